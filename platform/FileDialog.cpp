@@ -1,0 +1,57 @@
+#include "platform/FileDialog.h"
+
+#include <QFileDialog>
+#include <QQueue>
+
+namespace platform {
+
+namespace {
+
+struct FileDialogState {
+    bool testMode = false;
+    QQueue<QString> names;
+    int shown = 0;
+};
+
+FileDialogState &state()
+{
+    static FileDialogState s;
+    return s;
+}
+
+QString scripted()
+{
+    FileDialogState &s = state();
+    ++s.shown;
+    return s.names.isEmpty() ? QString() : s.names.dequeue();
+}
+
+} // namespace
+
+QString FileDialog::GetOpenFileName(const QString &title, const QString &folder, const QString &filter, QWidget *parent)
+{
+    if (state().testMode)
+        return scripted();
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+QString FileDialog::GetSaveFileName(const QString &title, const QString &suggestedPath, const QString &filter,
+                                    QWidget *parent)
+{
+    if (state().testMode)
+        return scripted();
+    return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+}
+
+void FileDialog::setTestMode(bool on) { state().testMode = on; }
+void FileDialog::setNextFileName(const QString &path) { state().names.enqueue(path); }
+int FileDialog::pendingFileNames() { return state().names.size(); }
+int FileDialog::shownCount() { return state().shown; }
+
+void FileDialog::clearRecord()
+{
+    state().names.clear();
+    state().shown = 0;
+}
+
+} // namespace platform

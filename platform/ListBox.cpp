@@ -1,0 +1,177 @@
+#include "platform/ListBox.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace platform {
+
+namespace {
+
+constexpr int RowTagRole = Qt::UserRole + 1;
+constexpr int CellTagRole = Qt::UserRole + 2;
+
+// Lets the owner of a list paint cells itself before the default drawing.
+class HookDelegate : public QStyledItemDelegate {
+public:
+    explicit HookDelegate(ListBox *list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (const auto &hook = m_list->CellBackgroundPaint()) {
+            painter->save();
+            const bool handled = hook(painter, index.row(), index.column(), option.rect);
+            painter->restore();
+            if (handled)
+                return;
+        }
+        if (const auto &hook = m_list->CellTextPaint()) {
+            painter->save();
+            const bool handled = hook(painter, index.row(), index.column(), option.rect);
+            painter->restore();
+            if (handled)
+                return;
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    ListBox *m_list;
+};
+
+} // namespace
+
+ListBox::ListBox(int columnCount, QWidget *parent) : QTableWidget(0, columnCount, parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    verticalHeader()->setVisible(false);
+    setItemDelegate(new HookDelegate(this));
+    connect(this, &QTableWidget::itemSelectionChanged, this, &ListBox::Change);
+    connect(this, &QTableWidget::cellClicked, this, &ListBox::CellClick);
+    connect(this, &QTableWidget::cellDoubleClicked, this, &ListBox::DoubleClick);
+}
+
+QTableWidgetItem *ListBox::ensureItem(int row, int column)
+{
+    QTableWidgetItem *cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row, column, cell);
+    }
+    return cell;
+}
+
+const QTableWidgetItem *ListBox::itemAt(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return nullptr;
+    return item(row, column);
+}
+
+QString ListBox::Cell(int row, int column) const
+{
+    const QTableWidgetItem *cell = itemAt(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void ListBox::SetCell(int row, int column, const QString &text)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    ensureItem(row, column)->setText(text);
+}
+
+QVariant ListBox::RowTag(int row) const
+{
+    const QTableWidgetItem *cell = itemAt(row, 0);
+    return cell ? cell->data(RowTagRole) : QVariant();
+}
+
+void ListBox::SetRowTag(int row, const QVariant &tag)
+{
+    if (row < 0 || row >= rowCount() || columnCount() == 0)
+        return;
+    ensureItem(row, 0)->setData(RowTagRole, tag);
+}
+
+QVariant ListBox::CellTag(int row, int column) const
+{
+    const QTableWidgetItem *cell = itemAt(row, column);
+    return cell ? cell->data(CellTagRole) : QVariant();
+}
+
+void ListBox::SetCellTag(int row, int column, const QVariant &tag)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    ensureItem(row, column)->setData(CellTagRole, tag);
+}
+
+int ListBox::ListIndex() const
+{
+    const QList<QTableWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? -1 : selected.first()->row();
+}
+
+void ListBox::SetListIndex(int row)
+{
+    if (row < 0 || row >= rowCount()) {
+        clearSelection();
+        setCurrentItem(nullptr);
+        return;
+    }
+    selectRow(row);
+    scrollToItem(item(row, 0));
+}
+
+void ListBox::fillRow(int row, const QStringList &cells)
+{
+    for (int column = 0; column < columnCount(); ++column)
+        ensureItem(row, column)->setText(column < cells.size() ? cells.at(column) : QString());
+}
+
+int ListBox::AddRow(const QStringList &cells)
+{
+    const int row = rowCount();
+    insertRow(row);
+    fillRow(row, cells);
+    return row;
+}
+
+void ListBox::InsertRow(int row, const QStringList &cells)
+{
+    row = qBound(0, row, rowCount());
+    insertRow(row);
+    fillRow(row, cells);
+}
+
+void ListBox::RemoveRow(int row)
+{
+    if (row >= 0 && row < rowCount())
+        removeRow(row);
+}
+
+void ListBox::DeleteAllRows()
+{
+    clearSelection();
+    setRowCount(0);
+}
+
+void ListBox::Sort()
+{
+    sortItems(0, Qt::AscendingOrder);
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    bool handled = false;
+    emit KeyDown(event, &handled);
+    if (!handled)
+        QTableWidget::keyPressEvent(event);
+}
+
+} // namespace platform

@@ -1,0 +1,117 @@
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+
+namespace platform {
+
+namespace {
+
+struct MessageBoxState {
+    bool testMode = false;
+    QQueue<MessageBox::Answer> answers;
+    QStringList shown;
+    int beeps = 0;
+};
+
+MessageBoxState &state()
+{
+    static MessageBoxState s;
+    return s;
+}
+
+QMessageBox::StandardButton standardOf(MessageBox::Answer answer)
+{
+    switch (answer) {
+    case MessageBox::Ok: return QMessageBox::Ok;
+    case MessageBox::Cancel: return QMessageBox::Cancel;
+    case MessageBox::Yes: return QMessageBox::Yes;
+    case MessageBox::No: return QMessageBox::No;
+    case MessageBox::Abort: return QMessageBox::Abort;
+    case MessageBox::Retry: return QMessageBox::Retry;
+    case MessageBox::Ignore: return QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+QList<MessageBox::Answer> MessageBox::answersOf(Buttons buttons)
+{
+    switch (buttons) {
+    case OkOnly: return {Ok};
+    case OkCancel: return {Ok, Cancel};
+    case YesNo: return {Yes, No};
+    case YesNoCancel: return {Yes, No, Cancel};
+    case AbortRetryIgnore: return {Abort, Retry, Ignore};
+    case RetryCancel: return {Retry, Cancel};
+    }
+    return {Ok};
+}
+
+MessageBox::Answer MessageBox::Show(const QString &text, Buttons buttons, const QString &title, Icon icon,
+                                    QWidget *parent, int defaultIndex)
+{
+    const QList<Answer> choices = answersOf(buttons);
+    const Answer fallback = choices.value(defaultIndex, choices.first());
+    MessageBoxState &s = state();
+    if (s.testMode) {
+        s.shown.append(text);
+        if (s.answers.isEmpty())
+            return fallback;
+        return s.answers.dequeue();
+    }
+
+    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    box.setText(text);
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+    switch (icon) {
+    case NoIcon: box.setIcon(QMessageBox::NoIcon); break;
+    case Information: box.setIcon(QMessageBox::Information); break;
+    case Warning: box.setIcon(QMessageBox::Warning); break;
+    case Critical: box.setIcon(QMessageBox::Critical); break;
+    case Question: box.setIcon(QMessageBox::Question); break;
+    }
+    QMessageBox::StandardButtons standard;
+    for (Answer a : choices)
+        standard |= standardOf(a);
+    box.setStandardButtons(standard);
+    box.setDefaultButton(standardOf(fallback));
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (Answer a : choices) {
+        if (standardOf(a) == clicked)
+            return a;
+    }
+    // Closed without a button: the escape answer of the box.
+    return choices.contains(Cancel) ? Cancel : (choices.contains(No) ? No : choices.last());
+}
+
+void MessageBox::setTestMode(bool on) { state().testMode = on; }
+bool MessageBox::testMode() { return state().testMode; }
+void MessageBox::setNextAnswer(Answer answer) { state().answers.enqueue(answer); }
+int MessageBox::pendingAnswers() { return state().answers.size(); }
+QStringList MessageBox::shownTexts() { return state().shown; }
+QString MessageBox::lastShownText() { return state().shown.isEmpty() ? QString() : state().shown.last(); }
+
+void MessageBox::clearRecord()
+{
+    state().shown.clear();
+    state().answers.clear();
+    state().beeps = 0;
+}
+
+void Beep()
+{
+    MessageBoxState &s = state();
+    ++s.beeps;
+    if (!s.testMode)
+        QApplication::beep();
+}
+
+int BeepCount() { return state().beeps; }
+void ResetBeepCount() { state().beeps = 0; }
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace platform {
+
+// Modal message boxes. Tests switch on the test mode: then no dialog is ever
+// shown, each box takes the next scripted answer (or its default button when
+// none is queued) and the texts shown are recorded.
+class MessageBox {
+public:
+    enum Answer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
+    enum Buttons { OkOnly, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore, RetryCancel };
+    enum Icon { NoIcon, Information, Warning, Critical, Question };
+
+    // Shows text with the given buttons; the first button is the default
+    // unless defaultAnswer names another one of them.
+    static Answer Show(const QString &text, Buttons buttons = OkOnly, const QString &title = QString(),
+                       Icon icon = NoIcon, QWidget *parent = nullptr, int defaultIndex = 0);
+
+    static void setTestMode(bool on);
+    static bool testMode();
+    static void setNextAnswer(Answer answer);
+    static int pendingAnswers();
+    static QStringList shownTexts();
+    static QString lastShownText();
+    static void clearRecord();
+
+    static QList<Answer> answersOf(Buttons buttons);
+};
+
+// The system's alert sound; counted in test mode instead of sounding.
+void Beep();
+int BeepCount();
+void ResetBeepCount();
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/SerialPorts.h"
+
+#include <QSerialPort>
+#include <QSerialPortInfo>
+
+namespace platform {
+
+QStringList SerialPortNames()
+{
+    QStringList names;
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : ports)
+        names.append(info.portName());
+    const QString extra = qEnvironmentVariable("EXTRA_SERIAL_PORTS");
+    for (const QString &name : extra.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+bool IsClearToSend(QSerialPort &port)
+{
+    const QSerialPort::PinoutSignals pins = port.pinoutSignals();
+    if (port.error() != QSerialPort::NoError) {
+        port.clearError();
+        return true;
+    }
+    // A port that reports no line at all is one without modem lines.
+    if (pins == QSerialPort::NoSignal)
+        return true;
+    return pins.testFlag(QSerialPort::ClearToSendSignal);
+}
+
+bool IsFatalSerialError(int error)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::PermissionError:
+    case QSerialPort::OpenError:
+    case QSerialPort::ResourceError:
+    case QSerialPort::NotOpenError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool OpenDevicePort(QSerialPort &port, const QString &name)
+{
+    if (port.isOpen())
+        port.close();
+    port.setPortName(name);
+    port.setBaudRate(QSerialPort::Baud115200);
+    port.setDataBits(QSerialPort::Data8);
+    port.setParity(QSerialPort::NoParity);
+    port.setStopBits(QSerialPort::OneStop);
+    port.setFlowControl(QSerialPort::HardwareControl);
+    if (!port.open(QIODevice::ReadWrite))
+        return false;
+    // A pseudo-terminal has no modem lines; that is not a failure.
+    port.setDataTerminalReady(true);
+    port.clearError();
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,180 @@
+#include "platform/FileDialog.h"
+#include "platform/ImageCanvas.h"
+#include "platform/ListBox.h"
+#include "platform/LocalizedText.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureCache.h"
+#include "platform/SerialPorts.h"
+#include "tests/support/Headless.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using platform::ListBox;
+using platform::MessageBox;
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testsupport::EnterHeadlessTestMode(); }
+    void init() { testsupport::ResetScriptedDialogs(); }
+
+    void tagsTravelWithTheirRowsWhenSorted()
+    {
+        ListBox list(3);
+        list.AddRow({"S003", "c"});
+        list.AddRow({"S001", "a"});
+        list.AddRow({"zS002", "b"});
+        list.SetRowTag(0, "tag3");
+        list.SetRowTag(2, "z");
+        list.SetCellTag(1, 2, "z");
+        list.SetCellTag(0, 0, "red");
+        list.Sort();
+        QCOMPARE(list.Cell(0, 0), QString("S001"));
+        QCOMPARE(list.CellTag(0, 2).toString(), QString("z"));
+        QCOMPARE(list.Cell(1, 0), QString("S003"));
+        QCOMPARE(list.RowTag(1).toString(), QString("tag3"));
+        QCOMPARE(list.CellTag(1, 0).toString(), QString("red"));
+        QCOMPARE(list.Cell(2, 0), QString("zS002"));
+        QCOMPARE(list.RowTag(2).toString(), QString("z"));
+    }
+
+    void tagsSurviveRowRemoval()
+    {
+        ListBox list(2);
+        for (const char *id : {"M001", "M002", "M003"})
+            list.AddRow({id});
+        list.SetRowTag(2, "z");
+        list.SetCellTag(2, 1, "z");
+        list.RemoveRow(0);
+        QCOMPARE(list.RowCount(), 2);
+        QCOMPARE(list.RowTag(1).toString(), QString("z"));
+        QCOMPARE(list.CellTag(1, 1).toString(), QString("z"));
+        QVERIFY(list.RowTag(0).isNull());
+    }
+
+    void cellsOutsideTheListAreEmptyAndIgnored()
+    {
+        ListBox list(2);
+        list.AddRow({"C001", "x", "dropped"});
+        QCOMPARE(list.Cell(0, 1), QString("x"));
+        QCOMPARE(list.Cell(0, 2), QString());
+        QCOMPARE(list.Cell(5, 0), QString());
+        list.SetCell(5, 0, "nothing");
+        list.SetRowTag(-1, "nothing");
+        QCOMPARE(list.RowCount(), 1);
+        QCOMPARE(list.ListIndex(), -1);
+        list.SetListIndex(0);
+        QCOMPARE(list.ListIndex(), 0);
+        list.SetListIndex(-1);
+        QCOMPARE(list.ListIndex(), -1);
+        list.DeleteAllRows();
+        QCOMPARE(list.RowCount(), 0);
+    }
+
+    void messageBoxesTakeScriptedAnswersAndRecordTexts()
+    {
+        MessageBox::setNextAnswer(MessageBox::No);
+        MessageBox::setNextAnswer(MessageBox::Cancel);
+        QCOMPARE(MessageBox::Show("Save?", MessageBox::YesNoCancel), MessageBox::No);
+        QCOMPARE(MessageBox::Show("Really?", MessageBox::YesNoCancel), MessageBox::Cancel);
+        // Nothing queued: the box's default button answers.
+        QCOMPARE(MessageBox::Show("Done", MessageBox::OkOnly), MessageBox::Ok);
+        QCOMPARE(MessageBox::Show("Second is default", MessageBox::YesNo, {}, MessageBox::Question, nullptr, 1),
+                 MessageBox::No);
+        QCOMPARE(MessageBox::shownTexts(), QStringList({"Save?", "Really?", "Done", "Second is default"}));
+        platform::Beep();
+        platform::Beep();
+        QCOMPARE(platform::BeepCount(), 2);
+    }
+
+    void fileDialogsTakeScriptedNames()
+    {
+        platform::FileDialog::setNextFileName("/tmp/a.dzo");
+        QCOMPARE(platform::FileDialog::GetOpenFileName("Open", "/tmp", "*"), QString("/tmp/a.dzo"));
+        QCOMPARE(platform::FileDialog::GetSaveFileName("Save", "/tmp/b.dzo", "*"), QString());
+        QCOMPARE(platform::FileDialog::shownCount(), 2);
+    }
+
+    void keyedTextLookupRule_data()
+    {
+        QTest::addColumn<QString>("fullKey");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("translated") << "Module.KYes" << "it" << QString::fromUtf8("Sì");
+        QTest::newRow("code in capitals") << "Module.KYes" << "IT" << QString::fromUtf8("Sì");
+        QTest::newRow("english") << "Module.KYes" << "en" << "Yes";
+        QTest::newRow("no table for the code") << "Module.KYes" << "pl" << "Yes";
+        QTest::newRow("table lacks the key") << "Module.KMaybe" << "it" << "Maybe";
+        QTest::newRow("bare key is not the full key") << "Module.KNo" << "it" << "No";
+    }
+
+    void keyedTextLookupRule()
+    {
+        QFETCH(QString, fullKey);
+        QFETCH(QString, code);
+        QFETCH(QString, expected);
+        platform::RegisterTranslationTable("it", ":/test/tiny_it.qm");
+        const QString english = fullKey.endsWith("KYes") ? "Yes" : fullKey.endsWith("KNo") ? "No" : "Maybe";
+        QCOMPARE(platform::LocalizedText(fullKey.toUtf8().constData(), english, code), expected);
+    }
+
+    void emptyCodeFollowsThePlatformLanguage()
+    {
+        platform::RegisterTranslationTable("it", ":/test/tiny_it.qm");
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        QCOMPARE(platform::PlatformLanguageCode(), QString("it"));
+        QCOMPARE(platform::LocalizedText("Module.KYes", "Yes", QString()), QString::fromUtf8("Sì"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(platform::LocalizedText("Module.KYes", "Yes", QString()), QString("Yes"));
+    }
+
+    void textsKeepTrailingLineBreaks()
+    {
+        QCOMPARE(platform::LocalizedText("Module.KBad", "Destination is invalid\r", "it"),
+                 QString("Destination is invalid\r"));
+    }
+
+    void picturesAreOneObjectPerFile()
+    {
+        QTemporaryDir dir;
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(dir.filePath("A_N.png")));
+        QVERIFY(image.save(dir.filePath("A_O.png")));
+        platform::PictureCache::SetFolder(dir.path());
+        const QPixmap *a = platform::PictureCache::Get("A_N.png");
+        QVERIFY(a);
+        QCOMPARE(platform::PictureCache::Get("A_N.png"), a);
+        QVERIFY(platform::PictureCache::Get("A_O.png") != a);
+
+        // A missing file gives nothing and is tried again until it appears.
+        QVERIFY(!platform::PictureCache::Get("Late_N.png"));
+        QVERIFY(!platform::PictureCache::Get("Late_N.png"));
+        QCOMPARE(platform::PictureCache::LoadAttempts("Late_N.png"), 2);
+        QVERIFY(image.save(dir.filePath("Late_N.png")));
+        const QPixmap *late = platform::PictureCache::Get("Late_N.png");
+        QVERIFY(late);
+        QCOMPARE(platform::PictureCache::Get("Late_N.png"), late);
+        QCOMPARE(platform::PictureCache::LoadAttempts("Late_N.png"), 3);
+
+        platform::ImageCanvas canvas(nullptr, 4);
+        canvas.SetBackdrop(a);
+        QCOMPARE(canvas.Backdrop(), platform::PictureCache::Get("A_N.png"));
+        QCOMPARE(canvas.Index(), 4);
+    }
+
+    void extraSerialPortsFollowTheSystemPorts()
+    {
+        qputenv("EXTRA_SERIAL_PORTS", "/dev/pts/90:/dev/pts/91::");
+        const QStringList names = platform::SerialPortNames();
+        QVERIFY(names.size() >= 2);
+        QCOMPARE(names.mid(names.size() - 2), QStringList({"/dev/pts/90", "/dev/pts/91"}));
+        qunsetenv("EXTRA_SERIAL_PORTS");
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
