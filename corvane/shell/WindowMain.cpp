@@ -2,6 +2,9 @@
 
 #include "platform/ListBox.h"
 
+#include <QSerialPort>
+#include <QTimer>
+
 namespace {
 
 WindowMain *&mainWindow()
@@ -31,6 +34,10 @@ WindowMain::WindowMain()
     }
     m_listboxClone = new platform::ListBox(1, central);
     m_listboxClone->hide();
+
+    m_serialMain = new QSerialPort(this);
+    m_timerCOM = new QTimer(this);
+    m_timerCOM->setSingleShot(false);
 }
 
 WindowMain::~WindowMain()

@@ -3,6 +3,9 @@
 #include <QMainWindow>
 #include <array>
 
+class QSerialPort;
+class QTimer;
+
 namespace platform {
 class ListBox;
 }
@@ -29,9 +32,16 @@ public:
     platform::ListBox *PageListbox(int page) const { return m_pageLists.at(page); }
     platform::ListBox *ListboxClone() const { return m_listboxClone; }
 
+    // The serial port through which the program talks to a device, and the
+    // reply time-out timer of the serial exchange.
+    QSerialPort *SerialMain() const { return m_serialMain; }
+    QTimer *TimerCOM() const { return m_timerCOM; }
+
 private:
     std::array<platform::ListBox *, 10> m_pageLists{};
     platform::ListBox *m_listboxClone = nullptr;
+    QSerialPort *m_serialMain = nullptr;
+    QTimer *m_timerCOM = nullptr;
 };
 
 // The one main window, created on the first call.
