@@ -1,16 +1,72 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
-// Module-wide state of the configuration program.
+// Module-wide state of the configuration program: the facts that outlive a
+// single event handler. Each variable starts with the value given here and
+// lives for the program's run.
 namespace MainModule {
 
+// Connection and device session.
+extern int ConnectionMode; // 0 none, 1 File, 2 Local, 3 Remote
+extern QString DeviceModel;
+extern QString FirmwareVersion;
+extern QString ConnectedModelName;
+extern QString DeviceTypeReply;
+extern int SimPhonebookCapacity;
+extern QString LocalRequest;
+extern QString DevicePassword;
+extern QString ConsolePassword;
+extern QString PinPukRequest;
+extern QString CurrentComPort;
+extern int CurrentSerialIndex;
+extern QString PreferredComPort;
+extern QString LastReply;
+extern bool ComTimeout;
+extern bool TransferAbort;
+extern bool ActivatedInLocalMode;
+extern QStringList ConfigLines;
+
+// Configuration and editing cycle.
+extern QString ConfigText;
+extern bool ConfigurationModified;
+extern bool RowEditPending;
+extern QString PreviousComboText;
+extern QString LastFolder;
+extern QString LastFileOpen;
+extern QString LastDeviceNumber;
+
+// Remote mode.
+extern QString WebID;
+extern QString WebPassword;
+extern QString RemoteWebID;
+
+// Application, language, paths and window.
+extern QString AppTitle;
 extern QString Language;
 extern QStringList SupportedLanguages;
-extern QString BaseFolderPath;
 extern QString PathSeparator;
+extern QString BaseFolderPath;
+extern QString CarriageReturn;
+extern QString ModelAliasOrvel;
+extern QString ModelAliasFenna;
+extern QString ModelAliasQuenda;
+extern QString ModelAliasIlvar;
+extern QString DefaultPromptText;
+extern int ExpandedHeight;
+extern int PreferredWidth;
+extern int WindowTop;
+extern int WindowLeft;
 
+// Values handed to and from the date picker.
+extern QDateTime CalendarDate; // invalid: none
+extern bool CalendarSunrise;
+extern bool CalendarSunset;
+extern int CalendarOffset;
+
+// Puts every variable back to its start value.
 void resetForTests();
 
 } // namespace MainModule
