@@ -1,6 +1,7 @@
 #include "corvane/shell/WindowMain.h"
 
 #include "platform/ListBox.h"
+#include "platform/PagePanel.h"
 
 #include <QSerialPort>
 #include <QTimer>
@@ -12,9 +13,6 @@ WindowMain *&mainWindow()
     static WindowMain *window = nullptr;
     return window;
 }
-
-// Column counts of the page lists, in the page order SURYHCPMFT.
-constexpr std::array<int, 10> PageColumnCounts{3, 11, 10, 8, 15, 6, 14, 2, 9, 6};
 
 } // namespace
 
@@ -28,16 +26,43 @@ WindowMain::WindowMain()
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    for (size_t page = 0; page < m_pageLists.size(); ++page) {
-        m_pageLists[page] = new platform::ListBox(PageColumnCounts[page], central);
-        m_pageLists[page]->hide();
-    }
+    m_pagePanelGroups = new platform::PagePanel(central);
+    for (int page = 0; page < 10; ++page)
+        m_pagePanelGroups->AppendPage();
+    CreateSMUsersPageControls(m_pagePanelGroups->widget(0));
+    CreateMEUsersPageControls(m_pagePanelGroups->widget(1));
+    CreateRecipientsPageControls(m_pagePanelGroups->widget(2));
+    CreateSystemPageControls(m_pagePanelGroups->widget(3));
+    CreateChannelsPageControls(m_pagePanelGroups->widget(4));
+    CreateCommandsPageControls(m_pagePanelGroups->widget(5));
+    CreatePolicyPageControls(m_pagePanelGroups->widget(6));
+    CreateInteractiveSmsPageControls(m_pagePanelGroups->widget(7));
+    CreateForwardingPageControls(m_pagePanelGroups->widget(8));
+    CreateSchedulePageControls(m_pagePanelGroups->widget(9));
+    m_pagePanelGroups->hide();
     m_listboxClone = new platform::ListBox(1, central);
     m_listboxClone->hide();
 
     m_serialMain = new QSerialPort(this);
     m_timerCOM = new QTimer(this);
     m_timerCOM->setSingleShot(false);
+}
+
+platform::ListBox *WindowMain::PageListbox(int page) const
+{
+    switch (page) {
+    case 0: return SMUsersListbox();
+    case 1: return MEUsersListbox();
+    case 2: return RecipientsListbox();
+    case 3: return SystemListbox();
+    case 4: return ChannelsListbox();
+    case 5: return CommandsListbox();
+    case 6: return PolicyListbox();
+    case 7: return InteractiveSmsListbox();
+    case 8: return ForwardingListbox();
+    case 9: return ScheduleListbox();
+    default: return nullptr;
+    }
 }
 
 WindowMain::~WindowMain()

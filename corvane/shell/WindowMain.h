@@ -1,10 +1,24 @@
 #pragma once
 
 #include <QMainWindow>
-#include <array>
+
+#include "corvane/pages/smusers/SMUsersPage.h"
+#include "corvane/pages/meusers/MEUsersPage.h"
+#include "corvane/pages/recipients/RecipientsPage.h"
+#include "corvane/pages/system/SystemPage.h"
+#include "corvane/pages/channels/ChannelsPage.h"
+#include "corvane/pages/commands/CommandsPage.h"
+#include "corvane/pages/policy/PolicyPage.h"
+#include "corvane/pages/interactivesms/InteractiveSmsPage.h"
+#include "corvane/pages/forwarding/ForwardingPage.h"
+#include "corvane/pages/schedule/SchedulePage.h"
 
 class QSerialPort;
 class QTimer;
+
+namespace platform {
+class PagePanel;
+}
 
 namespace platform {
 class ListBox;
@@ -12,24 +26,24 @@ class ListBox;
 
 // The configuration program's main window. The configuration being edited
 // lives in its ten page lists.
-class WindowMain : public QMainWindow {
+class WindowMain : public QMainWindow,
+                   public SMUsersPage,
+                   public MEUsersPage,
+                   public RecipientsPage,
+                   public SystemPage,
+                   public ChannelsPage,
+                   public CommandsPage,
+                   public PolicyPage,
+                   public InteractiveSmsPage,
+                   public ForwardingPage,
+                   public SchedulePage {
     Q_OBJECT
 public:
     WindowMain();
     ~WindowMain() override;
 
-    platform::ListBox *SMUsersListbox() const { return m_pageLists[0]; }
-    platform::ListBox *MEUsersListbox() const { return m_pageLists[1]; }
-    platform::ListBox *RecipientsListbox() const { return m_pageLists[2]; }
-    platform::ListBox *SystemListbox() const { return m_pageLists[3]; }
-    platform::ListBox *ChannelsListbox() const { return m_pageLists[4]; }
-    platform::ListBox *CommandsListbox() const { return m_pageLists[5]; }
-    platform::ListBox *PolicyListbox() const { return m_pageLists[6]; }
-    platform::ListBox *InteractiveSmsListbox() const { return m_pageLists[7]; }
-    platform::ListBox *ForwardingListbox() const { return m_pageLists[8]; }
-    platform::ListBox *ScheduleListbox() const { return m_pageLists[9]; }
     // The page list of page index 0..9 in the page order SURYHCPMFT.
-    platform::ListBox *PageListbox(int page) const { return m_pageLists.at(page); }
+    platform::ListBox *PageListbox(int page) const;
     platform::ListBox *ListboxClone() const { return m_listboxClone; }
 
     // The serial port through which the program talks to a device, and the
@@ -37,9 +51,12 @@ public:
     QSerialPort *SerialMain() const { return m_serialMain; }
     QTimer *TimerCOM() const { return m_timerCOM; }
 
+    // The panel of the ten pages; page i belongs to page button i.
+    platform::PagePanel *PagePanelGroups() const { return m_pagePanelGroups; }
+
 private:
-    std::array<platform::ListBox *, 10> m_pageLists{};
     platform::ListBox *m_listboxClone = nullptr;
+    platform::PagePanel *m_pagePanelGroups = nullptr;
     QSerialPort *m_serialMain = nullptr;
     QTimer *m_timerCOM = nullptr;
 };
