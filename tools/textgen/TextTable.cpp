@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 
 namespace textgen {
 
@@ -131,6 +132,39 @@ QString WriteTranslationSource(const QList<KeyedText> &texts, const QString &lan
     }
     out += QLatin1String("</context>\n</TS>\n");
     return out;
+}
+
+TranslationSource ReadTranslationSource(const QString &path)
+{
+    TranslationSource result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return result;
+    }
+    QXmlStreamReader xml(&file);
+    TranslationEntry *current = nullptr;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("TS")) {
+            result.language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (name == QLatin1String("message")) {
+            result.entries.append(TranslationEntry{xml.attributes().value(QLatin1String("id")).toString(), {}, {}, false});
+            current = &result.entries.last();
+        } else if (name == QLatin1String("source") && current) {
+            current->source = xml.readElementText();
+        } else if (name == QLatin1String("translation") && current) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            current->unfinished = type == QLatin1String("unfinished");
+            current->translation = xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        result.error = QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+    return result;
 }
 
 } // namespace textgen

@@ -33,4 +33,20 @@ TextTable ReadTextTable(const QString &path); // a missing file is an error
 QString WriteTranslationSource(const QList<KeyedText> &texts, const QString &language,
                                const QHash<QString, QString> &translations = {});
 
+// One message of a translation source, as read back.
+struct TranslationEntry {
+    QString id;
+    QString source;
+    QString translation;
+    bool unfinished = false;
+};
+
+struct TranslationSource {
+    QString language;               // the TS element's language attribute
+    QList<TranslationEntry> entries; // in file order
+    QString error;                   // empty when the file was read whole
+};
+
+TranslationSource ReadTranslationSource(const QString &path);
+
 } // namespace textgen
