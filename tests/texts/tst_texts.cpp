@@ -400,6 +400,39 @@ private slots:
         }
     }
 
+    // Bringing a translation to a changed table keeps what still fits and
+    // flags what a translator must look at again.
+    void updatedTranslationFollowsTheTable()
+    {
+        textgen::TranslationSource old;
+        old.language = "it_IT";
+        old.entries = {{kPrefix + "KSame", "Same", "Uguale", false},
+                       {kPrefix + "KChanged", "Old text", "Testo vecchio", false},
+                       {kPrefix + "KGone", "Gone", "Sparito", false}};
+        const textgen::TextTable table = textgen::ParseTextTable("KSame|Same\nKChanged|New\rtext\nKNew|New");
+        QVERIFY(table.errors.isEmpty());
+        const QHash<QString, textgen::Translation> kept = textgen::TranslationsForTable(table.texts, old);
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept.value("KSame").text, QString("Uguale"));
+        QVERIFY(!kept.value("KSame").unfinished);
+        QCOMPARE(kept.value("KChanged").text, QString("Testo vecchio"));
+        QVERIFY(kept.value("KChanged").unfinished);
+
+        QTemporaryDir dir;
+        QFile file(dir.filePath("it.ts"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(textgen::WriteTranslationSource(table.texts, old.language, kept).toUtf8());
+        file.close();
+        const textgen::TranslationSource read = textgen::ReadTranslationSource(file.fileName());
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.entries.size(), 3);
+        QCOMPARE(read.entries.at(1).source, QString("New\rtext"));
+        QCOMPARE(read.entries.at(1).translation, QString("Testo vecchio"));
+        QVERIFY(read.entries.at(1).unfinished);
+        QCOMPARE(read.entries.at(2).id, kPrefix + "KNew");
+        QVERIFY(read.entries.at(2).unfinished && read.entries.at(2).translation.isEmpty());
+    }
+
     // A translation table holds every key, with the current English source,
     // and the compiled table gives its translations through the functions.
     void everyTableCoversEveryKey_data() { AddLanguageRows(); }
@@ -458,6 +491,31 @@ private slots:
         QCOMPARE(QSet<QString>(special.begin(), special.end()).size(), special.size());
         const QStringList localControl = LocalControlModeTexts(code);
         QCOMPARE(QSet<QString>(localControl.begin(), localControl.end()).size(), localControl.size());
+    }
+
+    // Factory record names are record data: a Commands name is edited in a
+    // field of 20 characters, a logic-rule name ("TAMSEL 10") in one of 15.
+    void defaultNamesFitTheirFields_data()
+    {
+        AddLanguageRows();
+        QTest::newRow("en") << "en";
+    }
+
+    void defaultNamesFitTheirFields()
+    {
+        QFETCH(QString, code);
+        if (code != "en") {
+            LOAD_TRANSLATIONS_OR_SKIP(code, entries);
+            Q_UNUSED(entries);
+        }
+        RegisterTranslationTables();
+        for (auto it = IndexByKey().constBegin(); it != IndexByKey().constEnd(); ++it) {
+            if (!it.key().startsWith("KDefault"))
+                continue;
+            const QString name = it.value()->text(code);
+            QVERIFY2(name.size() <= 20 && !name.contains('\r'), qPrintable(it.key() + ": " + name));
+        }
+        QVERIFY(ModuleDynamicConstant::KDefaultPolicyTamsel(code).size() + 3 <= 15);
     }
 
     void emptyCodeFollowsThePlatformLanguageWithTheRealTables_data()

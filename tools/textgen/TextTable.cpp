@@ -114,7 +114,7 @@ TextTable ReadTextTable(const QString &path)
 }
 
 QString WriteTranslationSource(const QList<KeyedText> &texts, const QString &language,
-                               const QHash<QString, QString> &translations)
+                               const QHash<QString, Translation> &translations)
 {
     QString out;
     out += QLatin1String("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n");
@@ -124,10 +124,12 @@ QString WriteTranslationSource(const QList<KeyedText> &texts, const QString &lan
         out += QStringLiteral("    <message id=\"%1\">\n").arg(Escape(FullKeyPrefix() + t.key));
         out += QStringLiteral("        <source>%1</source>\n").arg(Escape(t.english));
         const auto found = translations.constFind(t.key);
-        if (found == translations.constEnd() || found->isEmpty())
+        if (found == translations.constEnd() || found->text.isEmpty())
             out += QLatin1String("        <translation type=\"unfinished\"></translation>\n");
+        else if (found->unfinished)
+            out += QStringLiteral("        <translation type=\"unfinished\">%1</translation>\n").arg(Escape(found->text));
         else
-            out += QStringLiteral("        <translation>%1</translation>\n").arg(Escape(*found));
+            out += QStringLiteral("        <translation>%1</translation>\n").arg(Escape(found->text));
         out += QLatin1String("    </message>\n");
     }
     out += QLatin1String("</context>\n</TS>\n");
@@ -164,6 +166,20 @@ TranslationSource ReadTranslationSource(const QString &path)
     }
     if (xml.hasError())
         result.error = QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+    return result;
+}
+
+QHash<QString, Translation> TranslationsForTable(const QList<KeyedText> &texts, const TranslationSource &source)
+{
+    QHash<QString, const TranslationEntry *> byId;
+    for (const TranslationEntry &e : source.entries)
+        byId.insert(e.id, &e);
+    QHash<QString, Translation> result;
+    for (const KeyedText &t : texts) {
+        const TranslationEntry *e = byId.value(FullKeyPrefix() + t.key);
+        if (e && !e->translation.isEmpty())
+            result.insert(t.key, Translation{e->translation, e->unfinished || e->source != t.english});
+    }
     return result;
 }
 

@@ -27,11 +27,16 @@ inline QString FullKeyPrefix() { return QStringLiteral("ModuleDynamicConstant.")
 TextTable ParseTextTable(const QString &content);
 TextTable ReadTextTable(const QString &path); // a missing file is an error
 
+struct Translation {
+    QString text;
+    bool unfinished = false;
+};
+
 // An id-based .ts file: one message per key, its id the full key and its
-// source the English text. Translations come from the map (key to text);
-// a key without one gets an empty, unfinished translation.
+// source the English text. Translations come from the map (key to
+// translation); a key without one gets an empty, unfinished translation.
 QString WriteTranslationSource(const QList<KeyedText> &texts, const QString &language,
-                               const QHash<QString, QString> &translations = {});
+                               const QHash<QString, Translation> &translations = {});
 
 // One message of a translation source, as read back.
 struct TranslationEntry {
@@ -48,5 +53,10 @@ struct TranslationSource {
 };
 
 TranslationSource ReadTranslationSource(const QString &path);
+
+// The translations of an existing .ts file brought to the table: a key whose
+// English source changed keeps its old translation, marked unfinished for
+// review; keys no longer in the table are dropped.
+QHash<QString, Translation> TranslationsForTable(const QList<KeyedText> &texts, const TranslationSource &source);
 
 } // namespace textgen
