@@ -91,7 +91,8 @@ bool WriteCode(const textgen::TextTable &table, const QString &outDir)
                                  "    const char *fullKey;\n"
                                  "    QString (*text)(const QString &language);\n"
                                  "};\n\n"
-                                 "// Every keyed text, in the order of the table.\n"
+                                 "// Every keyed text, in the order of the table, for checks over all keys;\n"
+                                 "// program code calls the functions themselves.\n"
                                  "const KeyedTextEntry *KeyedTextIndex(int *count);\n\n"
                                  "} // namespace ModuleDynamicConstant\n");
     QString indexSource = QString::fromLatin1(kBanner);
