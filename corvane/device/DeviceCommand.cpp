@@ -141,6 +141,11 @@ private:
     int end();
 
     bool writeText(const QString &text);
+    void flushPort()
+    {
+        if (m_port.isOpen())
+            m_port.flush();
+    }
     bool portFailed() const { return platform::IsFatalSerialError(m_port.error()); }
     void restartTimeout();
     void stepGroupsProgress();
@@ -381,7 +386,7 @@ Exchange::Step Exchange::error(const QString &line)
     ConfigLines.clear();
     LastReply = line;
     m_result = 2;
-    m_port.flush();
+    flushPort();
     LocalizeConsoleLockReply();
     return Step::Finish;
 }
@@ -404,7 +409,7 @@ Exchange::Step Exchange::askConsolePassword(const QString &line)
         ConfigLines.clear();
         LastReply = line;
         m_result = -1;
-        m_port.flush();
+        flushPort();
         return Step::Finish;
     }
     ActivatedInLocalMode = false;
@@ -490,7 +495,7 @@ void Exchange::recordEcho(const QString &line)
 
 void Exchange::abandon()
 {
-    m_port.flush();
+    flushPort();
     m_timer.stop();
     ComTimeout = false;
     m_result = -1;
@@ -498,7 +503,7 @@ void Exchange::abandon()
 
 void Exchange::finish()
 {
-    m_port.flush();
+    flushPort();
     platform::RunEvents(kWaitSliceMs);
     m_port.close();
     m_port.clearError();
