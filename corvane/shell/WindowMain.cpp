@@ -41,6 +41,17 @@ WindowMain::WindowMain()
     CreateInteractiveSmsPageControls(m_pagePanelGroups->widget(7));
     CreateForwardingPageControls(m_pagePanelGroups->widget(8));
     CreateSchedulePageControls(m_pagePanelGroups->widget(9));
+    // The controls' open events run once every control exists.
+    OpenSMUsersPageControls();
+    OpenMEUsersPageControls();
+    OpenRecipientsPageControls();
+    OpenSystemPageControls();
+    OpenChannelsPageControls();
+    OpenCommandsPageControls();
+    OpenPolicyPageControls();
+    OpenInteractiveSmsPageControls();
+    OpenForwardingPageControls();
+    OpenSchedulePageControls();
     m_pagePanelGroups->hide();
     m_listboxClone = new platform::ListBox(1, central);
     m_listboxClone->hide();
