@@ -1,9 +1,9 @@
 #include "corvane/device/DeviceCommand.h"
 
 #include "corvane/device/DeviceWindows.h"
-#include "corvane/device/EngineTexts.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/EventPump.h"
 #include "platform/LocalizedText.h"
 #include "platform/MessageBox.h"
@@ -205,7 +205,7 @@ Exchange::Step Exchange::startExchange()
     m_line.clear();
     LastReply.clear();
     if (CurrentComPort.isEmpty()) {
-        ShowWarning(EngineTexts::KErrorCantOpenComPort(Language));
+        ShowWarning(ModuleDynamicConstant::KErrorCantOpenComPort(Language));
         return Step::Abandon;
     }
     if (!m_port.isOpen()) {
@@ -213,7 +213,7 @@ Exchange::Step Exchange::startExchange()
         if (CurrentSerialIndex < 0 || CurrentSerialIndex >= ports.size()
             || !platform::OpenDevicePort(m_port, ports.at(CurrentSerialIndex))) {
             platform::Beep();
-            ShowWarning(EngineTexts::KErrorCantOpenComPort(Language));
+            ShowWarning(ModuleDynamicConstant::KErrorCantOpenComPort(Language));
             return Step::Abandon;
         }
     }
@@ -232,7 +232,7 @@ Exchange::Step Exchange::send()
     }
     if (!clear) {
         platform::Beep();
-        ShowWarning(EngineTexts::KErrorCantOpenComPort(Language));
+        ShowWarning(ModuleDynamicConstant::KErrorCantOpenComPort(Language));
         return Step::Abandon;
     }
 
@@ -447,7 +447,7 @@ Exchange::Step Exchange::lastTimeOut()
     platform::RunEvents(kWaitSliceMs);
     if (m_current.report) {
         platform::Beep();
-        ShowWarning(EngineTexts::KErrorComTimeout(Language));
+        ShowWarning(ModuleDynamicConstant::KErrorComTimeout(Language));
     }
     m_result = 1;
     return Step::Finish;
@@ -456,7 +456,7 @@ Exchange::Step Exchange::lastTimeOut()
 Exchange::Step Exchange::portLost()
 {
     platform::Beep();
-    ShowWarning(EngineTexts::KErrorCantOpenComPort(Language));
+    ShowWarning(ModuleDynamicConstant::KErrorCantOpenComPort(Language));
     return Step::Abandon;
 }
 
@@ -466,7 +466,7 @@ bool Exchange::abandonAsked()
     m_timer.stop();
     platform::Beep();
     const platform::MessageBox::Answer answer =
-        platform::MessageBox::Show(EngineTexts::KAreYouSure(Language), platform::MessageBox::YesNo, AppTitle,
+        platform::MessageBox::Show(ModuleDynamicConstant::KAreYouSure(Language), platform::MessageBox::YesNo, AppTitle,
                                    platform::MessageBox::Question, m_window);
     if (answer == platform::MessageBox::Yes)
         return true;
@@ -578,9 +578,9 @@ void TimerCOM_Action() { ComTimeout = true; }
 void LocalizeConsoleLockReply()
 {
     if (LastReply.contains(QLatin1String("Console permanently locked"), Qt::CaseInsensitive))
-        LastReply = EngineTexts::KErrorPermanentlyLocked(Language);
+        LastReply = ModuleDynamicConstant::KErrorPermanentlyLocked(Language);
     else if (LastReply.contains(QLatin1String("Wrong pin"), Qt::CaseInsensitive))
-        LastReply = EngineTexts::KErrorWrongPIN(Language);
+        LastReply = ModuleDynamicConstant::KErrorWrongPIN(Language);
 }
 
 void ConfigureSerialControls(QSerialPort &port, QTimer &timer)

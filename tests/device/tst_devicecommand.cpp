@@ -4,7 +4,7 @@
 #include "DeviceFixture.h"
 
 #include "corvane/device/DeviceCommand.h"
-#include "corvane/device/EngineTexts.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -19,8 +19,8 @@ namespace {
 const QString CR(QChar(13));
 const QString OK_CR = QStringLiteral("OK") + CR;
 
-QString cantOpen() { return EngineTexts::KErrorCantOpenComPort(QString()); }
-QString timeoutText() { return EngineTexts::KErrorComTimeout(QString()); }
+QString cantOpen() { return ModuleDynamicConstant::KErrorCantOpenComPort(QString()); }
+QString timeoutText() { return ModuleDynamicConstant::KErrorComTimeout(QString()); }
 
 } // namespace
 
@@ -253,10 +253,10 @@ void TestDeviceCommand::consolePasswordFailures_data()
     const QString locked = QStringLiteral("ERROR 110: CONSOLE LOCKED");
     QTest::newRow("prompt cancelled") << QStringList() << QByteArray() << -1 << locked << 1;
     QTest::newRow("wrong password") << QStringList{QStringLiteral("1111")} << QByteArray("109: Wrong pin") << 2
-                                    << EngineTexts::KErrorWrongPIN(QString()) << 1;
+                                    << ModuleDynamicConstant::KErrorWrongPIN(QString()) << 1;
     QTest::newRow("locked for good") << QStringList{QStringLiteral("1111")}
                                      << QByteArray("ERROR: Console permanently locked") << 2
-                                     << EngineTexts::KErrorPermanentlyLocked(QString()) << 1;
+                                     << ModuleDynamicConstant::KErrorPermanentlyLocked(QString()) << 1;
     QTest::newRow("asked again, then cancelled") << QStringList{QStringLiteral("1111")} << QByteArray("ERROR 110: again")
                                                  << -1 << QStringLiteral("ERROR 110: again") << 2;
     QTest::newRow("entry with other than digits") << QStringList{QStringLiteral("12\"")} << QByteArray() << -1 << locked
@@ -382,7 +382,7 @@ void TestDeviceCommand::abortWithYesEndsUnlimitedWait()
     QCOMPARE(result, -1);
     QVERIFY(!MainModule::TransferAbort);
     QVERIFY(!MainModule::ComTimeout);
-    QCOMPARE(platform::MessageBox::shownTexts(), QStringList{EngineTexts::KAreYouSure(QString())});
+    QCOMPARE(platform::MessageBox::shownTexts(), QStringList{ModuleDynamicConstant::KAreYouSure(QString())});
     QCOMPARE(f.device->receivedCount(QStringLiteral("at#read")), 1); // no time limit, so no retry
     QVERIFY(!DeviceFixture::portOpen());
 }
@@ -471,8 +471,8 @@ void TestDeviceCommand::consoleLockReplyIsLocalized_data()
 {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("localized");
-    const QString locked = EngineTexts::KErrorPermanentlyLocked(QString());
-    const QString wrong = EngineTexts::KErrorWrongPIN(QString());
+    const QString locked = ModuleDynamicConstant::KErrorPermanentlyLocked(QString());
+    const QString wrong = ModuleDynamicConstant::KErrorWrongPIN(QString());
     QTest::newRow("locked") << "ERROR: console PERMANENTLY locked" << locked;
     QTest::newRow("wrong pin") << "109: WRONG PIN" << wrong;
     QTest::newRow("both: locked counts") << "Wrong pin, Console permanently locked" << locked;

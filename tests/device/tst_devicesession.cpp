@@ -4,8 +4,8 @@
 #include "DeviceFixture.h"
 
 #include "corvane/device/DeviceSession.h"
-#include "corvane/device/EngineTexts.h"
 #include "corvane/device/SerialPortList.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -66,8 +66,8 @@ void TestDeviceSession::portListSelection()
 
     const QStringList system = platform::SerialPortNames();
     QCOMPARE(combo.count(), system.size() + 1);
-    QCOMPARE(combo.itemText(combo.count() - 1), EngineTexts::KComPortNone(QString()));
-    QCOMPARE(combo.currentText(), selected == QLatin1String("None") ? EngineTexts::KComPortNone(QString()) : selected);
+    QCOMPARE(combo.itemText(combo.count() - 1), ModuleDynamicConstant::KComPortNone(QString()));
+    QCOMPARE(combo.currentText(), selected == QLatin1String("None") ? ModuleDynamicConstant::KComPortNone(QString()) : selected);
     QCOMPARE(MainModule::CurrentSerialIndex, combo.currentIndex());
     if (combo.currentIndex() < system.size())
         QCOMPARE(system.at(combo.currentIndex()), combo.currentText());
@@ -83,7 +83,7 @@ void TestDeviceSession::portListWithoutPorts()
     MainModule::FillSerialPortList(&combo);
     QCOMPARE(combo.count(), 1);
     QCOMPARE(combo.currentIndex(), 0);
-    QCOMPARE(combo.currentText(), EngineTexts::KComPortNone(QString()));
+    QCOMPARE(combo.currentText(), ModuleDynamicConstant::KComPortNone(QString()));
 }
 
 // On or off, the device's answer -> the result.

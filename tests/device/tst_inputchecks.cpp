@@ -2,9 +2,9 @@
 // check and the device time text.
 
 #include "corvane/device/DeviceTime.h"
-#include "corvane/device/EngineTexts.h"
 #include "corvane/device/InputChecks.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 
 #include <QTest>
 
@@ -216,8 +216,8 @@ void TestInputChecks::deviceTimeToText_data()
     QTest::addColumn<QString>("deviceTime");
     QTest::addColumn<QString>("text");
 
-    const QString sunrise = EngineTexts::KSunrise(QString());
-    const QString sunset = EngineTexts::KSunset(QString());
+    const QString sunrise = ModuleDynamicConstant::KSunrise(QString());
+    const QString sunset = ModuleDynamicConstant::KSunset(QString());
     QTest::newRow("clock time") << "" << "2501141405" << "25/01/2014   14:05";
     QTest::newRow("early clock time") << "" << "0103150700" << "01/03/2015   07:00";
     QTest::newRow("last minute of the day") << "" << "2501142359" << "25/01/2014   23:59";
@@ -240,7 +240,7 @@ void TestInputChecks::deviceTimeToText_data()
     QTest::newRow("day 00") << "" << "0001141200" << "";
     QTest::newRow("letters in the date") << "" << "ab01141200" << "";
     QTest::newRow("Italian words, same date part")
-        << "it" << "2501149030" << "25/01/2014   " + EngineTexts::KSunset(QStringLiteral("it")) + " -30 min";
+        << "it" << "2501149030" << "25/01/2014   " + ModuleDynamicConstant::KSunset(QStringLiteral("it")) + " -30 min";
 }
 
 void TestInputChecks::deviceTimeToText()
