@@ -36,25 +36,8 @@ const int kTransmitLimitMs = 30000;
 const int kMaxBusyResends = 30;
 
 // The number at the start of a text, read as the platform's text-to-number
-// conversion reads it: blanks, a sign, digits and one decimal point; 0 when
-// the text does not start with a number.
-double LeadingNumber(const QString &text)
-{
-    int i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' '))
-        ++i;
-    const int start = i;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        ++i;
-    bool point = false;
-    while (i < text.size() && (text.at(i).isDigit() || (!point && text.at(i) == QLatin1Char('.')))) {
-        point = point || text.at(i) == QLatin1Char('.');
-        ++i;
-    }
-    bool ok = false;
-    const double value = text.mid(start, i - start).toDouble(&ok);
-    return ok ? value : 0.0;
-}
+// conversion reads it (the rule firmware versions are read by).
+double LeadingNumber(const QString &text) { return FirmwareVersionValue(text); }
 
 QString TrimCrLf(const QString &text)
 {
@@ -65,11 +48,6 @@ QString TrimCrLf(const QString &text)
     while (end > begin && (text.at(end - 1) == kCR || text.at(end - 1) == kLF))
         --end;
     return text.mid(begin, end - begin);
-}
-
-bool AtLeastFirmware5()
-{
-    return FirmwareVersion.isEmpty() || LeadingNumber(FirmwareVersion) >= 5.0;
 }
 
 bool IsDigitsOnly(const QString &text)
@@ -368,7 +346,7 @@ Exchange::Step Exchange::expectedArrived()
         // then the refused command again, with all its retries.
         m_timer.stop();
         ConsolePassword.clear();
-        if (AtLeastFirmware5()) {
+        if (FirmwareAtLeast(5)) {
             writeText(QStringLiteral("at#tool=") + QCoreApplication::applicationVersion() + kCR);
             platform::RunEvents(kToolReportPauseMs);
         }
