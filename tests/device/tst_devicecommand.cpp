@@ -6,7 +6,11 @@
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -56,6 +60,8 @@ private slots:
     void consoleLockReplyIsLocalized_data();
     void consoleLockReplyIsLocalized();
     void serialControlsHaveTheirFixedSettings();
+    void minimalPromptTakesDigits_data();
+    void minimalPromptTakesDigits();
 };
 
 // Command, expected end, time-out, retries, report flag, device faults ->
@@ -506,6 +512,39 @@ void TestDeviceCommand::serialControlsHaveTheirFixedSettings()
     timerCOM->setSingleShot(true);
     timerCOM->start(10);
     QTRY_VERIFY(MainModule::ComTimeout);
+}
+
+// What is typed into the minimal console-password prompt, and whether OK is
+// clicked -> the password handed over.
+void TestDeviceCommand::minimalPromptTakesDigits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("digits confirmed") << "2468" << true << "2468";
+    QTest::newRow("letters are not taken") << "12ab3" << true << "123";
+    QTest::newRow("cancelled") << "2468" << false << "";
+}
+
+void TestDeviceCommand::minimalPromptTakesDigits()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, confirm);
+    MainModule::ResetDeviceWindows();
+    MainModule::ConsolePassword = QStringLiteral("stale");
+    QTimer::singleShot(100, [&] {
+        QWidget *prompt = QApplication::activeModalWidget();
+        QVERIFY(prompt);
+        auto *field = prompt->findChild<QLineEdit *>();
+        auto *buttons = prompt->findChild<QDialogButtonBox *>();
+        QVERIFY(field && buttons);
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QVERIFY(!buttons->button(QDialogButtonBox::Ok)->isEnabled());
+        QTest::keyClicks(field, typed);
+        QTest::mouseClick(buttons->button(confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    MainModule::ShowMinimalConsolePasswordPrompt();
+    QTEST(MainModule::ConsolePassword, "password");
 }
 
 QTEST_MAIN(TestDeviceCommand)
