@@ -1,12 +1,14 @@
 #include "corvane/shell/App.h"
 #include "corvane/shell/MenuBar1.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/Translations.h"
 #include "platform/Startup.h"
 
 int main(int argc, char *argv[])
 {
     App app(argc, argv);
     platform::PrepareProgram(app);
+    RegisterTranslationTables();
     app.Event_Open();
     MenuBar1 *menuBar = GetMenuBar1();
     WindowMain *window = WindowMainInstance();

@@ -1,8 +1,10 @@
 #include "corvane/shell/WindowMain.h"
 
+#include "corvane/device/DeviceCommand.h"
 #include "platform/ListBox.h"
 #include "platform/PagePanel.h"
 
+#include <QProgressBar>
 #include <QSerialPort>
 #include <QTimer>
 
@@ -39,6 +41,17 @@ WindowMain::WindowMain()
     CreateInteractiveSmsPageControls(m_pagePanelGroups->widget(7));
     CreateForwardingPageControls(m_pagePanelGroups->widget(8));
     CreateSchedulePageControls(m_pagePanelGroups->widget(9));
+    // The controls' open events run once every control exists.
+    OpenSMUsersPageControls();
+    OpenMEUsersPageControls();
+    OpenRecipientsPageControls();
+    OpenSystemPageControls();
+    OpenChannelsPageControls();
+    OpenCommandsPageControls();
+    OpenPolicyPageControls();
+    OpenInteractiveSmsPageControls();
+    OpenForwardingPageControls();
+    OpenSchedulePageControls();
     m_pagePanelGroups->hide();
     m_listboxClone = new platform::ListBox(1, central);
     m_listboxClone->hide();
@@ -46,6 +59,9 @@ WindowMain::WindowMain()
     m_serialMain = new QSerialPort(this);
     m_timerCOM = new QTimer(this);
     m_timerCOM->setSingleShot(false);
+    MainModule::ConfigureSerialControls(*m_serialMain, *m_timerCOM);
+    m_progressBarGroups = new QProgressBar(central);
+    m_progressBarGroups->hide();
 }
 
 platform::ListBox *WindowMain::PageListbox(int page) const

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 
 namespace textgen {
 
@@ -113,7 +114,7 @@ TextTable ReadTextTable(const QString &path)
 }
 
 QString WriteTranslationSource(const QList<KeyedText> &texts, const QString &language,
-                               const QHash<QString, QString> &translations)
+                               const QHash<QString, Translation> &translations)
 {
     QString out;
     out += QLatin1String("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n");
@@ -123,14 +124,63 @@ QString WriteTranslationSource(const QList<KeyedText> &texts, const QString &lan
         out += QStringLiteral("    <message id=\"%1\">\n").arg(Escape(FullKeyPrefix() + t.key));
         out += QStringLiteral("        <source>%1</source>\n").arg(Escape(t.english));
         const auto found = translations.constFind(t.key);
-        if (found == translations.constEnd() || found->isEmpty())
+        if (found == translations.constEnd() || found->text.isEmpty())
             out += QLatin1String("        <translation type=\"unfinished\"></translation>\n");
+        else if (found->unfinished)
+            out += QStringLiteral("        <translation type=\"unfinished\">%1</translation>\n").arg(Escape(found->text));
         else
-            out += QStringLiteral("        <translation>%1</translation>\n").arg(Escape(*found));
+            out += QStringLiteral("        <translation>%1</translation>\n").arg(Escape(found->text));
         out += QLatin1String("    </message>\n");
     }
     out += QLatin1String("</context>\n</TS>\n");
     return out;
+}
+
+TranslationSource ReadTranslationSource(const QString &path)
+{
+    TranslationSource result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return result;
+    }
+    QXmlStreamReader xml(&file);
+    TranslationEntry *current = nullptr;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("TS")) {
+            result.language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (name == QLatin1String("message")) {
+            result.entries.append(TranslationEntry{xml.attributes().value(QLatin1String("id")).toString(), {}, {}, false});
+            current = &result.entries.last();
+        } else if (name == QLatin1String("source") && current) {
+            current->source = xml.readElementText();
+        } else if (name == QLatin1String("translation") && current) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            current->unfinished = type == QLatin1String("unfinished");
+            current->translation = xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        result.error = QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+    return result;
+}
+
+QHash<QString, Translation> TranslationsForTable(const QList<KeyedText> &texts, const TranslationSource &source)
+{
+    QHash<QString, const TranslationEntry *> byId;
+    for (const TranslationEntry &e : source.entries)
+        byId.insert(e.id, &e);
+    QHash<QString, Translation> result;
+    for (const KeyedText &t : texts) {
+        const TranslationEntry *e = byId.value(FullKeyPrefix() + t.key);
+        if (e && !e->translation.isEmpty())
+            result.insert(t.key, Translation{e->translation, e->unfinished || e->source != t.english});
+    }
+    return result;
 }
 
 } // namespace textgen

@@ -6,6 +6,10 @@
 //   textgen ts <table> <out.ts> <language> [<translations>]
 //       writes an id-based translation source for Qt Linguist; the optional
 //       translations file uses the table's own format (key|text lines)
+//   textgen update <table> <file.ts>
+//       brings an existing translation source to the table: new keys are
+//       added untranslated, removed keys dropped, and a translation whose
+//       English source changed is kept but marked unfinished
 //
 // Files are rewritten only when their content changes.
 #include "TextTable.h"
@@ -13,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTextStream>
 
 namespace {
@@ -86,7 +91,8 @@ bool WriteCode(const textgen::TextTable &table, const QString &outDir)
                                  "    const char *fullKey;\n"
                                  "    QString (*text)(const QString &language);\n"
                                  "};\n\n"
-                                 "// Every keyed text, in the order of the table.\n"
+                                 "// Every keyed text, in the order of the table, for checks over all keys;\n"
+                                 "// program code calls the functions themselves.\n"
                                  "const KeyedTextEntry *KeyedTextIndex(int *count);\n\n"
                                  "} // namespace ModuleDynamicConstant\n");
     QString indexSource = QString::fromLatin1(kBanner);
@@ -131,7 +137,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const QString usage = QStringLiteral("usage: textgen code <table> <out-dir>\n"
-                                         "       textgen ts <table> <out.ts> <language> [<translations>]\n");
+                                         "       textgen ts <table> <out.ts> <language> [<translations>]\n"
+                                         "       textgen update <table> <file.ts>\n");
     if (args.size() < 3) {
         QTextStream(stderr) << usage;
         return 2;
@@ -144,17 +151,35 @@ int main(int argc, char *argv[])
         return WriteCode(table, args.at(2)) ? 0 : 1;
 
     if (args.at(0) == QLatin1String("ts") && (args.size() == 4 || args.size() == 5)) {
-        QHash<QString, QString> translations;
+        QHash<QString, textgen::Translation> translations;
         if (args.size() == 5) {
             const textgen::TextTable given = textgen::ReadTextTable(args.at(4));
             if (!ReportErrors(args.at(4), given))
                 return 1;
-            for (const textgen::KeyedText &t : given.texts)
-                translations.insert(t.key, t.english);
+            QSet<QString> known;
+            for (const textgen::KeyedText &t : table.texts)
+                known.insert(t.key);
+            for (const textgen::KeyedText &t : given.texts) {
+                if (!known.contains(t.key)) {
+                    QTextStream(stderr) << args.at(4) << ": line " << t.line << ": unknown key " << t.key << "\n";
+                    return 1;
+                }
+                translations.insert(t.key, textgen::Translation{t.english, false});
+            }
         }
         return WriteIfChanged(args.at(2), textgen::WriteTranslationSource(table.texts, args.at(3), translations))
                    ? 0
                    : 1;
+    }
+    if (args.at(0) == QLatin1String("update") && args.size() == 3) {
+        const textgen::TranslationSource existing = textgen::ReadTranslationSource(args.at(2));
+        if (!existing.error.isEmpty()) {
+            QTextStream(stderr) << "textgen: " << existing.error << "\n";
+            return 1;
+        }
+        const QString updated = textgen::WriteTranslationSource(table.texts, existing.language,
+                                                                textgen::TranslationsForTable(table.texts, existing));
+        return WriteIfChanged(args.at(2), updated) ? 0 : 1;
     }
     QTextStream(stderr) << usage;
     return 2;

@@ -1,8 +1,38 @@
 #include "corvane/pages/smusers/SMUsersPage.h"
 
-#include "platform/ListBox.h"
+#include "corvane/pages/common/PageRoutes.h"
 
 void SMUsersPage::CreateSMUsersPageControls(QWidget *page)
 {
-    m_SMUsersListbox = new platform::ListBox(3, page);
+    pages::Router<SMUsersPage> route(this, m_events);
+
+    // List pane
+    m_CanvasButtonGroupSMUsers = pages::MakeSet<platform::ImageCanvas>(page, "CanvasButtonGroupSMUsers", 1, 2);
+    PAGE_ROUTE_MOUSE(CanvasButtonGroupSMUsers);
+    m_SMUsersListbox = pages::MakeListbox(page, "SMUsersListbox", 3);
+    PAGE_ROUTE_LIST(SMUsersListbox);
+    m_LblGroupSMUserPrompt = pages::MakeListPrompt(m_SMUsersListbox, "LblGroupSMUserPrompt");
+    m_CanvasEditSMUsers = pages::MakeSet<platform::ImageCanvas>(page, "CanvasEditSMUsers", 1, 3);
+    PAGE_ROUTE_MOUSE(CanvasEditSMUsers);
+
+    // Record form
+    m_LblGroupSMUserPrompt1 = pages::Make<QLabel>(page, "LblGroupSMUserPrompt1");
+    PAGE_ROUTE(LblGroupSMUserPrompt1, Open);
+    m_CanvasSMUsersIcon = pages::MakeSet<platform::ImageCanvas>(page, "CanvasSMUsersIcon", 0, 0);
+    m_LblSMUserIndex = pages::Make<QLabel>(page, "LblSMUserIndex");
+    m_LblSMUsersEditName = pages::Make<QLabel>(page, "LblSMUsersEditName");
+    PAGE_ROUTE(LblSMUsersEditName, Open);
+    m_TFSMUsersEditName = pages::Make<QLineEdit>(page, "TFSMUsersEditName");
+    PAGE_ROUTE_FIELD(TFSMUsersEditName);
+    m_LblSMUsersEditNumber = pages::Make<QLabel>(page, "LblSMUsersEditNumber");
+    PAGE_ROUTE(LblSMUsersEditNumber, Open);
+    m_TFSMUsersEditNumber = pages::Make<QLineEdit>(page, "TFSMUsersEditNumber");
+    PAGE_ROUTE_FIELD(TFSMUsersEditNumber);
+    m_LblSMUsersDescription = pages::Make<QLabel>(page, "LblSMUsersDescription");
+    PAGE_ROUTE(LblSMUsersDescription, Open);
+}
+
+void SMUsersPage::OpenSMUsersPageControls()
+{
+    m_events.RunOpenEvents();
 }

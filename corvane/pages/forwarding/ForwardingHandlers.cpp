@@ -1,0 +1,194 @@
+// The handlers of the Forwarding page's controls. Each of them still takes its
+// least form: it does nothing, and one that answers with a Boolean answers
+// false, so the control goes on as it would without a handler.
+#include "corvane/pages/forwarding/ForwardingPage.h"
+
+// Heading
+
+void ForwardingPage::LblGroupForwardingPrompt1_Open(QLabel *)
+{
+}
+
+// Record form
+
+void ForwardingPage::LblFarwardingEditRecipient_Open(QLabel *)
+{
+}
+
+void ForwardingPage::TFFarwardingEditRecipient_TextChange(QLineEdit *)
+{
+}
+
+bool ForwardingPage::TFFarwardingEditRecipient_ContextualMenuAction(QLineEdit *, QAction *)
+{
+    return false;
+}
+
+bool ForwardingPage::TFFarwardingEditRecipient_KeyDown(QLineEdit *, const QString &)
+{
+    return false;
+}
+
+void ForwardingPage::TFFarwardingEditRecipient_LostFocus(QLineEdit *)
+{
+}
+
+bool ForwardingPage::TFFarwardingEditRecipient_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
+{
+    return false;
+}
+
+void ForwardingPage::TFFarwardingEditRecipient_Open(QLineEdit *)
+{
+}
+
+void ForwardingPage::LblForwardingEditSender_Open(QLabel *)
+{
+}
+
+bool ForwardingPage::TFForwardingEditSender_KeyDown(QLineEdit *, const QString &)
+{
+    return false;
+}
+
+void ForwardingPage::TFForwardingEditSender_TextChange(QLineEdit *)
+{
+}
+
+bool ForwardingPage::TFForwardingEditSender_ContextualMenuAction(QLineEdit *, QAction *)
+{
+    return false;
+}
+
+void ForwardingPage::TFForwardingEditSender_LostFocus(QLineEdit *)
+{
+}
+
+bool ForwardingPage::TFForwardingEditSender_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
+{
+    return false;
+}
+
+void ForwardingPage::TFForwardingEditSender_Open(QLineEdit *)
+{
+}
+
+void ForwardingPage::RBForwardingEditOpAND_Action(QRadioButton *)
+{
+}
+
+void ForwardingPage::RBForwardingEditOpAND_Open(QRadioButton *)
+{
+}
+
+void ForwardingPage::RBForwardingEditOpOR_Action(QRadioButton *)
+{
+}
+
+void ForwardingPage::RBForwardingEditOpOR_Open(QRadioButton *)
+{
+}
+
+void ForwardingPage::LblForwardingEditKeyword_Open(QLabel *)
+{
+}
+
+void ForwardingPage::TFForwardingEditKeyword_Open(QLineEdit *)
+{
+}
+
+void ForwardingPage::TFForwardingEditKeyword_TextChange(QLineEdit *)
+{
+}
+
+bool ForwardingPage::TFForwardingEditKeyword_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
+{
+    return false;
+}
+
+bool ForwardingPage::TFForwardingEditKeyword_ContextualMenuAction(QLineEdit *, QAction *)
+{
+    return false;
+}
+
+void ForwardingPage::TFForwardingEditKeyword_LostFocus(QLineEdit *)
+{
+}
+
+bool ForwardingPage::TFForwardingEditKeyword_KeyDown(QLineEdit *, const QString &)
+{
+    return false;
+}
+
+void ForwardingPage::LblForwardingDescription_Open(QLabel *)
+{
+}
+
+// List pane
+
+void ForwardingPage::CanvasGroupsForwarding_MouseUp(platform::ImageCanvas *, int, int)
+{
+}
+
+bool ForwardingPage::CanvasGroupsForwarding_MouseDown(platform::ImageCanvas *, int, int)
+{
+    return false;
+}
+
+void ForwardingPage::CanvasGroupsForwarding_MouseEnter(platform::ImageCanvas *)
+{
+}
+
+void ForwardingPage::CanvasGroupsForwarding_MouseExit(platform::ImageCanvas *)
+{
+}
+
+bool ForwardingPage::ForwardingListbox_CellBackgroundPaint(platform::ListBox *, QPainter *, int, int)
+{
+    return false;
+}
+
+bool ForwardingPage::ForwardingListbox_CellTextPaint(platform::ListBox *, QPainter *, int, int, int, int)
+{
+    return false;
+}
+
+bool ForwardingPage::ForwardingListbox_CellClick(platform::ListBox *, int, int, int, int)
+{
+    return false;
+}
+
+void ForwardingPage::ForwardingListbox_KeyUp(platform::ListBox *, const QString &)
+{
+}
+
+bool ForwardingPage::ForwardingListbox_KeyDown(platform::ListBox *, const QString &)
+{
+    return false;
+}
+
+bool ForwardingPage::ForwardingListbox_MouseDown(platform::ListBox *, int, int)
+{
+    return false;
+}
+
+void ForwardingPage::ForwardingListbox_MouseUp(platform::ListBox *, int, int)
+{
+}
+
+void ForwardingPage::CanvasEditForwarding_MouseUp(platform::ImageCanvas *, int, int)
+{
+}
+
+void ForwardingPage::CanvasEditForwarding_MouseExit(platform::ImageCanvas *)
+{
+}
+
+void ForwardingPage::CanvasEditForwarding_MouseEnter(platform::ImageCanvas *)
+{
+}
+
+bool ForwardingPage::CanvasEditForwarding_MouseDown(platform::ImageCanvas *, int, int)
+{
+    return false;
+}

@@ -1,0 +1,116 @@
+// The handlers of the Interactive SMS page's controls. Each of them still takes its
+// least form: it does nothing, and one that answers with a Boolean answers
+// false, so the control goes on as it would without a handler.
+#include "corvane/pages/interactivesms/InteractiveSmsPage.h"
+
+// Heading
+
+void InteractiveSmsPage::LblGroupInteractiveSmsPrompt1_Open(QLabel *)
+{
+}
+
+// Record form
+
+void InteractiveSmsPage::LblInteractiveSmsEditSmsText_Open(QLabel *)
+{
+}
+
+bool InteractiveSmsPage::TFInteractiveSmsEditSmsText_KeyDown(QLineEdit *, const QString &)
+{
+    return false;
+}
+
+void InteractiveSmsPage::TFInteractiveSmsEditSmsText_TextChange(QLineEdit *)
+{
+}
+
+bool InteractiveSmsPage::TFInteractiveSmsEditSmsText_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
+{
+    return false;
+}
+
+bool InteractiveSmsPage::TFInteractiveSmsEditSmsText_ContextualMenuAction(QLineEdit *, QAction *)
+{
+    return false;
+}
+
+void InteractiveSmsPage::TFInteractiveSmsEditSmsText_Open(QLineEdit *)
+{
+}
+
+void InteractiveSmsPage::TFInteractiveSmsEditSmsText_LostFocus(QLineEdit *)
+{
+}
+
+void InteractiveSmsPage::LblInteractiveSmsDescription_Open(QLabel *)
+{
+}
+
+// List pane
+
+void InteractiveSmsPage::CanvasGroupsInteractiveSMS_MouseUp(platform::ImageCanvas *, int, int)
+{
+}
+
+bool InteractiveSmsPage::CanvasGroupsInteractiveSMS_MouseDown(platform::ImageCanvas *, int, int)
+{
+    return false;
+}
+
+void InteractiveSmsPage::CanvasGroupsInteractiveSMS_MouseEnter(platform::ImageCanvas *)
+{
+}
+
+void InteractiveSmsPage::CanvasGroupsInteractiveSMS_MouseExit(platform::ImageCanvas *)
+{
+}
+
+bool InteractiveSmsPage::InteractiveSmsListbox_CellBackgroundPaint(platform::ListBox *, QPainter *, int, int)
+{
+    return false;
+}
+
+bool InteractiveSmsPage::InteractiveSmsListbox_CellTextPaint(platform::ListBox *, QPainter *, int, int, int, int)
+{
+    return false;
+}
+
+bool InteractiveSmsPage::InteractiveSmsListbox_CellClick(platform::ListBox *, int, int, int, int)
+{
+    return false;
+}
+
+void InteractiveSmsPage::InteractiveSmsListbox_KeyUp(platform::ListBox *, const QString &)
+{
+}
+
+bool InteractiveSmsPage::InteractiveSmsListbox_KeyDown(platform::ListBox *, const QString &)
+{
+    return false;
+}
+
+bool InteractiveSmsPage::InteractiveSmsListbox_MouseDown(platform::ListBox *, int, int)
+{
+    return false;
+}
+
+void InteractiveSmsPage::InteractiveSmsListbox_MouseUp(platform::ListBox *, int, int)
+{
+}
+
+void InteractiveSmsPage::CanvasEditInteractiveSms_MouseUp(platform::ImageCanvas *, int, int)
+{
+}
+
+void InteractiveSmsPage::CanvasEditInteractiveSms_MouseExit(platform::ImageCanvas *)
+{
+}
+
+void InteractiveSmsPage::CanvasEditInteractiveSms_MouseEnter(platform::ImageCanvas *)
+{
+}
+
+bool InteractiveSmsPage::CanvasEditInteractiveSms_MouseDown(platform::ImageCanvas *, int, int)
+{
+    return false;
+}

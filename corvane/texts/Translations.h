@@ -1,0 +1,6 @@
+#pragma once
+
+// Makes the compiled translation tables of the keyed texts (":/i18n/corvane_it.qm"
+// and so on, built from corvane/texts/translations/*.ts) known to the keyed-text
+// lookup. The program calls it once at start-up, before any text is fetched.
+void RegisterTranslationTables();
