@@ -61,11 +61,13 @@ private slots:
     void init()
     {
         recordstest::ResetRecordsState();
+        // The window's open sequence sets the program folder: the test's
+        // folder is set after it.
+        Window()->setWindowTitle("Corvane");
         BaseFolderPath = m_folder.path() + "/";
         PathSeparator = "/";
         FirmwareVersion = "5.00";
         WriteTemplates("ALIAS=Orvel\n", "ALIAS=Fenna\n", "ALIAS=Quenda\n", "ALIAS=Ilvar\n");
-        Window()->setWindowTitle("Corvane");
     }
 
     void fileTypes_data()
