@@ -264,7 +264,8 @@ void WindowMain::Event_Close()
     Preferences::Write(Preferences::FilePath(), values);
 
     WindowDebugInstance()->hide();
-    WindowBrowserInstance()->close();
+    if (HasWindowBrowser())
+        WindowBrowserInstance()->close();
     WindowDebugInstance()->close();
 
     RowEditPending = false;
