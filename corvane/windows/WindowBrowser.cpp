@@ -225,24 +225,28 @@ void WindowBrowser::openInBrowser(const QString &address)
 
 void WindowBrowser::Event_Open()
 {
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const int screenHeight = available.height();
-    const int screenWidth = available.width();
-
-    resize(width(), int(screenHeight * 0.8));
-    resize(screenWidth >= 790 ? 790 : int(screenWidth * 0.9), height());
-    int top = (screenHeight - height()) / 2;
-    if (top < 40) {
-        resize(width(), height() - 20);
-        top = 40;
-    }
-    const int left = qMax((screenWidth - width()) / 2, 20);
-    // Counted from the main screen's corner, not from its available area.
-    setGeometry(left, top, width(), height());
-
+    setGeometry(WindowBrowserPlacement(QGuiApplication::primaryScreen()->availableGeometry().size()));
     CorvaneVersion = MainModule::AppTitle + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
                      QStringLiteral(" - ");
     setWindowTitle(CorvaneVersion);
+}
+
+QRect WindowBrowserPlacement(const QSize &available)
+{
+    // The window's own bounds apply at every step.
+    const QSize minimum(400, 300);
+    const int screenHeight = available.height();
+    const int screenWidth = available.width();
+    int height = qMax(minimum.height(), int(screenHeight * 0.8));
+    const int width = qMax(minimum.width(), screenWidth >= 790 ? 790 : int(screenWidth * 0.9));
+    int top = (screenHeight - height) / 2;
+    if (top < 40) {
+        height = qMax(minimum.height(), height - 20);
+        top = 40;
+    }
+    const int left = qMax((screenWidth - width) / 2, 20);
+    // Counted from the main screen's corner, not from its available area.
+    return QRect(left, top, width, height);
 }
 
 void WindowBrowser::Event_Resizing() {}

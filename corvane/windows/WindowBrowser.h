@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -60,6 +61,12 @@ private:
 
     QWebEngineView *m_browserHTML = nullptr;
 };
+
+// Where the window opens on a main screen whose area for windows has the
+// given size: 80% of its height (20 less and at 40 from the top when it
+// would start higher), 790 wide or 90% of a narrower screen, centred but
+// at least 20 from the left.
+QRect WindowBrowserPlacement(const QSize &available);
 
 // The open help browser window; when none is open a new one is created,
 // which places itself and shows itself.
