@@ -263,9 +263,14 @@ void WindowMain::Event_Close()
     values.lastFileOpen = LastFileOpen;
     Preferences::Write(Preferences::FilePath(), values);
 
-    WindowDebugInstance()->hide();
-    WindowBrowserInstance()->close();
-    WindowDebugInstance()->close();
+    // The log and help windows go with the program; one that was never
+    // opened is not made just to be closed.
+    if (HasWindowDebug())
+        WindowDebugInstance()->hide();
+    if (HasWindowBrowser())
+        WindowBrowserInstance()->close();
+    if (HasWindowDebug())
+        WindowDebugInstance()->close();
 
     RowEditPending = false;
     QCoreApplication::quit();
