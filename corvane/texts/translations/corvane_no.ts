@@ -41,7 +41,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipMainExitFile">
         <source>Exit from 'File' Mode</source>
-        <translation>Avslutt &apos;Fil&apos;-modus</translation>
+        <translation>Avslutt 'Fil'-modus</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipMainExitLocal">
         <source>Exit from Local Mode</source>
@@ -49,7 +49,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipMainExitRemote">
         <source>Exit from 'Remote' Mode</source>
-        <translation>Avslutt &apos;Ekstern&apos;-modus</translation>
+        <translation>Avslutt 'Ekstern'-modus</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipSMUsers">
         <source>GROUP 1 USERS</source>
@@ -370,6 +370,18 @@
     <message id="ModuleDynamicConstant.KWebErrorBADDEST">
         <source>Destination is invalid&#xd;</source>
         <translation>Ugyldig destinasjon&#xd;</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorFileNotSaved">
+        <source>The configuration could not be saved. The file is unchanged and your changes are kept.</source>
+        <translation>Konfigurasjonen kunne ikke lagres. Filen er uendret, og endringene dine er beholdt.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorFileNotOpened">
+        <source>The configuration file could not be read.</source>
+        <translation>Konfigurasjonsfilen kunne ikke leses.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorUnsendableCharacter">
+        <source>These characters cannot be sent to the device: %1</source>
+        <translation>Disse tegnene kan ikke sendes til enheten: %1</translation>
     </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
