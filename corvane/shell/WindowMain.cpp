@@ -5,6 +5,7 @@
 #include "platform/PagePanel.h"
 
 #include <QProgressBar>
+#include <QLabel>
 #include <QSerialPort>
 #include <QTimer>
 
@@ -53,6 +54,9 @@ WindowMain::WindowMain()
     OpenForwardingPageControls();
     OpenSchedulePageControls();
     m_pagePanelGroups->hide();
+    m_labelMainPrompt = new QLabel(central);
+    m_labelMainPrompt->setObjectName(QStringLiteral("LabelMainPrompt"));
+    m_labelMainPrompt->setGeometry(10, 538, 145, 20);
     m_listboxClone = new platform::ListBox(1, central);
     m_listboxClone->hide();
 

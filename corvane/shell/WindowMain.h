@@ -14,6 +14,7 @@
 #include "corvane/pages/schedule/SchedulePage.h"
 
 class QProgressBar;
+class QLabel;
 class QSerialPort;
 class QTimer;
 
@@ -57,9 +58,14 @@ public:
     // The panel of the ten pages; page i belongs to page button i.
     platform::PagePanel *PagePanelGroups() const { return m_pagePanelGroups; }
 
+    // The prompt line on the window's bottom line: the image buttons write
+    // their texts into it while the pointer is over them.
+    QLabel *LabelMainPrompt() const { return m_labelMainPrompt; }
+
 private:
     platform::ListBox *m_listboxClone = nullptr;
     platform::PagePanel *m_pagePanelGroups = nullptr;
+    QLabel *m_labelMainPrompt = nullptr;
     QSerialPort *m_serialMain = nullptr;
     QTimer *m_timerCOM = nullptr;
     QProgressBar *m_progressBarGroups = nullptr;
