@@ -65,20 +65,22 @@ constexpr int RecordIdWidth = 46;
 constexpr int RowHeight = 22;
 
 // Moves the list before every control of its page that Tab reaches and that
-// was made before it.
+// was made before it, keeping their order among themselves.
 void PutFirstInTabOrder(QWidget *list)
 {
     QWidget *page = list->parentWidget();
     QWidget *window = list->window();
     if (!page || !window)
         return;
-    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (w == list)
-            return;
-        if ((w->focusPolicy() & Qt::TabFocus) != 0 && page->isAncestorOf(w)) {
-            QWidget::setTabOrder(w->previousInFocusChain(), list);
-            return;
-        }
+    QList<QWidget *> before;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window && w != list; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && page->isAncestorOf(w))
+            before.append(w);
+    }
+    QWidget *previous = list;
+    for (QWidget *w : before) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
     }
 }
 
