@@ -13,7 +13,7 @@
 namespace {
 
 // The Twitter record can never be restored from the toolbar and can be
-// confirmed only while it is not registered. No test reads a record while
+// confirmed only while it is not registered. No condition reads a record while
 // the module has no selected row.
 bool SystemCondition(SystemPage *page, pages::EditRole role, bool onEntry)
 {
