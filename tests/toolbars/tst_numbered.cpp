@@ -165,7 +165,8 @@ private slots:
 
     // Which buttons may act: delete needs a selected row; clone and confirm
     // also the key field; clone also a free row. An entry always writes the
-    // button's text into the prompt line and turns only a button that may act
+    // button's text into the prompt line (a clone into a full group says that
+    // there is no free position instead) and turns only a button that may act
     // active; a press always moves the focus to the list and is taken only
     // by a button that may act; leaving puts the default prompt back.
     void availability_data()
@@ -208,7 +209,8 @@ private slots:
             W()->LabelMainPrompt()->setText("before");
             p.keyField()->setFocus();
             p.handlers.enter(member);
-            QCOMPARE(Prompt(), PromptOf(index));
+            const bool full = situation == "no free row" && index == Clone;
+            QCOMPARE(Prompt(), full ? K::KErrorNoFreeRow(MainModule::Language) : PromptOf(index));
             QCOMPARE(member->Backdrop(), may ? OverFace(index) : NormalFace(index));
             QCOMPARE(PointsHand(member), may);
             QCOMPARE(p.handlers.down(member), may);

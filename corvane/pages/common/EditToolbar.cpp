@@ -84,6 +84,11 @@ void EditToolbarEnter(platform::ImageCanvas *control, const EditToolbar &toolbar
     }
     if (toolbar.promptOnEntry && toolbar.promptOnEntry(role, active))
         SetPrompt(prompt);
+    if (!active && toolbar.refusedPrompt) {
+        const QString refusal = toolbar.refusedPrompt(role);
+        if (!refusal.isEmpty())
+            SetPrompt(refusal);
+    }
 }
 
 bool EditToolbarDown(platform::ImageCanvas *control, const EditToolbar &toolbar)
@@ -139,7 +144,13 @@ EditToolbar NumberedRecordsToolbar(const NumberedRecords &page)
         default: break;
         }
     };
-    return EditToolbar{page.buttons, page.list, false, available, act, nullptr};
+    // A clone that finds every position of the page taken says so.
+    auto refused = [page](EditRole role) {
+        if (role == EditRole::Clone && HasSelectedRow(page.list) && page.keyCondition() && page.firstEmptyRow() < 0)
+            return ModuleDynamicConstant::KErrorNoFreeRow(MainModule::Language);
+        return QString();
+    };
+    return EditToolbar{page.buttons, page.list, false, available, act, nullptr, refused};
 }
 
 EditToolbar FixedRecordsToolbar(const FixedRecords &page)

@@ -49,6 +49,9 @@ struct EditToolbar {
     // whether the entry made it active. Without it an entry always does,
     // whether or not the member may act.
     std::function<bool(EditRole role, bool active)> promptOnEntry;
+    // What the prompt line says instead when an entry finds the member
+    // unable to act for a reason the user should know; empty for none.
+    std::function<QString(EditRole role)> refusedPrompt = nullptr;
 };
 
 void EditToolbarEnter(platform::ImageCanvas *control, const EditToolbar &toolbar);
