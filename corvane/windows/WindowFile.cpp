@@ -286,8 +286,9 @@ void WindowFile::OpenFile()
     LoadConfigurationText();
     // An empty file loads no template either; the model's page set still
     // decides which pages get default rows.
-    if (ConfigText.isEmpty() && !TemplateFileOfModel(DeviceModel).isEmpty())
-        ApplyDeviceTemplate(TemplateFileOfModel(DeviceModel));
+    const QString templateFile = TemplateFileOfModel(DeviceModel);
+    if (ConfigText.isEmpty() && !templateFile.isEmpty())
+        ApplyDeviceTemplate(templateFile);
 
     WindowMain *window = WindowMainInstance();
     FirmwareVersion = QStringLiteral("5");
