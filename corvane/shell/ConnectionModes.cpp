@@ -5,12 +5,12 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/records/PageButtonStates.h"
 #include "corvane/remote/RelayClient.h"
-#include "corvane/shell/FileWindowCall.h"
 #include "corvane/shell/Images.h"
 #include "corvane/shell/LocalWindowCall.h"
 #include "corvane/shell/PageButtons.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "corvane/windows/WindowFile.h"
 #include "platform/ImageCanvas.h"
 #include "platform/MessageBox.h"
 

@@ -10,6 +10,7 @@
 #include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "corvane/windows/WindowFile.h"
 #include "platform/FileDialog.h"
 #include "platform/ImageCanvas.h"
 #include "platform/MessageBox.h"
@@ -19,7 +20,9 @@
 #include "tests/toolbar/ToolbarFixture.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 using platform::MessageBox;
 
@@ -535,4 +538,38 @@ void TestMainToolbar::leavingAMode()
     QCOMPARE(MainModule::RemoteWebID.isEmpty(), mode == 3);
     QCOMPARE(MainModule::ConfigText.isEmpty(), mode == 3);
     QCOMPARE(MainModule::DevicePassword.isEmpty(), mode != 1);
+}
+
+void TestMainToolbar::fileButtonWithTheFileWindow_data()
+{
+    QTest::addColumn<int>("fileWindowButton");
+    QTest::addColumn<QStringList>("faces");
+    QTest::addColumn<int>("modeAfter");
+
+    QTest::newRow("new Fenna configuration") << 3 << QStringList{"File_S", "SendToLocal_N", "SendToRemote_N"} << 1;
+    QTest::newRow("cancelled") << 0 << QStringList{"File_N", "Local_N", "Remote_N"} << 0;
+}
+
+void TestMainToolbar::fileButtonWithTheFileWindow()
+{
+    QFETCH(int, fileWindowButton);
+    QFETCH(QStringList, faces);
+    QFETCH(int, modeAfter);
+
+    ToolbarFixture f;
+    // The file window is shown modally; its button is clicked once it is up,
+    // and a window left open is closed after a while so that a failing test
+    // ends.
+    QPointer<WindowFile> fileWindow = WindowFileInstance();
+    QTimer::singleShot(0, fileWindow, [fileWindow, fileWindowButton] {
+        QTest::mouseClick(fileWindow->CanvasFiles(fileWindowButton), Qt::LeftButton, {}, QPoint(22, 22));
+    });
+    QTimer::singleShot(10000, fileWindow, [fileWindow] { fileWindow->done(0); });
+    f.enter(MainToolbar::FileButton);
+    QVERIFY(f.click(MainToolbar::FileButton));
+
+    QCOMPARE(::faces(f), faces);
+    QCOMPARE(MainModule::ConnectionMode, modeAfter);
+    QCOMPARE(MainModule::DeviceModel, modeAfter == 1 ? QStringLiteral("Fenna") : QString());
+    QVERIFY(toolbarEnabled(f));
 }

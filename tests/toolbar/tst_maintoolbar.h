@@ -24,4 +24,6 @@ private slots:
     void writingToADevice();
     void leavingAMode_data();
     void leavingAMode();
+    void fileButtonWithTheFileWindow_data();
+    void fileButtonWithTheFileWindow();
 };
