@@ -108,6 +108,9 @@ QString RelayLogin(const QString &webId, const QString &password)
                     reply.replace(char(EOT), QByteArray()).replace('\n', QByteArray());
                     while (reply.endsWith('\r'))
                         reply.chop(1);
+                    // The relay's own refusal ends the session like the others.
+                    if (reply.startsWith("ERROR:"))
+                        RelayClose();
                     return QString::fromLatin1(reply);
                 }
                 case DLE: return failLogin(QStringLiteral("ERROR:16 DLE"));
