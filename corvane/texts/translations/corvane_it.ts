@@ -383,6 +383,10 @@
         <source>These characters cannot be sent to the device: %1</source>
         <translation>Questi caratteri non possono essere inviati al dispositivo: %1</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorNoFreeRow">
+        <source>No free position left in this group</source>
+        <translation>Nessuna posizione libera in questo gruppo</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>File della guida non trovato.</translation>

@@ -383,6 +383,10 @@
         <source>These characters cannot be sent to the device: %1</source>
         <translation>Disse tegnene kan ikke sendes til enheten: %1</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorNoFreeRow">
+        <source>No free position left in this group</source>
+        <translation>Ingen ledige plasser igjen i denne gruppen</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>Finner ikke hjelpefilen.</translation>

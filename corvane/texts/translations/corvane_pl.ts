@@ -383,6 +383,10 @@
         <source>These characters cannot be sent to the device: %1</source>
         <translation>Tych znaków nie można wysłać do urządzenia: %1</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorNoFreeRow">
+        <source>No free position left in this group</source>
+        <translation>Brak wolnych pozycji w tej grupie</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>Nie znaleziono pliku pomocy.</translation>
