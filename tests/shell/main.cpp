@@ -1,4 +1,5 @@
 #include "corvane/shell/App.h"
+#include "tests/shell/tst_close.h"
 #include "tests/shell/tst_files.h"
 #include "tests/shell/tst_window.h"
 #include "tests/support/Headless.h"
@@ -30,6 +31,10 @@ int main(int argc, char *argv[])
     {
         TestShellWindow window;
         failures += QTest::qExec(&window, argc, argv);
+    }
+    {
+        TestShellOpenClose openClose;
+        failures += QTest::qExec(&openClose, argc, argv);
     }
     return failures == 0 ? 0 : 1;
 }
