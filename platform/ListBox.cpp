@@ -19,7 +19,8 @@ public:
 
     // The background hook may paint the cell's background itself (returning
     // true skips the default background); the text hook may then paint the
-    // text itself (returning true skips the default text).
+    // text itself (returning true skips the default text), or set the text
+    // colour and font that the default text is drawn with.
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         bool backgroundDone = false;
@@ -28,9 +29,16 @@ public:
             backgroundDone = hook(painter, index.row(), index.column(), option.rect);
             painter->restore();
         }
+        QStyleOptionViewItem textOption = option;
         if (const auto &hook = m_list->CellTextPaint()) {
             painter->save();
+            const QPen penBefore = painter->pen();
+            const QFont fontBefore = painter->font();
             const bool textDone = hook(painter, index.row(), index.column(), option.rect);
+            if (painter->pen() != penBefore)
+                textOption.palette.setColor(QPalette::Text, painter->pen().color());
+            if (painter->font() != fontBefore)
+                textOption.font = painter->font();
             painter->restore();
             if (textDone) {
                 if (!backgroundDone)
@@ -39,11 +47,11 @@ public:
             }
         }
         if (!backgroundDone) {
-            QStyledItemDelegate::paint(painter, option, index);
+            QStyledItemDelegate::paint(painter, textOption, index);
             return;
         }
         // Background painted by the owner: draw the text over it.
-        QStyleOptionViewItem opt = option;
+        QStyleOptionViewItem opt = textOption;
         initStyleOption(&opt, index);
         painter->save();
         painter->setFont(opt.font);
