@@ -202,8 +202,18 @@ void ListBox::keyPressEvent(QKeyEvent *event)
 {
     bool handled = false;
     emit KeyDown(event, &handled);
-    if (!handled)
-        QTableWidget::keyPressEvent(event);
+    if (handled)
+        return;
+    // Home and End go to the first and the last row, as in a list, not to
+    // the first and the last column of a table.
+    if ((event->key() == Qt::Key_Home || event->key() == Qt::Key_End) && !(event->modifiers() & Qt::ControlModifier)) {
+        QKeyEvent rowwise(event->type(), event->key(), event->modifiers() | Qt::ControlModifier, event->text(),
+                          event->isAutoRepeat(), event->count());
+        QTableWidget::keyPressEvent(&rowwise);
+        event->setAccepted(rowwise.isAccepted());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 } // namespace platform

@@ -38,7 +38,10 @@ bool ChannelsPage::ChannelsListbox_CellClick(platform::ListBox *control, int row
     return pages::PageListCellClick(ThisPage, control, row);
 }
 
-bool ChannelsPage::ChannelsListbox_KeyDown(platform::ListBox *, const QString &key) { return pages::PageListKeyDown(ThisPage, key); }
+bool ChannelsPage::ChannelsListbox_KeyDown(platform::ListBox *control, const QString &key)
+{
+    return pages::PageListKeyDown(ThisPage, control, key);
+}
 
 void ChannelsPage::ChannelsListbox_KeyUp(platform::ListBox *control, const QString &key) { pages::PageListKeyUp(ThisPage, control, key); }
 

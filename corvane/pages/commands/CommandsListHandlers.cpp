@@ -38,7 +38,10 @@ bool CommandsPage::CommandsListbox_CellClick(platform::ListBox *control, int row
     return pages::PageListCellClick(ThisPage, control, row);
 }
 
-bool CommandsPage::CommandsListbox_KeyDown(platform::ListBox *, const QString &key) { return pages::PageListKeyDown(ThisPage, key); }
+bool CommandsPage::CommandsListbox_KeyDown(platform::ListBox *control, const QString &key)
+{
+    return pages::PageListKeyDown(ThisPage, control, key);
+}
 
 void CommandsPage::CommandsListbox_KeyUp(platform::ListBox *control, const QString &key) { pages::PageListKeyUp(ThisPage, control, key); }
 

@@ -17,6 +17,10 @@ namespace {
 const QColor White{0xFF, 0xFF, 0xFF};
 const QColor TextGrey{0x33, 0x33, 0x33};
 
+// The list property that holds the navigation key whose press the user
+// refused with a pending edit, until its release.
+constexpr char RefusedKey[] = "refusedNavigationKey";
+
 bool IsAbsentRow(const platform::ListBox *list, int row) { return list->RowTag(row).toString() == QLatin1String("z"); }
 
 bool InList(const platform::ListBox *list, int row) { return row >= 0 && row < list->RowCount(); }
@@ -156,15 +160,26 @@ bool PageListCellClick(int page, const platform::ListBox *list, int row)
     return false;
 }
 
-bool PageListKeyDown(int page, const QString &key)
+bool PageListKeyDown(int page, platform::ListBox *list, const QString &key)
 {
+    list->setProperty(RefusedKey, QVariant());
     if (!IsNavigationKey(key))
         return false;
-    return MainModule::RowEditPending && !AskLeaveRecord(page);
+    if (MainModule::RowEditPending && !AskLeaveRecord(page)) {
+        list->setProperty(RefusedKey, key);
+        return true;
+    }
+    return false;
 }
 
 void PageListKeyUp(int page, platform::ListBox *list, const QString &key)
 {
+    // The user kept the edit at this key's press: its release must not show
+    // the row again, which would drop that edit.
+    if (list->property(RefusedKey).toString() == key && !key.isEmpty()) {
+        list->setProperty(RefusedKey, QVariant());
+        return;
+    }
     if (key == QString(QChar(13))) {
         // An empty list, or one whose shown row has gone, has no record to
         // compare with.

@@ -39,7 +39,7 @@ RowLook LookOfRow(const platform::ListBox *list, int row, const QColor &tint);
 bool PageListCellBackgroundPaint(int page, const platform::ListBox *list, QPainter *g, int row);
 bool PageListCellTextPaint(int page, const platform::ListBox *list, QPainter *g, int row);
 bool PageListCellClick(int page, const platform::ListBox *list, int row);
-bool PageListKeyDown(int page, const QString &key);
+bool PageListKeyDown(int page, platform::ListBox *list, const QString &key);
 void PageListKeyUp(int page, platform::ListBox *list, const QString &key);
 bool PageListMouseDown(int page, platform::ListBox *list, int x, int y);
 void PageListMouseUp(int page, platform::ListBox *list, int x, int y);

@@ -38,7 +38,10 @@ bool ForwardingPage::ForwardingListbox_CellClick(platform::ListBox *control, int
     return pages::PageListCellClick(ThisPage, control, row);
 }
 
-bool ForwardingPage::ForwardingListbox_KeyDown(platform::ListBox *, const QString &key) { return pages::PageListKeyDown(ThisPage, key); }
+bool ForwardingPage::ForwardingListbox_KeyDown(platform::ListBox *control, const QString &key)
+{
+    return pages::PageListKeyDown(ThisPage, control, key);
+}
 
 void ForwardingPage::ForwardingListbox_KeyUp(platform::ListBox *control, const QString &key) { pages::PageListKeyUp(ThisPage, control, key); }
 

@@ -38,7 +38,10 @@ bool InteractiveSmsPage::InteractiveSmsListbox_CellClick(platform::ListBox *cont
     return pages::PageListCellClick(ThisPage, control, row);
 }
 
-bool InteractiveSmsPage::InteractiveSmsListbox_KeyDown(platform::ListBox *, const QString &key) { return pages::PageListKeyDown(ThisPage, key); }
+bool InteractiveSmsPage::InteractiveSmsListbox_KeyDown(platform::ListBox *control, const QString &key)
+{
+    return pages::PageListKeyDown(ThisPage, control, key);
+}
 
 void InteractiveSmsPage::InteractiveSmsListbox_KeyUp(platform::ListBox *control, const QString &key) { pages::PageListKeyUp(ThisPage, control, key); }
 

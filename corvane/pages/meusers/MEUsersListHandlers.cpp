@@ -38,7 +38,10 @@ bool MEUsersPage::MEUsersListbox_CellClick(platform::ListBox *control, int row, 
     return pages::PageListCellClick(ThisPage, control, row);
 }
 
-bool MEUsersPage::MEUsersListbox_KeyDown(platform::ListBox *, const QString &key) { return pages::PageListKeyDown(ThisPage, key); }
+bool MEUsersPage::MEUsersListbox_KeyDown(platform::ListBox *control, const QString &key)
+{
+    return pages::PageListKeyDown(ThisPage, control, key);
+}
 
 void MEUsersPage::MEUsersListbox_KeyUp(platform::ListBox *control, const QString &key) { pages::PageListKeyUp(ThisPage, control, key); }
 

@@ -38,7 +38,10 @@ bool PolicyPage::PolicyListbox_CellClick(platform::ListBox *control, int row, in
     return pages::PageListCellClick(ThisPage, control, row);
 }
 
-bool PolicyPage::PolicyListbox_KeyDown(platform::ListBox *, const QString &key) { return pages::PageListKeyDown(ThisPage, key); }
+bool PolicyPage::PolicyListbox_KeyDown(platform::ListBox *control, const QString &key)
+{
+    return pages::PageListKeyDown(ThisPage, control, key);
+}
 
 void PolicyPage::PolicyListbox_KeyUp(platform::ListBox *control, const QString &key) { pages::PageListKeyUp(ThisPage, control, key); }
 

@@ -38,7 +38,10 @@ bool RecipientsPage::RecipientsListbox_CellClick(platform::ListBox *control, int
     return pages::PageListCellClick(ThisPage, control, row);
 }
 
-bool RecipientsPage::RecipientsListbox_KeyDown(platform::ListBox *, const QString &key) { return pages::PageListKeyDown(ThisPage, key); }
+bool RecipientsPage::RecipientsListbox_KeyDown(platform::ListBox *control, const QString &key)
+{
+    return pages::PageListKeyDown(ThisPage, control, key);
+}
 
 void RecipientsPage::RecipientsListbox_KeyUp(platform::ListBox *control, const QString &key) { pages::PageListKeyUp(ThisPage, control, key); }
 

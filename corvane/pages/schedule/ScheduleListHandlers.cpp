@@ -38,7 +38,10 @@ bool SchedulePage::ScheduleListbox_CellClick(platform::ListBox *control, int row
     return pages::PageListCellClick(ThisPage, control, row);
 }
 
-bool SchedulePage::ScheduleListbox_KeyDown(platform::ListBox *, const QString &key) { return pages::PageListKeyDown(ThisPage, key); }
+bool SchedulePage::ScheduleListbox_KeyDown(platform::ListBox *control, const QString &key)
+{
+    return pages::PageListKeyDown(ThisPage, control, key);
+}
 
 void SchedulePage::ScheduleListbox_KeyUp(platform::ListBox *control, const QString &key) { pages::PageListKeyUp(ThisPage, control, key); }
 

@@ -38,7 +38,10 @@ bool SMUsersPage::SMUsersListbox_CellClick(platform::ListBox *control, int row, 
     return pages::PageListCellClick(ThisPage, control, row);
 }
 
-bool SMUsersPage::SMUsersListbox_KeyDown(platform::ListBox *, const QString &key) { return pages::PageListKeyDown(ThisPage, key); }
+bool SMUsersPage::SMUsersListbox_KeyDown(platform::ListBox *control, const QString &key)
+{
+    return pages::PageListKeyDown(ThisPage, control, key);
+}
 
 void SMUsersPage::SMUsersListbox_KeyUp(platform::ListBox *control, const QString &key) { pages::PageListKeyUp(ThisPage, control, key); }
 

@@ -38,7 +38,10 @@ bool SystemPage::SystemListbox_CellClick(platform::ListBox *control, int row, in
     return pages::PageListCellClick(ThisPage, control, row);
 }
 
-bool SystemPage::SystemListbox_KeyDown(platform::ListBox *, const QString &key) { return pages::PageListKeyDown(ThisPage, key); }
+bool SystemPage::SystemListbox_KeyDown(platform::ListBox *control, const QString &key)
+{
+    return pages::PageListKeyDown(ThisPage, control, key);
+}
 
 void SystemPage::SystemListbox_KeyUp(platform::ListBox *control, const QString &key) { pages::PageListKeyUp(ThisPage, control, key); }
 
