@@ -1,4 +1,5 @@
 #include "corvane/shell/App.h"
+#include "corvane/texts/Translations.h"
 #include "tests/groups/GroupsFixture.h"
 #include "tests/support/Headless.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
     }
     App app(argc, argv);
+    RegisterTranslationTables();
     testsupport::EnterHeadlessTestMode();
     int failures = 0;
     for (const auto &[name, factory] : groupstest::Registry()) {

@@ -6,6 +6,7 @@
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 
@@ -217,6 +218,30 @@ private slots:
         QCOMPARE(pages::SelectedRowOf(page), shown);
         QCOMPARE(MainModule::RowEditPending, !yes);
         QCOMPARE(pages::IndexLabelOf(page)->text(), yes ? list->Cell(shown, 0) : QStringLiteral("edited"));
+    }
+
+    // The question comes in the user's language, but the Commands list
+    // fetches it with an empty language code.
+    void questionLanguage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("SM users") << 0 << "it";
+        QTest::newRow("Commands") << 5 << "";
+    }
+    void questionLanguage()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, language);
+        GroupsFixture fixture;
+        platform::ListBox *list = OpenPage(fixture, page, 3, 0);
+        MainModule::Language = QStringLiteral("it");
+        if (ModuleDynamicConstant::KLeaveWithoutSaving(QString()) == ModuleDynamicConstant::KLeaveWithoutSaving("it"))
+            QSKIP("the platform's own language is Italian");
+        MainModule::RowEditPending = true;
+        MessageBox::setNextAnswer(MessageBox::No);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 2));
+        QCOMPARE(MessageBox::lastShownText(), ModuleDynamicConstant::KLeaveWithoutSaving(language));
     }
 
     // Keys: the navigation keys ask at the press when an edit is pending and
