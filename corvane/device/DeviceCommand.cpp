@@ -6,7 +6,6 @@
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/EventPump.h"
-#include "platform/LocalizedText.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
 
@@ -145,9 +144,7 @@ int Exchange::run()
             if (c.unicode() > 0xFF && !shown.contains(c))
                 shown += c;
         }
-        ShowWarning(platform::LocalizedText("MainModule.KErrorUnsendableCharacter",
-                                            QStringLiteral("These characters cannot be sent to the device: %1"),
-                                            Language)
+        ShowWarning(ModuleDynamicConstant::KErrorUnsendableCharacter(Language)
                         .arg(shown));
         step = Step::Abandon;
     }

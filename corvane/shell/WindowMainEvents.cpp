@@ -130,10 +130,8 @@ void WindowMain::Event_Open()
     // each such address hides the help buttons and widens their popups.
     for (int i = 0; i < branding.foreignUrlLines; ++i) {
         for (const CommandHelp &help : commandHelps()) {
-            if (help.button)
-                help.button->hide();
-            if (help.combo)
-                help.combo->resize(help.combo->width() + 26, help.combo->height());
+            help.button->hide();
+            help.combo->resize(help.combo->width() + 26, help.combo->height());
         }
     }
 
@@ -175,17 +173,13 @@ void WindowMain::LoadCommandsToCombo()
     QList<CatalogEntry> entries;
     if (!ReadCommandCatalog(CommandCatalogPath(ModuleDynamicConstant::KLanguage(MainModule::Language)), &entries))
         return;
-    const QList<CommandHelp> helps = commandHelps();
-    for (const CommandHelp &help : helps) {
-        if (!help.combo)
-            continue;
+    for (const CommandHelp &help : commandHelps()) {
         help.combo->clear();
         for (const CatalogEntry &entry : entries)
             help.combo->addItem(entry.text, entry.tag);
-        // The Policy popup keeps no choice of its own.
-        if (help.combo != helps.last().combo)
-            help.combo->setCurrentIndex(0);
     }
+    ComboScheduleCommandAT()->setCurrentIndex(0);
+    ComboCommandCommandAT()->setCurrentIndex(0);
 }
 
 QList<WindowMain::CommandHelp> WindowMain::commandHelps() const
@@ -263,9 +257,14 @@ void WindowMain::Event_Close()
     values.lastFileOpen = LastFileOpen;
     Preferences::Write(Preferences::FilePath(), values);
 
-    WindowDebugInstance()->hide();
-    WindowBrowserInstance()->close();
-    WindowDebugInstance()->close();
+    // The log and help windows go with the program; one that was never
+    // opened is not made just to be closed.
+    if (HasWindowDebug())
+        WindowDebugInstance()->hide();
+    if (HasWindowBrowser())
+        WindowBrowserInstance()->close();
+    if (HasWindowDebug())
+        WindowDebugInstance()->close();
 
     RowEditPending = false;
     QCoreApplication::quit();

@@ -28,3 +28,5 @@ WindowBrowser *WindowBrowserInstance()
         new WindowBrowser;
     return browserWindow();
 }
+
+bool HasWindowBrowser() { return browserWindow() != nullptr; }

@@ -12,3 +12,5 @@ public:
 
 // The open help browser window; one is created when none is open.
 WindowBrowser *WindowBrowserInstance();
+// True while a help browser window exists.
+bool HasWindowBrowser();

@@ -166,13 +166,6 @@ QPoint RowCentre(const platform::ListBox *list, int row)
     return list->visualRect(list->model()->index(row, 0)).center();
 }
 
-void PlaceList(platform::ListBox *list)
-{
-    list->setGeometry(10, 55, 304, 398);
-    list->setColumnWidth(0, 46);
-    list->setColumnWidth(1, 250);
-}
-
 QStringList IdsAndNames(const platform::ListBox *list)
 {
     QStringList rows;

@@ -57,8 +57,6 @@ void Click(QWidget *control, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Q
 
 // The centre of a row's first cell in the list's viewport.
 QPoint RowCentre(const platform::ListBox *list, int row);
-// The list laid out as its list pane places it, so that its rows can be hit.
-void PlaceList(platform::ListBox *list);
 
 // Each row's column-0 and column-1 cells, "ID|name".
 QStringList IdsAndNames(const platform::ListBox *list);

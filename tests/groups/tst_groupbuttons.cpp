@@ -271,7 +271,6 @@ private slots:
         fixture.loadSample();
         fixture.clickPageButton(3);
         platform::ListBox *system = window->SystemListbox();
-        groupstest::PlaceList(system);
         const int twitter = int(IdsOf(system).indexOf("Y006"));
         QTest::mouseClick(system->viewport(), Qt::LeftButton, {}, groupstest::RowCentre(system, twitter));
         QCOMPARE(window->LblSystemIndex()->text(), QStringLiteral("Y006"));
@@ -337,29 +336,28 @@ private slots:
         QCOMPARE(window->MEUsersListbox()->Cell(0, 1), QString());
     }
 
-    // A factory reset on the device stops at the first record the device
-    // refuses and leaves that row selected.
-    void factoryResetStopsAtARefusedRecord()
+    // A factory reset row by row stops at the first row whose write fails
+    // and leaves that row selected; the rows before it are reset.
+    void factoryResetStopsAtAFailedRow()
     {
         GroupsFixture fixture;
         WindowMain *window = fixture.window();
         fixture.loadSample();
-        fixture.clickPageButton(5);
-        devsim::DeviceSimulator *device = fixture.startDevice();
-        QVERIFY(device);
-        devsim::Fault fault;
-        fault.kind = devsim::Fault::ErrorLine;
-        fault.command = QStringLiteral("at#write=\"C002");
-        fault.text = "ERROR: refused";
-        device->addFault(fault);
+        fixture.clickPageButton(4);
+        static QList<int> written;
+        written.clear();
         MessageBox::setNextAnswer(MessageBox::Yes);
-        Click(window->CanvasGroupsCommands(1));
-        QCOMPARE(device->receivedCount("at#write="), 2);
-        QVERIFY(device->configuration().record("C001").startsWith("C001,"));
-        QCOMPARE(window->CommandsListbox()->Cell(1, 1), QStringLiteral("Out"));
-        QCOMPARE(pages::SelectedRowOf(5), 1);
-        QCOMPARE(window->CommandsListbox()->ListIndex(), 1);
-        QCOMPARE(MessageBox::shownTexts().last(), QStringLiteral("ERROR!\n'ERROR: refused'"));
+        pages::ResetPageToFactory(4, [](int row) {
+            written << row;
+            return row != 2;
+        });
+        QCOMPARE(written, (QList<int>{0, 1, 2}));
+        QCOMPARE(pages::SelectedRowOf(4), 2);
+        QCOMPARE(window->ChannelsListbox()->ListIndex(), 2);
+        QVERIFY(!MainModule::ConfigurationModified);
+        QCOMPARE(window->LblChannelsIndex()->text(), QStringLiteral("H003"));
+        QVERIFY(window->PagePanelGroups()->isEnabled());
+        QVERIFY(window->ProgressBarGroups()->isHidden());
     }
 };
 

@@ -43,11 +43,12 @@ void MarkAbsent(platform::ListBox *list, int row)
     list->SetCell(row, 0, QStringLiteral("z") + list->Cell(row, 0));
 }
 
-// The page opened with its list laid out and the record of `row` on show.
+// The page of a loaded configuration opened, its list holding `rows` rows,
+// with the record of `row` on show.
 platform::ListBox *OpenPage(GroupsFixture &fixture, int page, int rows, int row = 0)
 {
+    fixture.loadSample();
     platform::ListBox *list = FillPage(page, rows);
-    groupstest::PlaceList(list);
     fixture.clickPageButton(page);
     pages::SelectedRowOf(page) = row;
     list->SetListIndex(row);

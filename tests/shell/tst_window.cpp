@@ -509,9 +509,18 @@ void TestShellWindow::closeWritesPreferences()
                         "Language=it\nLastFileOpen=/home/u/a=b.dzo\n;*******************************\n"));
     QVERIFY(!HasWindowDebug());
 
+    // A log window left open goes with the program.
+    WindowMain *again = fixture.openWindow();
+    WindowDebug *debug = WindowDebugInstance();
+    QSignalSpy destroyed(debug, &QObject::destroyed);
+    MainModule::CurrentComPort.clear();
+    QVERIFY(ShellFixture::closeWindow());
+    QCOMPARE(destroyed.size(), 1);
+    QVERIFY(!HasWindowDebug());
+
     // A run that never used a port writes an empty port line, and the next
     // start reads back the file it wrote.
-    WindowMain *again = fixture.openWindow();
+    again = fixture.openWindow();
     QCOMPARE(again->geometry().topLeft(), QPoint(40, 300));
     QCOMPARE(MainModule::LastFileOpen, QStringLiteral("/home/u/a=b.dzo"));
     QCOMPARE(again->LabelMainStartAs()->text(), QStringLiteral("ADVANCED"));

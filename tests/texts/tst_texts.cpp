@@ -88,7 +88,10 @@ private slots:
         QVERIFY2(table.errors.isEmpty(), qPrintable(table.errors.join('\n')));
         int count = 0;
         const ModuleDynamicConstant::KeyedTextEntry *index = ModuleDynamicConstant::KeyedTextIndex(&count);
-        QCOMPARE(count, 471);
+        // The device's catalogue of 471 texts, and three for failures the
+        // program reports of its own (a file not saved or read, text the
+        // device cannot carry).
+        QCOMPARE(count, 474);
         QCOMPARE(table.texts.size(), count);
         int withBreak = 0;
         int endingWithBreak = 0;

@@ -2,16 +2,13 @@
 
 #include "corvane/pages/common/PageOperations.h"
 #include "corvane/pages/common/PageTable.h"
+#include "corvane/pages/channels/ModuleChannels.h"
 
 namespace ModuleChannels {
-
-void ShowChannelsRecord() { pages::ShowSelectedRecordId(pages::ChannelsPageIndex); }
 
 void ReadChannelsPage() { pages::ReadPageFromDevice(pages::ChannelsPageIndex); }
 
 void ResetChannelsPage() { pages::ResetPageToFactory(pages::ChannelsPageIndex, &WriteDefaultChannelsRecord); }
-
-bool WriteDefaultChannelsRecord(int row) { return pages::WriteFactoryRecord(pages::ChannelsPageIndex, row); }
 
 void ClearChannelsChangeMarks() { pages::ClearChangeMarksOfPage(pages::ChannelsPageIndex); }
 

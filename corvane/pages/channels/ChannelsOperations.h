@@ -1,23 +1,16 @@
 #pragma once
 
-// The Channels page's operations on the record shown and on the page as a
-// whole, as the page list, the page switch and the group buttons call them.
+// The Channels page's operations on the page as a whole, as the page switch and
+// the group buttons call them.
 // What they do to a whole page is the same on every page and lives in
 // pages/common/PageOperations.
 namespace ModuleChannels {
 
-// Shows the record of row SelectedRow in the edit pane: its record ID in the
-// index label; RowEditPending becomes false.
-void ShowChannelsRecord();
 // Reads the page anew from the device of the Local session.
 void ReadChannelsPage();
 // Puts the factory records back into the whole page, after the user agreed;
 // in Local and Remote mode on the device too.
 void ResetChannelsPage();
-// Puts the factory record of the row's record ID into the row, sending it to
-// the device or the relay first when connected; false when that failed and
-// the row is unchanged. A row without a factory record is left alone.
-bool WriteDefaultChannelsRecord(int row);
 // Clears the change marks of every row and the page's mark bar.
 void ClearChannelsChangeMarks();
 

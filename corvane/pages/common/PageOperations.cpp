@@ -18,7 +18,6 @@
 #include "platform/SerialPorts.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QProgressBar>
 
 namespace pages {
@@ -154,33 +153,7 @@ void PutFactoryFields(platform::ListBox *list, int row, const QStringList &facto
         list->SetCell(row, column, factory.value(column));
 }
 
-// The record line of a factory record as the device takes it.
-QString FactoryRecordLine(const QString &recordId, const QStringList &factory)
-{
-    QString line = recordId;
-    const int count = MainModule::RecordFieldCount(recordId);
-    for (int column = 1; column < count; ++column)
-        line += QLatin1Char(',') + MainModule::EscapeRecordField(factory.value(column));
-    return line;
-}
-
 } // namespace
-
-void ShowSelectedRecordId(int page)
-{
-    platform::ListBox *list = PageListOf(page);
-    const int row = SelectedRowOf(page);
-    if (QLabel *label = IndexLabelOf(page))
-        label->setText(row >= 0 && row < list->RowCount() ? list->Cell(row, 0) : QString());
-    MainModule::RowEditPending = false;
-}
-
-void SelectShownRow(int page)
-{
-    platform::ListBox *list = PageListOf(page);
-    if (list->ListIndex() != SelectedRowOf(page))
-        list->SetListIndex(SelectedRowOf(page));
-}
 
 void ReadPageFromDevice(int page)
 {
@@ -337,41 +310,6 @@ QHash<QString, QStringList> FactoryRecordsOf(int page)
     Restore(list, content);
     list->setUpdatesEnabled(true);
     return records;
-}
-
-bool WriteFactoryRecord(int page, int row)
-{
-    using namespace MainModule;
-    platform::ListBox *list = PageListOf(page);
-    if (row < 0 || row >= list->RowCount())
-        return true;
-    const QString recordId = list->Cell(row, 0);
-    const QHash<QString, QStringList> records = FactoryRecordsOf(page);
-    const auto found = records.constFind(recordId);
-    if (found == records.constEnd())
-        return true;
-    const QStringList &factory = found.value();
-
-    if (ConnectionMode == 2) {
-        const int result = SendDeviceCommand(QStringLiteral("at#write=") + Quoted(FactoryRecordLine(recordId, factory))
-                                                 + CR,
-                                             QStringLiteral("OK") + CR, 3000, 0, true);
-        if (result == 2 || (result == 0 && !LastReply.startsWith(QLatin1String("#WRITE="), Qt::CaseInsensitive))) {
-            ShowDeviceErrorReply();
-            return false;
-        }
-        if (result != 0)
-            return false;
-    } else if (WritesThroughRelay()) {
-        if (RelayCommand(QStringLiteral("write=") + Quoted(recordId)) != 0)
-            return false;
-    }
-
-    PutFactoryFields(list, row, factory);
-    list->SetCellTag(row, 0, QString());
-    RowEditPending = false;
-    SetConfigurationModified(true);
-    return true;
 }
 
 void ClearChangeMarksOfPage(int page)

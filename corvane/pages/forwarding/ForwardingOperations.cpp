@@ -5,8 +5,6 @@
 
 namespace ModuleForwarding {
 
-void ShowForwardingRecord() { pages::ShowSelectedRecordId(pages::ForwardingPageIndex); }
-
 void ReadForwardingPage() { pages::ReadPageFromDevice(pages::ForwardingPageIndex); }
 
 void DeleteAllForwarding() { pages::DeleteAllRecordsOfPage(pages::ForwardingPageIndex); }

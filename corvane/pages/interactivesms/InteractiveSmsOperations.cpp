@@ -5,8 +5,6 @@
 
 namespace ModuleInteractiveSms {
 
-void ShowInteractiveSmsRecord() { pages::ShowSelectedRecordId(pages::InteractiveSmsPageIndex); }
-
 void ReadInteractiveSmsPage() { pages::ReadPageFromDevice(pages::InteractiveSmsPageIndex); }
 
 void DeleteAllInteractiveSms() { pages::DeleteAllRecordsOfPage(pages::InteractiveSmsPageIndex); }

@@ -5,8 +5,6 @@
 
 namespace ModuleMEUsers {
 
-void ShowMEUsersRecord() { pages::ShowSelectedRecordId(pages::MEUsersPageIndex); }
-
 void ReadMEUsersPage() { pages::ReadPageFromDevice(pages::MEUsersPageIndex); }
 
 void DeleteAllMEUsers() { pages::DeleteAllRecordsOfPage(pages::MEUsersPageIndex); }

@@ -5,8 +5,6 @@
 
 namespace ModuleRecipients {
 
-void ShowRecipientsRecord() { pages::ShowSelectedRecordId(pages::RecipientsPageIndex); }
-
 void ReadRecipientsPage() { pages::ReadPageFromDevice(pages::RecipientsPageIndex); }
 
 void DeleteAllRecipients() { pages::DeleteAllRecordsOfPage(pages::RecipientsPageIndex); }

@@ -5,12 +5,6 @@
 
 namespace ModuleSchedule {
 
-void ShowScheduleRecord()
-{
-    pages::SelectShownRow(pages::SchedulePageIndex);
-    pages::ShowSelectedRecordId(pages::SchedulePageIndex);
-}
-
 void ReadSchedulePage() { pages::ReadPageFromDevice(pages::SchedulePageIndex); }
 
 void DeleteAllSchedule() { pages::DeleteAllRecordsOfPage(pages::SchedulePageIndex); }

@@ -1,14 +1,11 @@
 #pragma once
 
-// The Schedule page's operations on the record shown and on the page as a
-// whole, as the page list, the page switch and the group buttons call them.
+// The Schedule page's operations on the page as a whole, as the page switch and
+// the group buttons call them.
 // What they do to a whole page is the same on every page and lives in
 // pages/common/PageOperations.
 namespace ModuleSchedule {
 
-// Shows the record of row SelectedRow in the edit pane: its record ID in the
-// index label; RowEditPending becomes false.
-void ShowScheduleRecord();
 // Reads the page anew from the device of the Local session.
 void ReadSchedulePage();
 // Empties every record of the page, after the user agreed; in Local and

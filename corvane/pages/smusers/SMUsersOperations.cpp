@@ -5,8 +5,6 @@
 
 namespace ModuleSMUsers {
 
-void ShowSMUsersRecord() { pages::ShowSelectedRecordId(pages::SMUsersPageIndex); }
-
 void ReadSMUsersPage() { pages::ReadPageFromDevice(pages::SMUsersPageIndex); }
 
 void DeleteAllSMUsers() { pages::DeleteAllRecordsOfPage(pages::SMUsersPageIndex); }

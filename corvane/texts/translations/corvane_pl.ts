@@ -371,6 +371,18 @@
         <source>Destination is invalid&#xd;</source>
         <translation>Nieprawidłowy adres docelowy&#xd;</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorFileNotSaved">
+        <source>The configuration could not be saved. The file is unchanged and your changes are kept.</source>
+        <translation>Nie można zapisać konfiguracji. Plik pozostał bez zmian, a wprowadzone zmiany są zachowane.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorFileNotOpened">
+        <source>The configuration file could not be read.</source>
+        <translation>Nie można odczytać pliku konfiguracji.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorUnsendableCharacter">
+        <source>These characters cannot be sent to the device: %1</source>
+        <translation>Tych znaków nie można wysłać do urządzenia: %1</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>Nie znaleziono pliku pomocy.</translation>
