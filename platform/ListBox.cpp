@@ -19,7 +19,8 @@ public:
 
     // The background hook may paint the cell's background itself (returning
     // true skips the default background); the text hook may then paint the
-    // text itself (returning true skips the default text).
+    // text itself (returning true skips the default text), or set the text
+    // colour and font that the default text is drawn with.
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         bool backgroundDone = false;
@@ -28,9 +29,16 @@ public:
             backgroundDone = hook(painter, index.row(), index.column(), option.rect);
             painter->restore();
         }
+        QStyleOptionViewItem textOption = option;
         if (const auto &hook = m_list->CellTextPaint()) {
             painter->save();
+            const QPen penBefore = painter->pen();
+            const QFont fontBefore = painter->font();
             const bool textDone = hook(painter, index.row(), index.column(), option.rect);
+            if (painter->pen() != penBefore)
+                textOption.palette.setColor(QPalette::Text, painter->pen().color());
+            if (painter->font() != fontBefore)
+                textOption.font = painter->font();
             painter->restore();
             if (textDone) {
                 if (!backgroundDone)
@@ -39,11 +47,11 @@ public:
             }
         }
         if (!backgroundDone) {
-            QStyledItemDelegate::paint(painter, option, index);
+            QStyledItemDelegate::paint(painter, textOption, index);
             return;
         }
         // Background painted by the owner: draw the text over it.
-        QStyleOptionViewItem opt = option;
+        QStyleOptionViewItem opt = textOption;
         initStyleOption(&opt, index);
         painter->save();
         painter->setFont(opt.font);
@@ -194,8 +202,18 @@ void ListBox::keyPressEvent(QKeyEvent *event)
 {
     bool handled = false;
     emit KeyDown(event, &handled);
-    if (!handled)
-        QTableWidget::keyPressEvent(event);
+    if (handled)
+        return;
+    // Home and End go to the first and the last row, as in a list, not to
+    // the first and the last column of a table.
+    if ((event->key() == Qt::Key_Home || event->key() == Qt::Key_End) && !(event->modifiers() & Qt::ControlModifier)) {
+        QKeyEvent rowwise(event->type(), event->key(), event->modifiers() | Qt::ControlModifier, event->text(),
+                          event->isAutoRepeat(), event->count());
+        QTableWidget::keyPressEvent(&rowwise);
+        event->setAccepted(rowwise.isAccepted());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 } // namespace platform

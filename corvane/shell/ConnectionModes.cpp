@@ -191,7 +191,7 @@ void LeaveConnectionMode(int pressedButton)
     using namespace MainToolbar;
     WindowMain *main = WindowMainInstance();
 
-    CanvasToolbarGroupsIcons_N();
+    WindowMainInstance()->CanvasToolbarGroupsIcons_N();
     for (int button = FileButton; button <= RemoteButton; ++button)
         showFace(button, button == pressedButton ? PointerFaces[button]() : NormalFace(button));
 
@@ -223,24 +223,3 @@ void LeaveConnectionMode(int pressedButton)
     }
 }
 
-void EnableMainToolbar(bool enabled)
-{
-    WindowMain *main = WindowMainInstance();
-    for (int button = 0; button < 3; ++button)
-        main->CanvasToolbarMain(button)->setEnabled(enabled);
-    for (int button = 0; button < 2; ++button)
-        main->CanvasToolbarMainTools(button)->setEnabled(enabled);
-}
-
-void CanvasToolbarGroupsIcons_N()
-{
-    using Picture = const QPixmap *(*)();
-    static constexpr Picture PagePictures[10] = {Users1_N,   Users2_N, Recipients_N,  System_N,  Channels_N,
-                                                 Commands_N, Policy_N, Interactive_N, Forward_N, Scheduled_N};
-    WindowMain *main = WindowMainInstance();
-    for (int page = 0; page < 10; ++page) {
-        platform::ImageCanvas *button = main->CanvasToolbarGroups(page);
-        if (button->isEnabled())
-            button->SetBackdrop(PagePictures[page]());
-    }
-}

@@ -49,9 +49,3 @@ void LeaveRemoteMode();          // Remote mode, Remote button
 // mode (2) forgets the remote configuration and its Web ID and password.
 void LeaveConnectionMode(int pressedButton);
 
-// Enables or disables the three mode buttons and the two tool buttons
-// together.
-void EnableMainToolbar(bool enabled);
-
-// Puts every enabled page button back to its normal face.
-void CanvasToolbarGroupsIcons_N();

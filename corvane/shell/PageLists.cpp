@@ -2,7 +2,7 @@
 
 #include "platform/ListBox.h"
 
-void SortAndSelectFirstRow(platform::ListBox *list)
+void SortListByRecordId(platform::ListBox *list)
 {
     if (!list || list->RowCount() == 0)
         return;

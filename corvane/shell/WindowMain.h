@@ -109,6 +109,9 @@ public:
     void CanvasToolbarGroups_MouseExit(platform::ImageCanvas *button);
     void CanvasToolbarGroups_MouseUp(platform::ImageCanvas *button, int x, int y);
     void CanvasToolbarGroups_MouseMove(platform::ImageCanvas *button, int x, int y);
+    // Gives every enabled page button its normal face; a disabled one keeps
+    // the face it shows.
+    void CanvasToolbarGroupsIcons_N();
     void LabelMainDeviceType_Open(QLabel *label);
     void RectangleGroups_Open(RectangleShape *bar);
     bool CanvasGroupSearch_MouseDown(platform::ImageCanvas *button, int x, int y);

@@ -35,56 +35,6 @@ pages::EditToolbar EditToolbar(ChannelsPage *page)
 
 // List pane
 
-void ChannelsPage::CanvasGroupsChannels_MouseUp(platform::ImageCanvas *, int, int)
-{
-}
-
-bool ChannelsPage::CanvasGroupsChannels_MouseDown(platform::ImageCanvas *, int, int)
-{
-    return false;
-}
-
-void ChannelsPage::CanvasGroupsChannels_MouseEnter(platform::ImageCanvas *)
-{
-}
-
-void ChannelsPage::CanvasGroupsChannels_MouseExit(platform::ImageCanvas *)
-{
-}
-
-bool ChannelsPage::ChannelsListbox_CellBackgroundPaint(platform::ListBox *, QPainter *, int, int)
-{
-    return false;
-}
-
-bool ChannelsPage::ChannelsListbox_CellTextPaint(platform::ListBox *, QPainter *, int, int, int, int)
-{
-    return false;
-}
-
-bool ChannelsPage::ChannelsListbox_CellClick(platform::ListBox *, int, int, int, int)
-{
-    return false;
-}
-
-void ChannelsPage::ChannelsListbox_KeyUp(platform::ListBox *, const QString &)
-{
-}
-
-bool ChannelsPage::ChannelsListbox_KeyDown(platform::ListBox *, const QString &)
-{
-    return false;
-}
-
-bool ChannelsPage::ChannelsListbox_MouseDown(platform::ListBox *, int, int)
-{
-    return false;
-}
-
-void ChannelsPage::ChannelsListbox_MouseUp(platform::ListBox *, int, int)
-{
-}
-
 void ChannelsPage::CanvasEditChannels_MouseUp(platform::ImageCanvas *control, int, int)
 {
     pages::EditToolbarUp(control, EditToolbar(this));

@@ -234,56 +234,6 @@ void CommandsPage::LblCommandsDescription_Open(QLabel *)
 
 // List pane
 
-void CommandsPage::CanvasGroupsCommands_MouseUp(platform::ImageCanvas *, int, int)
-{
-}
-
-bool CommandsPage::CanvasGroupsCommands_MouseDown(platform::ImageCanvas *, int, int)
-{
-    return false;
-}
-
-void CommandsPage::CanvasGroupsCommands_MouseEnter(platform::ImageCanvas *)
-{
-}
-
-void CommandsPage::CanvasGroupsCommands_MouseExit(platform::ImageCanvas *)
-{
-}
-
-bool CommandsPage::CommandsListbox_CellBackgroundPaint(platform::ListBox *, QPainter *, int, int)
-{
-    return false;
-}
-
-bool CommandsPage::CommandsListbox_CellTextPaint(platform::ListBox *, QPainter *, int, int, int, int)
-{
-    return false;
-}
-
-bool CommandsPage::CommandsListbox_CellClick(platform::ListBox *, int, int, int, int)
-{
-    return false;
-}
-
-void CommandsPage::CommandsListbox_KeyUp(platform::ListBox *, const QString &)
-{
-}
-
-bool CommandsPage::CommandsListbox_KeyDown(platform::ListBox *, const QString &)
-{
-    return false;
-}
-
-bool CommandsPage::CommandsListbox_MouseDown(platform::ListBox *, int, int)
-{
-    return false;
-}
-
-void CommandsPage::CommandsListbox_MouseUp(platform::ListBox *, int, int)
-{
-}
-
 void CommandsPage::CanvasEditCommands_MouseUp(platform::ImageCanvas *control, int, int)
 {
     pages::EditToolbarUp(control, EditToolbar(this));

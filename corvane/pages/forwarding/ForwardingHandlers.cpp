@@ -149,56 +149,6 @@ void ForwardingPage::LblForwardingDescription_Open(QLabel *)
 
 // List pane
 
-void ForwardingPage::CanvasGroupsForwarding_MouseUp(platform::ImageCanvas *, int, int)
-{
-}
-
-bool ForwardingPage::CanvasGroupsForwarding_MouseDown(platform::ImageCanvas *, int, int)
-{
-    return false;
-}
-
-void ForwardingPage::CanvasGroupsForwarding_MouseEnter(platform::ImageCanvas *)
-{
-}
-
-void ForwardingPage::CanvasGroupsForwarding_MouseExit(platform::ImageCanvas *)
-{
-}
-
-bool ForwardingPage::ForwardingListbox_CellBackgroundPaint(platform::ListBox *, QPainter *, int, int)
-{
-    return false;
-}
-
-bool ForwardingPage::ForwardingListbox_CellTextPaint(platform::ListBox *, QPainter *, int, int, int, int)
-{
-    return false;
-}
-
-bool ForwardingPage::ForwardingListbox_CellClick(platform::ListBox *, int, int, int, int)
-{
-    return false;
-}
-
-void ForwardingPage::ForwardingListbox_KeyUp(platform::ListBox *, const QString &)
-{
-}
-
-bool ForwardingPage::ForwardingListbox_KeyDown(platform::ListBox *, const QString &)
-{
-    return false;
-}
-
-bool ForwardingPage::ForwardingListbox_MouseDown(platform::ListBox *, int, int)
-{
-    return false;
-}
-
-void ForwardingPage::ForwardingListbox_MouseUp(platform::ListBox *, int, int)
-{
-}
-
 void ForwardingPage::CanvasEditForwarding_MouseUp(platform::ImageCanvas *control, int, int)
 {
     pages::EditToolbarUp(control, EditToolbar(this));

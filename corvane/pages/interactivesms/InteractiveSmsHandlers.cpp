@@ -69,56 +69,6 @@ void InteractiveSmsPage::LblInteractiveSmsDescription_Open(QLabel *)
 
 // List pane
 
-void InteractiveSmsPage::CanvasGroupsInteractiveSMS_MouseUp(platform::ImageCanvas *, int, int)
-{
-}
-
-bool InteractiveSmsPage::CanvasGroupsInteractiveSMS_MouseDown(platform::ImageCanvas *, int, int)
-{
-    return false;
-}
-
-void InteractiveSmsPage::CanvasGroupsInteractiveSMS_MouseEnter(platform::ImageCanvas *)
-{
-}
-
-void InteractiveSmsPage::CanvasGroupsInteractiveSMS_MouseExit(platform::ImageCanvas *)
-{
-}
-
-bool InteractiveSmsPage::InteractiveSmsListbox_CellBackgroundPaint(platform::ListBox *, QPainter *, int, int)
-{
-    return false;
-}
-
-bool InteractiveSmsPage::InteractiveSmsListbox_CellTextPaint(platform::ListBox *, QPainter *, int, int, int, int)
-{
-    return false;
-}
-
-bool InteractiveSmsPage::InteractiveSmsListbox_CellClick(platform::ListBox *, int, int, int, int)
-{
-    return false;
-}
-
-void InteractiveSmsPage::InteractiveSmsListbox_KeyUp(platform::ListBox *, const QString &)
-{
-}
-
-bool InteractiveSmsPage::InteractiveSmsListbox_KeyDown(platform::ListBox *, const QString &)
-{
-    return false;
-}
-
-bool InteractiveSmsPage::InteractiveSmsListbox_MouseDown(platform::ListBox *, int, int)
-{
-    return false;
-}
-
-void InteractiveSmsPage::InteractiveSmsListbox_MouseUp(platform::ListBox *, int, int)
-{
-}
-
 void InteractiveSmsPage::CanvasEditInteractiveSms_MouseUp(platform::ImageCanvas *control, int, int)
 {
     pages::EditToolbarUp(control, EditToolbar(this));

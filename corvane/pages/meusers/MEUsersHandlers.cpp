@@ -25,56 +25,6 @@ pages::EditToolbar EditToolbar(MEUsersPage *page)
 
 // List pane
 
-void MEUsersPage::CanvasGroupsMEUsers_MouseExit(platform::ImageCanvas *)
-{
-}
-
-void MEUsersPage::CanvasGroupsMEUsers_MouseEnter(platform::ImageCanvas *)
-{
-}
-
-void MEUsersPage::CanvasGroupsMEUsers_MouseUp(platform::ImageCanvas *, int, int)
-{
-}
-
-bool MEUsersPage::CanvasGroupsMEUsers_MouseDown(platform::ImageCanvas *, int, int)
-{
-    return false;
-}
-
-bool MEUsersPage::MEUsersListbox_CellTextPaint(platform::ListBox *, QPainter *, int, int, int, int)
-{
-    return false;
-}
-
-bool MEUsersPage::MEUsersListbox_CellClick(platform::ListBox *, int, int, int, int)
-{
-    return false;
-}
-
-bool MEUsersPage::MEUsersListbox_CellBackgroundPaint(platform::ListBox *, QPainter *, int, int)
-{
-    return false;
-}
-
-bool MEUsersPage::MEUsersListbox_KeyDown(platform::ListBox *, const QString &)
-{
-    return false;
-}
-
-void MEUsersPage::MEUsersListbox_KeyUp(platform::ListBox *, const QString &)
-{
-}
-
-bool MEUsersPage::MEUsersListbox_MouseDown(platform::ListBox *, int, int)
-{
-    return false;
-}
-
-void MEUsersPage::MEUsersListbox_MouseUp(platform::ListBox *, int, int)
-{
-}
-
 void MEUsersPage::CanvasEditMEUsers_MouseUp(platform::ImageCanvas *control, int, int)
 {
     pages::EditToolbarUp(control, EditToolbar(this));

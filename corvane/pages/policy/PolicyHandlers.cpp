@@ -926,56 +926,6 @@ void PolicyPage::LblGroupPolicyPrompt1_Open(QLabel *)
 
 // List pane
 
-void PolicyPage::CanvasGroupsPolicy_MouseUp(platform::ImageCanvas *, int, int)
-{
-}
-
-bool PolicyPage::CanvasGroupsPolicy_MouseDown(platform::ImageCanvas *, int, int)
-{
-    return false;
-}
-
-void PolicyPage::CanvasGroupsPolicy_MouseEnter(platform::ImageCanvas *)
-{
-}
-
-void PolicyPage::CanvasGroupsPolicy_MouseExit(platform::ImageCanvas *)
-{
-}
-
-bool PolicyPage::PolicyListbox_CellBackgroundPaint(platform::ListBox *, QPainter *, int, int)
-{
-    return false;
-}
-
-bool PolicyPage::PolicyListbox_CellTextPaint(platform::ListBox *, QPainter *, int, int, int, int)
-{
-    return false;
-}
-
-bool PolicyPage::PolicyListbox_CellClick(platform::ListBox *, int, int, int, int)
-{
-    return false;
-}
-
-void PolicyPage::PolicyListbox_KeyUp(platform::ListBox *, const QString &)
-{
-}
-
-bool PolicyPage::PolicyListbox_KeyDown(platform::ListBox *, const QString &)
-{
-    return false;
-}
-
-bool PolicyPage::PolicyListbox_MouseDown(platform::ListBox *, int, int)
-{
-    return false;
-}
-
-void PolicyPage::PolicyListbox_MouseUp(platform::ListBox *, int, int)
-{
-}
-
 void PolicyPage::CanvasEditPolicy_MouseUp(platform::ImageCanvas *control, int, int)
 {
     pages::EditToolbarUp(control, EditToolbar(this));

@@ -26,56 +26,6 @@ pages::EditToolbar EditToolbar(RecipientsPage *page)
 
 // List pane
 
-bool RecipientsPage::CanvasGroupsRecipients_MouseDown(platform::ImageCanvas *, int, int)
-{
-    return false;
-}
-
-void RecipientsPage::CanvasGroupsRecipients_MouseUp(platform::ImageCanvas *, int, int)
-{
-}
-
-void RecipientsPage::CanvasGroupsRecipients_MouseExit(platform::ImageCanvas *)
-{
-}
-
-void RecipientsPage::CanvasGroupsRecipients_MouseEnter(platform::ImageCanvas *)
-{
-}
-
-bool RecipientsPage::RecipientsListbox_CellTextPaint(platform::ListBox *, QPainter *, int, int, int, int)
-{
-    return false;
-}
-
-bool RecipientsPage::RecipientsListbox_CellClick(platform::ListBox *, int, int, int, int)
-{
-    return false;
-}
-
-bool RecipientsPage::RecipientsListbox_CellBackgroundPaint(platform::ListBox *, QPainter *, int, int)
-{
-    return false;
-}
-
-bool RecipientsPage::RecipientsListbox_KeyDown(platform::ListBox *, const QString &)
-{
-    return false;
-}
-
-void RecipientsPage::RecipientsListbox_KeyUp(platform::ListBox *, const QString &)
-{
-}
-
-bool RecipientsPage::RecipientsListbox_MouseDown(platform::ListBox *, int, int)
-{
-    return false;
-}
-
-void RecipientsPage::RecipientsListbox_MouseUp(platform::ListBox *, int, int)
-{
-}
-
 void RecipientsPage::CanvasEditRecipients_MouseUp(platform::ImageCanvas *control, int, int)
 {
     pages::EditToolbarUp(control, EditToolbar(this));

@@ -205,56 +205,6 @@ void SchedulePage::CanvasScheduleHelp_MouseUp(platform::ImageCanvas *, int, int)
 
 // List pane
 
-bool SchedulePage::CanvasGroupsSchedule_MouseDown(platform::ImageCanvas *, int, int)
-{
-    return false;
-}
-
-void SchedulePage::CanvasGroupsSchedule_MouseEnter(platform::ImageCanvas *)
-{
-}
-
-void SchedulePage::CanvasGroupsSchedule_MouseExit(platform::ImageCanvas *)
-{
-}
-
-void SchedulePage::CanvasGroupsSchedule_MouseUp(platform::ImageCanvas *, int, int)
-{
-}
-
-bool SchedulePage::ScheduleListbox_CellBackgroundPaint(platform::ListBox *, QPainter *, int, int)
-{
-    return false;
-}
-
-bool SchedulePage::ScheduleListbox_CellTextPaint(platform::ListBox *, QPainter *, int, int, int, int)
-{
-    return false;
-}
-
-bool SchedulePage::ScheduleListbox_CellClick(platform::ListBox *, int, int, int, int)
-{
-    return false;
-}
-
-void SchedulePage::ScheduleListbox_KeyUp(platform::ListBox *, const QString &)
-{
-}
-
-bool SchedulePage::ScheduleListbox_KeyDown(platform::ListBox *, const QString &)
-{
-    return false;
-}
-
-bool SchedulePage::ScheduleListbox_MouseDown(platform::ListBox *, int, int)
-{
-    return false;
-}
-
-void SchedulePage::ScheduleListbox_MouseUp(platform::ListBox *, int, int)
-{
-}
-
 void SchedulePage::CanvasEditSchedule_MouseUp(platform::ImageCanvas *control, int, int)
 {
     pages::EditToolbarUp(control, EditToolbar(this));

@@ -25,56 +25,6 @@ pages::EditToolbar EditToolbar(SMUsersPage *page)
 
 // List pane
 
-void SMUsersPage::CanvasButtonGroupSMUsers_MouseUp(platform::ImageCanvas *, int, int)
-{
-}
-
-void SMUsersPage::CanvasButtonGroupSMUsers_MouseExit(platform::ImageCanvas *)
-{
-}
-
-void SMUsersPage::CanvasButtonGroupSMUsers_MouseEnter(platform::ImageCanvas *)
-{
-}
-
-bool SMUsersPage::CanvasButtonGroupSMUsers_MouseDown(platform::ImageCanvas *, int, int)
-{
-    return false;
-}
-
-bool SMUsersPage::SMUsersListbox_CellBackgroundPaint(platform::ListBox *, QPainter *, int, int)
-{
-    return false;
-}
-
-bool SMUsersPage::SMUsersListbox_CellTextPaint(platform::ListBox *, QPainter *, int, int, int, int)
-{
-    return false;
-}
-
-bool SMUsersPage::SMUsersListbox_CellClick(platform::ListBox *, int, int, int, int)
-{
-    return false;
-}
-
-void SMUsersPage::SMUsersListbox_KeyUp(platform::ListBox *, const QString &)
-{
-}
-
-bool SMUsersPage::SMUsersListbox_KeyDown(platform::ListBox *, const QString &)
-{
-    return false;
-}
-
-bool SMUsersPage::SMUsersListbox_MouseDown(platform::ListBox *, int, int)
-{
-    return false;
-}
-
-void SMUsersPage::SMUsersListbox_MouseUp(platform::ListBox *, int, int)
-{
-}
-
 void SMUsersPage::CanvasEditSMUsers_MouseUp(platform::ImageCanvas *control, int, int)
 {
     pages::EditToolbarUp(control, EditToolbar(this));

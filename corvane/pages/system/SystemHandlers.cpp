@@ -1093,56 +1093,6 @@ void SystemPage::TFSystemIFTTTEditIDv500_Open(QLineEdit *)
 
 // List pane
 
-void SystemPage::CanvasGroupsSystems_MouseUp(platform::ImageCanvas *, int, int)
-{
-}
-
-void SystemPage::CanvasGroupsSystems_MouseExit(platform::ImageCanvas *)
-{
-}
-
-bool SystemPage::CanvasGroupsSystems_MouseDown(platform::ImageCanvas *, int, int)
-{
-    return false;
-}
-
-void SystemPage::CanvasGroupsSystems_MouseEnter(platform::ImageCanvas *)
-{
-}
-
-bool SystemPage::SystemListbox_CellBackgroundPaint(platform::ListBox *, QPainter *, int, int)
-{
-    return false;
-}
-
-bool SystemPage::SystemListbox_CellTextPaint(platform::ListBox *, QPainter *, int, int, int, int)
-{
-    return false;
-}
-
-bool SystemPage::SystemListbox_CellClick(platform::ListBox *, int, int, int, int)
-{
-    return false;
-}
-
-void SystemPage::SystemListbox_KeyUp(platform::ListBox *, const QString &)
-{
-}
-
-bool SystemPage::SystemListbox_KeyDown(platform::ListBox *, const QString &)
-{
-    return false;
-}
-
-bool SystemPage::SystemListbox_MouseDown(platform::ListBox *, int, int)
-{
-    return false;
-}
-
-void SystemPage::SystemListbox_MouseUp(platform::ListBox *, int, int)
-{
-}
-
 void SystemPage::CanvasEditSystem_MouseUp(platform::ImageCanvas *control, int, int)
 {
     pages::EditToolbarUp(control, EditToolbar(this));

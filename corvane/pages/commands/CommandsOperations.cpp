@@ -1,0 +1,15 @@
+#include "corvane/pages/commands/CommandsOperations.h"
+
+#include "corvane/pages/common/PageOperations.h"
+#include "corvane/pages/common/PageTable.h"
+#include "corvane/pages/commands/ModuleCommands.h"
+
+namespace ModuleCommands {
+
+void ReadCommandsPage() { pages::ReadPageFromDevice(pages::CommandsPageIndex); }
+
+void ResetCommandsPage() { pages::ResetPageToFactory(pages::CommandsPageIndex, &WriteDefaultCommandsRecord); }
+
+void ClearCommandsChangeMarks() { pages::ClearChangeMarksOfPage(pages::CommandsPageIndex); }
+
+} // namespace ModuleCommands

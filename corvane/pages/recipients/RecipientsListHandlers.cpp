@@ -1,0 +1,53 @@
+// The Recipients page's record list and group buttons. They behave as those of
+// every page (pages/common/PageList and GroupButtons); only the page differs.
+#include "corvane/pages/recipients/RecipientsPage.h"
+
+#include "corvane/pages/common/GroupButtons.h"
+#include "corvane/pages/common/PageList.h"
+#include "corvane/pages/common/PageTable.h"
+
+namespace {
+
+constexpr int ThisPage = pages::RecipientsPageIndex;
+
+} // namespace
+
+void RecipientsPage::CanvasGroupsRecipients_MouseEnter(platform::ImageCanvas *control) { pages::GroupButtonMouseEnter(ThisPage, control); }
+
+void RecipientsPage::CanvasGroupsRecipients_MouseExit(platform::ImageCanvas *control) { pages::GroupButtonMouseExit(ThisPage, control); }
+
+bool RecipientsPage::CanvasGroupsRecipients_MouseDown(platform::ImageCanvas *control, int, int)
+{
+    return pages::GroupButtonMouseDown(ThisPage, control);
+}
+
+void RecipientsPage::CanvasGroupsRecipients_MouseUp(platform::ImageCanvas *control, int, int) { pages::GroupButtonMouseUp(ThisPage, control); }
+
+bool RecipientsPage::RecipientsListbox_CellBackgroundPaint(platform::ListBox *control, QPainter *g, int row, int)
+{
+    return pages::PageListCellBackgroundPaint(ThisPage, control, g, row);
+}
+
+bool RecipientsPage::RecipientsListbox_CellTextPaint(platform::ListBox *control, QPainter *g, int row, int, int, int)
+{
+    return pages::PageListCellTextPaint(ThisPage, control, g, row);
+}
+
+bool RecipientsPage::RecipientsListbox_CellClick(platform::ListBox *control, int row, int, int, int)
+{
+    return pages::PageListCellClick(ThisPage, control, row);
+}
+
+bool RecipientsPage::RecipientsListbox_KeyDown(platform::ListBox *control, const QString &key)
+{
+    return pages::PageListKeyDown(ThisPage, control, key);
+}
+
+void RecipientsPage::RecipientsListbox_KeyUp(platform::ListBox *control, const QString &key) { pages::PageListKeyUp(ThisPage, control, key); }
+
+bool RecipientsPage::RecipientsListbox_MouseDown(platform::ListBox *control, int x, int y)
+{
+    return pages::PageListMouseDown(ThisPage, control, x, y);
+}
+
+void RecipientsPage::RecipientsListbox_MouseUp(platform::ListBox *control, int x, int y) { pages::PageListMouseUp(ThisPage, control, x, y); }

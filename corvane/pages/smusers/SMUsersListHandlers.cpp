@@ -1,0 +1,53 @@
+// The SM users page's record list and group buttons. They behave as those of
+// every page (pages/common/PageList and GroupButtons); only the page differs.
+#include "corvane/pages/smusers/SMUsersPage.h"
+
+#include "corvane/pages/common/GroupButtons.h"
+#include "corvane/pages/common/PageList.h"
+#include "corvane/pages/common/PageTable.h"
+
+namespace {
+
+constexpr int ThisPage = pages::SMUsersPageIndex;
+
+} // namespace
+
+void SMUsersPage::CanvasButtonGroupSMUsers_MouseEnter(platform::ImageCanvas *control) { pages::GroupButtonMouseEnter(ThisPage, control); }
+
+void SMUsersPage::CanvasButtonGroupSMUsers_MouseExit(platform::ImageCanvas *control) { pages::GroupButtonMouseExit(ThisPage, control); }
+
+bool SMUsersPage::CanvasButtonGroupSMUsers_MouseDown(platform::ImageCanvas *control, int, int)
+{
+    return pages::GroupButtonMouseDown(ThisPage, control);
+}
+
+void SMUsersPage::CanvasButtonGroupSMUsers_MouseUp(platform::ImageCanvas *control, int, int) { pages::GroupButtonMouseUp(ThisPage, control); }
+
+bool SMUsersPage::SMUsersListbox_CellBackgroundPaint(platform::ListBox *control, QPainter *g, int row, int)
+{
+    return pages::PageListCellBackgroundPaint(ThisPage, control, g, row);
+}
+
+bool SMUsersPage::SMUsersListbox_CellTextPaint(platform::ListBox *control, QPainter *g, int row, int, int, int)
+{
+    return pages::PageListCellTextPaint(ThisPage, control, g, row);
+}
+
+bool SMUsersPage::SMUsersListbox_CellClick(platform::ListBox *control, int row, int, int, int)
+{
+    return pages::PageListCellClick(ThisPage, control, row);
+}
+
+bool SMUsersPage::SMUsersListbox_KeyDown(platform::ListBox *control, const QString &key)
+{
+    return pages::PageListKeyDown(ThisPage, control, key);
+}
+
+void SMUsersPage::SMUsersListbox_KeyUp(platform::ListBox *control, const QString &key) { pages::PageListKeyUp(ThisPage, control, key); }
+
+bool SMUsersPage::SMUsersListbox_MouseDown(platform::ListBox *control, int x, int y)
+{
+    return pages::PageListMouseDown(ThisPage, control, x, y);
+}
+
+void SMUsersPage::SMUsersListbox_MouseUp(platform::ListBox *control, int x, int y) { pages::PageListMouseUp(ThisPage, control, x, y); }
