@@ -235,8 +235,13 @@ void TestWindowBrowser::pageScriptGivesOrders()
     QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), versionPrefix() + "User guide", 20000);
 
     // The page's link to the on-line help sets the page title to the order.
-    browser->BrowserHTML()->page()->runJavaScript(
-        QStringLiteral("document.querySelector('a[data-order=\"HELP\"]').click();"));
+    // The title stands in the page's head, so the link may not be there yet
+    // when it shows: click once the page has loaded.
+    browser->BrowserHTML()->page()->runJavaScript(QStringLiteral(
+        "(function () {"
+        "  function go() { document.querySelector('a[data-order=\"HELP\"]').click(); }"
+        "  if (document.readyState === 'complete') go(); else window.addEventListener('load', go);"
+        "})();"));
     QTRY_VERIFY_WITH_TIMEOUT(!HasWindowBrowser(), 10000);
     QCOMPARE(m_urls.opened, online ? QList<QUrl>{QUrl(Maker + "/corvane")} : QList<QUrl>{});
 }
