@@ -52,7 +52,7 @@ QList<MessageBox::Answer> MessageBox::answersOf(Buttons buttons)
 }
 
 MessageBox::Answer MessageBox::Show(const QString &text, Buttons buttons, const QString &title, Icon icon,
-                                    QWidget *parent, int defaultIndex)
+                                    QWidget *parent, int defaultIndex, const QStringList &buttonTexts)
 {
     const QList<Answer> choices = answersOf(buttons);
     const Answer fallback = choices.value(defaultIndex, choices.first());
@@ -78,6 +78,10 @@ MessageBox::Answer MessageBox::Show(const QString &text, Buttons buttons, const 
     for (Answer a : choices)
         standard |= standardOf(a);
     box.setStandardButtons(standard);
+    for (int i = 0; i < choices.size() && i < buttonTexts.size(); ++i) {
+        if (QAbstractButton *button = box.button(standardOf(choices.at(i))))
+            button->setText(buttonTexts.at(i));
+    }
     box.setDefaultButton(standardOf(fallback));
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());

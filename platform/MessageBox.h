@@ -17,9 +17,11 @@ public:
     enum Icon { NoIcon, Information, Warning, Critical, Question };
 
     // Shows text with the given buttons; the first button is the default
-    // unless defaultAnswer names another one of them.
+    // unless defaultAnswer names another one of them. buttonTexts, when
+    // given, are the buttons' captions in the order of the button set.
     static Answer Show(const QString &text, Buttons buttons = OkOnly, const QString &title = QString(),
-                       Icon icon = NoIcon, QWidget *parent = nullptr, int defaultIndex = 0);
+                       Icon icon = NoIcon, QWidget *parent = nullptr, int defaultIndex = 0,
+                       const QStringList &buttonTexts = {});
 
     static void setTestMode(bool on);
     static bool testMode();

@@ -23,6 +23,9 @@ bool IsClearToSend(QSerialPort &port)
 {
     const QSerialPort::PinoutSignals pins = port.pinoutSignals();
     if (port.error() != QSerialPort::NoError) {
+        // A lost device is no clear-to-send; leave its error for the caller.
+        if (IsFatalSerialError(port.error()))
+            return false;
         port.clearError();
         return true;
     }

@@ -12,7 +12,8 @@ namespace platform {
 QStringList SerialPortNames();
 
 // Clear-to-send of an open port. A port that cannot report its modem lines
-// (a pseudo-terminal) counts as clear to send.
+// (a pseudo-terminal) counts as clear to send; a port with a fatal error
+// (see below) does not, and keeps its error.
 bool IsClearToSend(QSerialPort &port);
 
 // Whether an error reported by a port ends the session: only a failed open

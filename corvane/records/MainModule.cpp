@@ -54,6 +54,43 @@ bool CalendarSunrise = false;
 bool CalendarSunset = false;
 int CalendarOffset = 0;
 
+double FirmwareVersionValue(const QString &version)
+{
+    // The longest start of the text that reads as a decimal number.
+    int i = 0;
+    const int n = version.size();
+    while (i < n && version.at(i) == QLatin1Char(' '))
+        ++i;
+    const int start = i;
+    if (i < n && (version.at(i) == QLatin1Char('+') || version.at(i) == QLatin1Char('-')))
+        ++i;
+    bool digits = false;
+    while (i < n && version.at(i).isDigit() && version.at(i).unicode() < 128) {
+        ++i;
+        digits = true;
+    }
+    if (i < n && version.at(i) == QLatin1Char('.')) {
+        int j = i + 1;
+        while (j < n && version.at(j).isDigit() && version.at(j).unicode() < 128) {
+            ++j;
+            digits = true;
+        }
+        i = j;
+    }
+    if (!digits)
+        return 0.0;
+    bool ok = false;
+    const double value = version.mid(start, i - start).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+bool FirmwareAtLeast(double version)
+{
+    if (FirmwareVersion.isEmpty())
+        return true;
+    return FirmwareVersionValue(FirmwareVersion) >= version;
+}
+
 void resetForTests()
 {
     ConnectionMode = 0;

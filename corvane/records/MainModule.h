@@ -66,6 +66,18 @@ extern bool CalendarSunrise;
 extern bool CalendarSunset;
 extern int CalendarOffset;
 
+// Sets ConfigurationModified and keeps the main window's title in step: the
+// title ends in exactly one "*" while the configuration is modified.
+void SetConfigurationModified(bool modified);
+
+// The numeric value of a version text: the decimal number at its start
+// ("05.12 beta" gives 5.12); a text that does not start with a number is 0.
+double FirmwareVersionValue(const QString &version);
+
+// Whether the open configuration's firmware is at least the given version.
+// An empty FirmwareVersion counts as the newest.
+bool FirmwareAtLeast(double version);
+
 // Puts every variable back to its start value.
 void resetForTests();
 

@@ -1,8 +1,10 @@
 #include "corvane/shell/WindowMain.h"
 
+#include "corvane/device/DeviceCommand.h"
 #include "platform/ListBox.h"
 #include "platform/PagePanel.h"
 
+#include <QProgressBar>
 #include <QSerialPort>
 #include <QTimer>
 
@@ -57,6 +59,9 @@ WindowMain::WindowMain()
     m_serialMain = new QSerialPort(this);
     m_timerCOM = new QTimer(this);
     m_timerCOM->setSingleShot(false);
+    MainModule::ConfigureSerialControls(*m_serialMain, *m_timerCOM);
+    m_progressBarGroups = new QProgressBar(central);
+    m_progressBarGroups->hide();
 }
 
 platform::ListBox *WindowMain::PageListbox(int page) const

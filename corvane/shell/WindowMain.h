@@ -13,6 +13,7 @@
 #include "corvane/pages/forwarding/ForwardingPage.h"
 #include "corvane/pages/schedule/SchedulePage.h"
 
+class QProgressBar;
 class QSerialPort;
 class QTimer;
 
@@ -50,6 +51,8 @@ public:
     // reply time-out timer of the serial exchange.
     QSerialPort *SerialMain() const { return m_serialMain; }
     QTimer *TimerCOM() const { return m_timerCOM; }
+    // The progress bar beside the page buttons (page clears and reads).
+    QProgressBar *ProgressBarGroups() const { return m_progressBarGroups; }
 
     // The panel of the ten pages; page i belongs to page button i.
     platform::PagePanel *PagePanelGroups() const { return m_pagePanelGroups; }
@@ -59,6 +62,7 @@ private:
     platform::PagePanel *m_pagePanelGroups = nullptr;
     QSerialPort *m_serialMain = nullptr;
     QTimer *m_timerCOM = nullptr;
+    QProgressBar *m_progressBarGroups = nullptr;
 };
 
 // The one main window, created on the first call.

@@ -1,0 +1,641 @@
+#include "corvane/device/DeviceCommand.h"
+
+#include "corvane/device/DeviceWindows.h"
+#include "corvane/device/EngineTexts.h"
+#include "corvane/records/MainModule.h"
+#include "corvane/shell/WindowMain.h"
+#include "platform/EventPump.h"
+#include "platform/LocalizedText.h"
+#include "platform/MessageBox.h"
+#include "platform/SerialPorts.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QSerialPort>
+#include <QTimer>
+
+namespace MainModule {
+
+namespace {
+
+const QChar kCR(13);
+const QChar kLF(10);
+
+// Pauses of the exchange, in milliseconds.
+const int kCtsTries = 300;
+const int kCtsWaitMs = 10;
+const int kWaitSliceMs = 20;
+const int kBusyPauseMs = 300;
+const int kProgressTimeoutMs = 3000;
+const int kToolReportPauseMs = 600;
+const int kRetryPauseMs = 100;
+const int kTransmitLimitMs = 30000;
+// A device that answers "busy" for good would be asked for ever; after this
+// many resends (about ten seconds) the exchange ends as a time-out.
+const int kMaxBusyResends = 30;
+
+// The number at the start of a text, read as the platform's text-to-number
+// conversion reads it: blanks, a sign, digits and one decimal point; 0 when
+// the text does not start with a number.
+double LeadingNumber(const QString &text)
+{
+    int i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    const int start = i;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        ++i;
+    bool point = false;
+    while (i < text.size() && (text.at(i).isDigit() || (!point && text.at(i) == QLatin1Char('.')))) {
+        point = point || text.at(i) == QLatin1Char('.');
+        ++i;
+    }
+    bool ok = false;
+    const double value = text.mid(start, i - start).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+QString TrimCrLf(const QString &text)
+{
+    int begin = 0;
+    int end = text.size();
+    while (begin < end && (text.at(begin) == kCR || text.at(begin) == kLF))
+        ++begin;
+    while (end > begin && (text.at(end - 1) == kCR || text.at(end - 1) == kLF))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+bool AtLeastFirmware5()
+{
+    return FirmwareVersion.isEmpty() || LeadingNumber(FirmwareVersion) >= 5.0;
+}
+
+bool IsDigitsOnly(const QString &text)
+{
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+void SetNormalCursor()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void SetWaitCursor()
+{
+    SetNormalCursor();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void ShowWarning(const QString &text)
+{
+    platform::MessageBox::Show(text, platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Warning,
+                               WindowMainInstance());
+}
+
+// The arguments that decide one command's exchange.
+struct Request {
+    QString command;
+    QString expected;
+    int timeoutMs = 0;
+    int retries = 0;
+    bool report = false;
+};
+
+// One call of SendDeviceCommand.
+class Exchange {
+public:
+    explicit Exchange(const Request &caller)
+        : m_caller(caller), m_current(caller), m_window(WindowMainInstance()), m_port(*m_window->SerialMain()),
+          m_timer(*m_window->TimerCOM())
+    {
+    }
+
+    int run();
+
+private:
+    enum class Step { Start, Send, Wait, Abandon, Finish, End };
+
+    Step startExchange();
+    Step send();
+    Step wait();
+    Step handleCharacter(QChar c);
+    Step handleLine(const QString &rawLine);
+    Step expectedArrived();
+    Step error(const QString &line);
+    Step askConsolePassword(const QString &line);
+    Step busy();
+    Step timedOut();
+    Step lastTimeOut();
+    Step portLost();
+    bool abandonAsked();
+    void recordEcho(const QString &line);
+    void abandon();
+    void finish();
+    int end();
+
+    bool writeText(const QString &text);
+    bool portFailed() const { return platform::IsFatalSerialError(m_port.error()); }
+    void restartTimeout();
+    void stepGroupsProgress();
+    bool isPageClear() const;
+    bool isPageRead() const;
+
+    const Request m_caller;
+    Request m_current;
+    WindowMain *m_window;
+    QSerialPort &m_port;
+    QTimer &m_timer;
+    QString m_answer;
+    QString m_line;
+    int m_result = 0;
+    int m_busyResends = 0;
+};
+
+int Exchange::run()
+{
+    ConsolePassword.clear();
+    Step step = Step::Start;
+    if (!IsDeviceText(m_caller.command)) {
+        LastReply.clear();
+        platform::Beep();
+        QString shown;
+        for (QChar c : m_caller.command) {
+            if (c.unicode() > 0xFF && !shown.contains(c))
+                shown += c;
+        }
+        ShowWarning(platform::LocalizedText("MainModule.KErrorUnsendableCharacter",
+                                            QStringLiteral("These characters cannot be sent to the device: %1"),
+                                            Language)
+                        .arg(shown));
+        step = Step::Abandon;
+    }
+    for (;;) {
+        switch (step) {
+        case Step::Start: step = startExchange(); break;
+        case Step::Send: step = send(); break;
+        case Step::Wait: step = wait(); break;
+        case Step::Abandon:
+            abandon();
+            step = Step::Finish;
+            break;
+        case Step::Finish:
+            finish();
+            step = Step::End;
+            break;
+        case Step::End: return end();
+        }
+    }
+}
+
+Exchange::Step Exchange::startExchange()
+{
+    m_answer.clear();
+    m_line.clear();
+    LastReply.clear();
+    if (CurrentComPort.isEmpty()) {
+        ShowWarning(EngineTexts::KErrorCantOpenComPort(Language));
+        return Step::Abandon;
+    }
+    if (!m_port.isOpen()) {
+        const QStringList ports = platform::SerialPortNames();
+        if (CurrentSerialIndex < 0 || CurrentSerialIndex >= ports.size()
+            || !platform::OpenDevicePort(m_port, ports.at(CurrentSerialIndex))) {
+            platform::Beep();
+            ShowWarning(EngineTexts::KErrorCantOpenComPort(Language));
+            return Step::Abandon;
+        }
+    }
+    return Step::Send;
+}
+
+Exchange::Step Exchange::send()
+{
+    bool clear = false;
+    for (int wait = 1; wait <= kCtsTries && !clear; ++wait) {
+        platform::RunEvents(kCtsWaitMs);
+        if (portFailed())
+            return portLost();
+        if (wait < kCtsTries)
+            clear = platform::IsClearToSend(m_port);
+    }
+    if (!clear) {
+        platform::Beep();
+        ShowWarning(EngineTexts::KErrorCantOpenComPort(Language));
+        return Step::Abandon;
+    }
+
+    // The answer is what arrives after this write.
+    m_port.flush();
+    if (m_port.bytesAvailable() > 0)
+        m_port.readAll();
+    m_port.clear(QSerialPort::Input);
+    m_answer.clear();
+    m_line.clear();
+    if (!writeText(m_current.command))
+        return portLost();
+
+    m_timer.stop();
+    ComTimeout = false;
+    if (m_current.timeoutMs < 1) {
+        m_current.retries = 0;
+    } else {
+        m_timer.setSingleShot(true);
+        m_timer.start(m_current.timeoutMs);
+    }
+    return Step::Wait;
+}
+
+Exchange::Step Exchange::wait()
+{
+    for (;;) {
+        bool toTimeoutTest = false;
+        if (TransferAbort) {
+            if (abandonAsked())
+                return Step::Abandon;
+            toTimeoutTest = true;
+        }
+        if (!toTimeoutTest) {
+            platform::RunEventsUntilInput(m_port, kWaitSliceMs);
+            if (TransferAbort) {
+                if (abandonAsked())
+                    return Step::Abandon;
+                toTimeoutTest = true;
+            }
+        }
+        while (!toTimeoutTest && m_port.bytesAvailable() > 0) {
+            if (TransferAbort) {
+                if (abandonAsked())
+                    return Step::Abandon;
+                break;
+            }
+            char byte = 0;
+            if (!m_port.getChar(&byte))
+                break;
+            const Step next = handleCharacter(QChar(uchar(byte)));
+            if (next != Step::Wait)
+                return next;
+        }
+        if (TransferAbort && abandonAsked())
+            return Step::Abandon;
+        if (m_port.bytesAvailable() == 0 && portFailed())
+            return portLost();
+        if (ComTimeout)
+            return timedOut();
+    }
+}
+
+Exchange::Step Exchange::handleCharacter(QChar c)
+{
+    if (c == QLatin1Char('.') && isPageClear()) {
+        stepGroupsProgress();
+        restartTimeout();
+    }
+    if (c == kLF)
+        return Step::Wait;
+    if (c == kCR) {
+        const Step next = handleLine(m_line);
+        m_line.clear();
+        if (next != Step::Wait)
+            return next;
+    } else {
+        m_line += c;
+    }
+    m_answer += c;
+    if (m_answer.startsWith(kCR))
+        m_answer = TrimCrLf(m_answer);
+    if (m_answer.size() >= m_current.expected.size() && m_answer.endsWith(m_current.expected, Qt::CaseSensitive))
+        return expectedArrived();
+    return Step::Wait;
+}
+
+Exchange::Step Exchange::handleLine(const QString &rawLine)
+{
+    const QString line = TrimCrLf(rawLine);
+    if (line.isEmpty())
+        return Step::Wait;
+    if (line.contains(QLatin1String("Console permanently locked"), Qt::CaseInsensitive)
+        || line.contains(QLatin1String("Wrong pin"), Qt::CaseInsensitive))
+        return error(line);
+    if (line.compare(QLatin1String("ERROR"), Qt::CaseInsensitive) == 0) {
+        if (ConsolePassword.isEmpty() && ActivatedInLocalMode)
+            return askConsolePassword(line);
+        return error(line);
+    }
+    if (line.startsWith(QLatin1String("#WRITE=\""), Qt::CaseInsensitive)) {
+        recordEcho(line);
+        return Step::Wait;
+    }
+    if (line.startsWith(QLatin1String("+CME ERROR:"), Qt::CaseInsensitive)
+        || line.startsWith(QLatin1String("+CMS ERROR:"), Qt::CaseInsensitive)) {
+        const double number = LeadingNumber(line.mid(11));
+        if (number == 515 || number == 14)
+            return busy();
+        return error(line);
+    }
+    if (line.compare(QLatin1String("CONNECT"), Qt::CaseInsensitive) == 0) {
+        // The port stays open: the bulk data follows in the next call.
+        LastReply = line;
+        m_result = 0;
+        return Step::End;
+    }
+    if (line.startsWith(QLatin1String("ERROR 110:"), Qt::CaseInsensitive))
+        return askConsolePassword(line);
+    if (line.startsWith(QLatin1String("ERROR"), Qt::CaseInsensitive))
+        return error(line);
+    if (isPageRead()) {
+        restartTimeout();
+        stepGroupsProgress();
+    }
+    return Step::Wait;
+}
+
+Exchange::Step Exchange::expectedArrived()
+{
+    if (!ConsolePassword.isEmpty()) {
+        // This was the answer to the console password: report our version,
+        // then the refused command again, with all its retries.
+        m_timer.stop();
+        ConsolePassword.clear();
+        if (AtLeastFirmware5()) {
+            writeText(QStringLiteral("at#tool=") + QCoreApplication::applicationVersion() + kCR);
+            platform::RunEvents(kToolReportPauseMs);
+        }
+        m_current = m_caller;
+        m_busyResends = 0;
+        return Step::Start;
+    }
+    LastReply = m_answer;
+    m_result = 0;
+    return Step::Finish;
+}
+
+Exchange::Step Exchange::error(const QString &line)
+{
+    ConfigLines.clear();
+    LastReply = line;
+    m_result = 2;
+    m_port.flush();
+    LocalizeConsoleLockReply();
+    return Step::Finish;
+}
+
+Exchange::Step Exchange::askConsolePassword(const QString &line)
+{
+    m_timer.stop();
+    SetNormalCursor();
+    platform::Beep();
+    if (DeviceWindows().showConsolePasswordPrompt)
+        DeviceWindows().showConsolePasswordPrompt();
+    else
+        ShowMinimalConsolePasswordPrompt();
+    SetWaitCursor();
+    // The password goes between double quotes on the command line: only
+    // digits, as the prompt takes them, are sent.
+    if (!IsDigitsOnly(ConsolePassword))
+        ConsolePassword.clear();
+    if (ConsolePassword.isEmpty()) {
+        ConfigLines.clear();
+        LastReply = line;
+        m_result = -1;
+        m_port.flush();
+        return Step::Finish;
+    }
+    ActivatedInLocalMode = false;
+    m_current = Request{QStringLiteral("at#kopen=\"") + ConsolePassword + QStringLiteral("\"") + kCR, QString(kCR),
+                        2000, 0, true};
+    m_busyResends = 0;
+    return Step::Start;
+}
+
+Exchange::Step Exchange::busy()
+{
+    if (++m_busyResends > kMaxBusyResends)
+        return lastTimeOut();
+    platform::RunEvents(kBusyPauseMs);
+    return Step::Send;
+}
+
+Exchange::Step Exchange::timedOut()
+{
+    if (m_current.retries <= 0)
+        return lastTimeOut();
+    if (QProgressBar *bar = m_window->ProgressBarGroups())
+        bar->setValue(bar->maximum());
+    platform::RunEvents(kWaitSliceMs);
+    --m_current.retries;
+    for (int i = 0; i < 3; ++i)
+        platform::RunEvents(kRetryPauseMs);
+    return Step::Send;
+}
+
+Exchange::Step Exchange::lastTimeOut()
+{
+    if (QProgressBar *bar = m_window->ProgressBarGroups())
+        bar->setValue(bar->maximum());
+    platform::RunEvents(kWaitSliceMs);
+    if (m_current.report) {
+        platform::Beep();
+        ShowWarning(EngineTexts::KErrorComTimeout(Language));
+    }
+    m_result = 1;
+    return Step::Finish;
+}
+
+Exchange::Step Exchange::portLost()
+{
+    platform::Beep();
+    ShowWarning(EngineTexts::KErrorCantOpenComPort(Language));
+    return Step::Abandon;
+}
+
+bool Exchange::abandonAsked()
+{
+    TransferAbort = false;
+    m_timer.stop();
+    platform::Beep();
+    const platform::MessageBox::Answer answer =
+        platform::MessageBox::Show(EngineTexts::KAreYouSure(Language), platform::MessageBox::YesNo, AppTitle,
+                                   platform::MessageBox::Question, m_window);
+    if (answer == platform::MessageBox::Yes)
+        return true;
+    if (m_current.timeoutMs > 0)
+        m_timer.start();
+    return false;
+}
+
+void Exchange::recordEcho(const QString &line)
+{
+    if (ConfigLines.isEmpty())
+        return;
+    const auto &progressBarLocal = DeviceWindows().progressBarLocal;
+    if (QProgressBar *bar = progressBarLocal ? progressBarLocal() : nullptr; bar && bar->isVisible()) {
+        if (bar->maximum() == 0)
+            bar->setMaximum(int(ConfigLines.size()) - 1);
+        bar->setValue(bar->value() + 1);
+    }
+    QString echo = line.mid(8);
+    echo.chop(1);
+    const int confirmed = FindEchoedLine(echo, ConfigLines);
+    if (confirmed >= 0)
+        ConfigLines.removeAt(confirmed);
+    restartTimeout();
+}
+
+void Exchange::abandon()
+{
+    m_port.flush();
+    m_timer.stop();
+    ComTimeout = false;
+    m_result = -1;
+}
+
+void Exchange::finish()
+{
+    m_port.flush();
+    platform::RunEvents(kWaitSliceMs);
+    m_port.close();
+    m_port.clearError();
+}
+
+int Exchange::end()
+{
+    m_timer.stop();
+    LastReply = TrimCrLf(LastReply);
+    SetNormalCursor();
+    return m_result;
+}
+
+bool Exchange::writeText(const QString &text)
+{
+    if (m_port.write(text.toLatin1()) < 0)
+        return false;
+    m_port.flush();
+    for (int waited = 0; m_port.bytesToWrite() > 0 && waited < kTransmitLimitMs; waited += kCtsWaitMs) {
+        platform::RunEvents(kCtsWaitMs);
+        if (portFailed())
+            return false;
+        m_port.flush();
+    }
+    return !portFailed();
+}
+
+void Exchange::restartTimeout()
+{
+    // A wait without limit stays without limit.
+    if (m_current.timeoutMs > 0)
+        m_timer.start(kProgressTimeoutMs);
+}
+
+void Exchange::stepGroupsProgress()
+{
+    QProgressBar *bar = m_window->ProgressBarGroups();
+    if (bar && bar->isVisible())
+        bar->setValue(bar->value() + 1);
+}
+
+bool Exchange::isPageClear() const
+{
+    return m_current.command.startsWith(QLatin1String("at#write="), Qt::CaseInsensitive)
+        && m_current.command.size() > 11 && m_current.command.at(11) == QLatin1Char('"');
+}
+
+bool Exchange::isPageRead() const
+{
+    return m_current.command.startsWith(QLatin1String("at#read="), Qt::CaseInsensitive)
+        && m_current.command.size() > 10 && m_current.command.at(10) == QLatin1Char('"');
+}
+
+// The fields of a record line, split at ",".
+QString FieldAt(const QString &line, int index, bool *present)
+{
+    const QStringList fields = line.split(QLatin1Char(','));
+    *present = index < fields.size();
+    return fields.value(index);
+}
+
+} // namespace
+
+int SendDeviceCommand(const QString &command, const QString &expected, int timeoutMs, int retries, bool reportTimeout)
+{
+    Exchange exchange(Request{command, expected, timeoutMs, retries, reportTimeout});
+    return exchange.run();
+}
+
+void TimerCOM_Action() { ComTimeout = true; }
+
+void LocalizeConsoleLockReply()
+{
+    if (LastReply.contains(QLatin1String("Console permanently locked"), Qt::CaseInsensitive))
+        LastReply = EngineTexts::KErrorPermanentlyLocked(Language);
+    else if (LastReply.contains(QLatin1String("Wrong pin"), Qt::CaseInsensitive))
+        LastReply = EngineTexts::KErrorWrongPIN(Language);
+}
+
+void ConfigureSerialControls(QSerialPort &port, QTimer &timer)
+{
+    port.setBaudRate(QSerialPort::Baud115200);
+    port.setDataBits(QSerialPort::Data8);
+    port.setParity(QSerialPort::NoParity);
+    port.setStopBits(QSerialPort::OneStop);
+    port.setFlowControl(QSerialPort::HardwareControl);
+    timer.stop();
+    timer.setInterval(1000);
+    QObject::connect(&timer, &QTimer::timeout, &timer, &TimerCOM_Action);
+}
+
+bool IsDeviceText(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}
+
+int FindEchoedLine(const QString &echo, const QStringList &lines)
+{
+    QString text = echo;
+    const QString id = text.left(4);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (line.left(4).compare(id, Qt::CaseInsensitive) != 0)
+            continue;
+        if (id.compare(QLatin1String("Y001"), Qt::CaseInsensitive) == 0) {
+            if (text.contains(line, Qt::CaseInsensitive))
+                return i;
+        } else if (id.compare(QLatin1String("Y006"), Qt::CaseInsensitive) == 0) {
+            return i;
+        } else if (id.compare(QLatin1String("P008"), Qt::CaseInsensitive) == 0) {
+            bool echoHas = false;
+            bool lineHas = false;
+            const QString echoed = FieldAt(text, 3, &echoHas);
+            const QString sent = FieldAt(line, 3, &lineHas);
+            if (!echoHas || !lineHas)
+                continue;
+            if (echoed.size() == 5 && sent.size() != 5) {
+                // The device may give the interval in minutes where hours were sent.
+                if (LeadingNumber(echoed) == 60 * LeadingNumber(sent)) {
+                    QStringList fields = text.split(QLatin1Char(','));
+                    fields[3] = sent;
+                    text = fields.join(QLatin1Char(','));
+                    if (line.compare(text, Qt::CaseInsensitive) == 0)
+                        return i;
+                }
+            } else if (echoed.compare(sent, Qt::CaseInsensitive) == 0) {
+                return i;
+            }
+        } else if (line.compare(text, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace MainModule

@@ -1,0 +1,9 @@
+#include "corvane/pages/system/ModuleSystem.h"
+
+namespace ModuleSystem {
+
+int SelectedRow = -1;
+
+void resetForTests() { SelectedRow = -1; }
+
+} // namespace ModuleSystem

@@ -1,0 +1,161 @@
+#include "corvane/records/ConfigurationFiles.h"
+
+#include "corvane/records/ConfigurationText.h"
+#include "corvane/records/DeviceTemplates.h"
+#include "corvane/records/FileMessages.h"
+#include "corvane/records/MainModule.h"
+#include "corvane/records/RecordLines.h"
+#include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/FileDialog.h"
+#include "platform/ListBox.h"
+#include "platform/MessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace MainModule {
+
+namespace {
+
+// Column 7 of the Y001 record holds the device's Web ID.
+constexpr int WebIdColumn = 7;
+
+// The model whose file type is offered first: the open model, else the model
+// of the file last used, else Orvel.
+QString LeadingModel()
+{
+    if (!FileExtensionOfModel(DeviceModel).isEmpty())
+        return DeviceModel;
+    const QString model = ModelOfFileName(LastFolder);
+    return model.isEmpty() ? QStringLiteral("Orvel") : model;
+}
+
+// Where a dialog starts: the file last used, or the user's home folder when
+// there is none or its folder is gone.
+QString DialogStart()
+{
+    if (LastFolder.isEmpty())
+        return QDir::homePath();
+    const QFileInfo last(LastFolder);
+    if (last.dir().exists())
+        return last.absoluteFilePath();
+    return QDir::homePath() + QLatin1Char('/') + last.fileName();
+}
+
+QString DialogFilter() { return ConfigurationFileTypes().join(QStringLiteral(";;")); }
+
+} // namespace
+
+QStringList ConfigurationFileTypes()
+{
+    static const char *const orders[][4] = {
+        {"Orvel", "Fenna", "Quenda", "Ilvar"},
+        {"Fenna", "Orvel", "Quenda", "Ilvar"},
+        {"Quenda", "Orvel", "Fenna", "Ilvar"},
+        {"Ilvar", "Orvel", "Quenda", "Fenna"},
+    };
+    const QString leading = LeadingModel();
+    const char *const *order = orders[0];
+    for (const auto &candidate : orders) {
+        if (leading.compare(QLatin1String(candidate[0]), Qt::CaseInsensitive) == 0)
+            order = candidate;
+    }
+    QStringList types;
+    for (int i = 0; i < 4; ++i) {
+        const QString model = QLatin1String(order[i]);
+        const QString name = ReadTemplateAlias(TemplateFileOfModel(model));
+        if (!name.isEmpty())
+            types.append(QStringLiteral("%1 Files (*%2)").arg(name, FileExtensionOfModel(model)));
+    }
+    return types;
+}
+
+bool OpenConfigurationFile()
+{
+    WindowMain *window = WindowMainInstance();
+    const QString path = platform::FileDialog::GetOpenFileName(AppTitle, DialogStart(), DialogFilter(), window);
+    if (path.isEmpty())
+        return false;
+    LastFolder = path;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::Beep();
+        platform::MessageBox::Show(FileNotOpenedMessage(path, file.errorString()), platform::MessageBox::OkOnly,
+                                   AppTitle, platform::MessageBox::Critical, window);
+        return false;
+    }
+    ConfigText = NormalizeLineEnds(QString::fromUtf8(file.readAll()));
+    file.close();
+
+    const QString model = ModelOfFileName(LastFolder);
+    if (!model.isEmpty())
+        DeviceModel = model;
+    // The cells of R and Y007 records are counted by the version of this
+    // text, not by the one of the configuration before it.
+    FirmwareVersion = FirmwareVersionOfText(ConfigText);
+    return true;
+}
+
+int SaveConfigurationFile()
+{
+    const quint8 mask = CheckEmptyPositions();
+    WindowMain *window = WindowMainInstance();
+    const QString path = platform::FileDialog::GetSaveFileName(AppTitle, DialogStart(), DialogFilter(), window);
+    if (path.isEmpty())
+        return -1;
+    LastFolder = path;
+
+    // A configuration file never carries the Web ID.
+    platform::ListBox *system = window->SystemListbox();
+    int webIdRow = -1;
+    QString webId;
+    for (int row = 0; row < system->RowCount(); ++row) {
+        if (system->Cell(row, 0) == QLatin1String("Y001")) {
+            webId = system->Cell(row, WebIdColumn);
+            if (!webId.isEmpty()) {
+                webIdRow = row;
+                system->SetCell(row, WebIdColumn, QString());
+            }
+            break;
+        }
+    }
+    const bool written = WriteConfigurationFile(path, mask);
+    if (webIdRow >= 0)
+        system->SetCell(webIdRow, WebIdColumn, webId);
+    if (!written)
+        return -1;
+
+    if (ConnectionMode == 1)
+        window->setWindowTitle(AppTitle + QStringLiteral("   ") + LastFolder);
+    return 0;
+}
+
+int AskSaveChanges()
+{
+    if (ConnectionMode == 3)
+        return 1;
+    platform::Beep();
+    const auto answer = platform::MessageBox::Show(
+        ModuleDynamicConstant::KDialogPromptSave(Language), platform::MessageBox::YesNoCancel, AppTitle,
+        platform::MessageBox::Warning, WindowMainInstance(), 0,
+        {ModuleDynamicConstant::KDialogSave(Language), ModuleDynamicConstant::KDialogDontSave(Language),
+         ModuleDynamicConstant::KDialogCancel(Language)});
+    switch (answer) {
+    case platform::MessageBox::Yes: {
+        const int saved = SaveConfigurationFile();
+        if (saved == 0)
+            SetConfigurationModified(false);
+        return saved;
+    }
+    case platform::MessageBox::No:
+        SetConfigurationModified(false);
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+} // namespace MainModule

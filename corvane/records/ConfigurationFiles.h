@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Moving the configuration of the ten page lists to and from a configuration
+// file on disk through the open and save dialogs.
+namespace MainModule {
+
+// The file types that the dialogs offer, one per model whose template gives
+// a display name ("Orvel Files (*.dzo)"), the open model's type first.
+QStringList ConfigurationFileTypes();
+
+// Asks for a file and reads its text into ConfigText, decides DeviceModel
+// from the file's extension and the firmware version that the text stands
+// for. False when the dialog was cancelled or the file could not be read
+// (the reader is told why); then ConfigText and DeviceModel are unchanged.
+bool OpenConfigurationFile();
+
+// Asks whether empty positions are to be removed, asks for a file and writes
+// the visible pages into it, keeping the device's Web ID out of the file.
+// 0 when the file was written; -1 when the dialog was cancelled or the file
+// could not be written.
+int SaveConfigurationFile();
+
+// Asks whether the changes are to be saved before the caller goes on.
+// 1 go on without saving (the user chose not to save, or Remote mode);
+// 0 the changes were saved; -1 stop (cancelled, or the save did not happen).
+int AskSaveChanges();
+
+} // namespace MainModule

@@ -1,0 +1,119 @@
+#include "corvane/records/DeviceTemplates.h"
+
+#include "corvane/records/MainModule.h"
+#include "corvane/records/PageButtonStates.h"
+#include "corvane/records/RecordLines.h"
+#include "corvane/records/TemplateLines.h"
+#include "corvane/shell/PageLists.h"
+#include "corvane/shell/WindowMain.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace MainModule {
+
+namespace {
+
+struct ModelFiles {
+    const char *word;
+    const char *extension;
+    const char *templateFile;
+};
+
+const ModelFiles Models[] = {
+    {"Orvel", ".dzo", "o.viewer"},
+    {"Fenna", ".dzf", "f.viewer"},
+    {"Quenda", ".dzq", "q.viewer"},
+    {"Ilvar", ".dzi", "i.viewer"},
+};
+
+const ModelFiles *FilesOfModel(const QString &model)
+{
+    for (const ModelFiles &files : Models) {
+        if (model.compare(QLatin1String(files.word), Qt::CaseInsensitive) == 0)
+            return &files;
+    }
+    return nullptr;
+}
+
+// The cleaned lines of a template file; a file that is missing or cannot be
+// read counts as missing. Templates are UTF-8 text, like the command catalog.
+bool ReadTemplateLines(const QString &fileName, QStringList *lines)
+{
+    QFile file(TemplateFilePath(fileName));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    *lines = TemplateLinesOfText(QString::fromUtf8(file.readAll()));
+    return true;
+}
+
+} // namespace
+
+QStringList ModelWords()
+{
+    QStringList words;
+    for (const ModelFiles &model : Models)
+        words.append(QLatin1String(model.word));
+    return words;
+}
+
+QString FileExtensionOfModel(const QString &model)
+{
+    const ModelFiles *files = FilesOfModel(model);
+    return files ? QString(QLatin1String(files->extension)) : QString();
+}
+
+QString ModelOfFileName(const QString &path)
+{
+    const QString ending = path.right(4);
+    for (const ModelFiles &model : Models) {
+        if (ending.compare(QLatin1String(model.extension), Qt::CaseInsensitive) == 0)
+            return QLatin1String(model.word);
+    }
+    return QString();
+}
+
+QString TemplateFileOfModel(const QString &model)
+{
+    const ModelFiles *files = FilesOfModel(model);
+    return files ? QString(QLatin1String(files->templateFile)) : QString();
+}
+
+QString TemplateFilePath(const QString &fileName)
+{
+    return BaseFolderPath + QStringLiteral("DeviceConfig") + PathSeparator + fileName;
+}
+
+QString ApplyDeviceTemplate(const QString &fileName)
+{
+    QString alias;
+    for (int page = 0; page < PageCount; ++page)
+        SetPageButtonEnabled(page, true);
+
+    QStringList lines;
+    if (ReadTemplateLines(fileName, &lines)) {
+        WindowMain *window = WindowMainInstance();
+        alias = ApplyTemplateLines(
+            lines, [window](int page) { return window->PageListbox(page); },
+            [](int page) { SetPageButtonEnabled(page, false); });
+    }
+    SortPageLists();
+    return alias;
+}
+
+QString ReadTemplateAlias(const QString &fileName)
+{
+    QStringList lines;
+    if (!ReadTemplateLines(fileName, &lines))
+        return QString();
+    return FirstTemplateAlias(lines);
+}
+
+void SortPageLists()
+{
+    WindowMain *window = WindowMainInstance();
+    for (int page = 0; page < PageCount; ++page)
+        SortAndSelectFirstRow(window->PageListbox(page));
+}
+
+} // namespace MainModule
