@@ -17,26 +17,50 @@ class HookDelegate : public QStyledItemDelegate {
 public:
     explicit HookDelegate(ListBox *list) : QStyledItemDelegate(list), m_list(list) {}
 
+    // The background hook may paint the cell's background itself (returning
+    // true skips the default background); the text hook may then paint the
+    // text itself (returning true skips the default text).
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        bool backgroundDone = false;
         if (const auto &hook = m_list->CellBackgroundPaint()) {
             painter->save();
-            const bool handled = hook(painter, index.row(), index.column(), option.rect);
+            backgroundDone = hook(painter, index.row(), index.column(), option.rect);
             painter->restore();
-            if (handled)
-                return;
         }
         if (const auto &hook = m_list->CellTextPaint()) {
             painter->save();
-            const bool handled = hook(painter, index.row(), index.column(), option.rect);
+            const bool textDone = hook(painter, index.row(), index.column(), option.rect);
             painter->restore();
-            if (handled)
+            if (textDone) {
+                if (!backgroundDone)
+                    paintBackgroundOnly(painter, option, index);
                 return;
+            }
         }
-        QStyledItemDelegate::paint(painter, option, index);
+        if (!backgroundDone) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // Background painted by the owner: draw the text over it.
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(QPalette::Text));
+        painter->drawText(opt.rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, opt.text);
+        painter->restore();
     }
 
 private:
+    void paintBackgroundOnly(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        opt.text.clear();
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
+
     ListBox *m_list;
 };
 

@@ -1,9 +1,9 @@
 #include "corvane/device/DeviceCommand.h"
 
 #include "corvane/device/DeviceWindows.h"
-#include "corvane/device/EngineTexts.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/EventPump.h"
 #include "platform/LocalizedText.h"
 #include "platform/MessageBox.h"
@@ -36,25 +36,8 @@ const int kTransmitLimitMs = 30000;
 const int kMaxBusyResends = 30;
 
 // The number at the start of a text, read as the platform's text-to-number
-// conversion reads it: blanks, a sign, digits and one decimal point; 0 when
-// the text does not start with a number.
-double LeadingNumber(const QString &text)
-{
-    int i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' '))
-        ++i;
-    const int start = i;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        ++i;
-    bool point = false;
-    while (i < text.size() && (text.at(i).isDigit() || (!point && text.at(i) == QLatin1Char('.')))) {
-        point = point || text.at(i) == QLatin1Char('.');
-        ++i;
-    }
-    bool ok = false;
-    const double value = text.mid(start, i - start).toDouble(&ok);
-    return ok ? value : 0.0;
-}
+// conversion reads it (the rule firmware versions are read by).
+double LeadingNumber(const QString &text) { return FirmwareVersionValue(text); }
 
 QString TrimCrLf(const QString &text)
 {
@@ -65,11 +48,6 @@ QString TrimCrLf(const QString &text)
     while (end > begin && (text.at(end - 1) == kCR || text.at(end - 1) == kLF))
         --end;
     return text.mid(begin, end - begin);
-}
-
-bool AtLeastFirmware5()
-{
-    return FirmwareVersion.isEmpty() || LeadingNumber(FirmwareVersion) >= 5.0;
 }
 
 bool IsDigitsOnly(const QString &text)
@@ -141,6 +119,11 @@ private:
     int end();
 
     bool writeText(const QString &text);
+    void flushPort()
+    {
+        if (m_port.isOpen())
+            m_port.flush();
+    }
     bool portFailed() const { return platform::IsFatalSerialError(m_port.error()); }
     void restartTimeout();
     void stepGroupsProgress();
@@ -200,7 +183,7 @@ Exchange::Step Exchange::startExchange()
     m_line.clear();
     LastReply.clear();
     if (CurrentComPort.isEmpty()) {
-        ShowWarning(EngineTexts::KErrorCantOpenComPort(Language));
+        ShowWarning(ModuleDynamicConstant::KErrorCantOpenComPort(Language));
         return Step::Abandon;
     }
     if (!m_port.isOpen()) {
@@ -208,7 +191,7 @@ Exchange::Step Exchange::startExchange()
         if (CurrentSerialIndex < 0 || CurrentSerialIndex >= ports.size()
             || !platform::OpenDevicePort(m_port, ports.at(CurrentSerialIndex))) {
             platform::Beep();
-            ShowWarning(EngineTexts::KErrorCantOpenComPort(Language));
+            ShowWarning(ModuleDynamicConstant::KErrorCantOpenComPort(Language));
             return Step::Abandon;
         }
     }
@@ -227,7 +210,7 @@ Exchange::Step Exchange::send()
     }
     if (!clear) {
         platform::Beep();
-        ShowWarning(EngineTexts::KErrorCantOpenComPort(Language));
+        ShowWarning(ModuleDynamicConstant::KErrorCantOpenComPort(Language));
         return Step::Abandon;
     }
 
@@ -363,7 +346,7 @@ Exchange::Step Exchange::expectedArrived()
         // then the refused command again, with all its retries.
         m_timer.stop();
         ConsolePassword.clear();
-        if (AtLeastFirmware5()) {
+        if (FirmwareAtLeast(5)) {
             writeText(QStringLiteral("at#tool=") + QCoreApplication::applicationVersion() + kCR);
             platform::RunEvents(kToolReportPauseMs);
         }
@@ -381,7 +364,7 @@ Exchange::Step Exchange::error(const QString &line)
     ConfigLines.clear();
     LastReply = line;
     m_result = 2;
-    m_port.flush();
+    flushPort();
     LocalizeConsoleLockReply();
     return Step::Finish;
 }
@@ -404,7 +387,7 @@ Exchange::Step Exchange::askConsolePassword(const QString &line)
         ConfigLines.clear();
         LastReply = line;
         m_result = -1;
-        m_port.flush();
+        flushPort();
         return Step::Finish;
     }
     ActivatedInLocalMode = false;
@@ -442,7 +425,7 @@ Exchange::Step Exchange::lastTimeOut()
     platform::RunEvents(kWaitSliceMs);
     if (m_current.report) {
         platform::Beep();
-        ShowWarning(EngineTexts::KErrorComTimeout(Language));
+        ShowWarning(ModuleDynamicConstant::KErrorComTimeout(Language));
     }
     m_result = 1;
     return Step::Finish;
@@ -451,7 +434,7 @@ Exchange::Step Exchange::lastTimeOut()
 Exchange::Step Exchange::portLost()
 {
     platform::Beep();
-    ShowWarning(EngineTexts::KErrorCantOpenComPort(Language));
+    ShowWarning(ModuleDynamicConstant::KErrorCantOpenComPort(Language));
     return Step::Abandon;
 }
 
@@ -461,7 +444,7 @@ bool Exchange::abandonAsked()
     m_timer.stop();
     platform::Beep();
     const platform::MessageBox::Answer answer =
-        platform::MessageBox::Show(EngineTexts::KAreYouSure(Language), platform::MessageBox::YesNo, AppTitle,
+        platform::MessageBox::Show(ModuleDynamicConstant::KAreYouSure(Language), platform::MessageBox::YesNo, AppTitle,
                                    platform::MessageBox::Question, m_window);
     if (answer == platform::MessageBox::Yes)
         return true;
@@ -490,7 +473,7 @@ void Exchange::recordEcho(const QString &line)
 
 void Exchange::abandon()
 {
-    m_port.flush();
+    flushPort();
     m_timer.stop();
     ComTimeout = false;
     m_result = -1;
@@ -498,7 +481,7 @@ void Exchange::abandon()
 
 void Exchange::finish()
 {
-    m_port.flush();
+    flushPort();
     platform::RunEvents(kWaitSliceMs);
     m_port.close();
     m_port.clearError();
@@ -573,9 +556,9 @@ void TimerCOM_Action() { ComTimeout = true; }
 void LocalizeConsoleLockReply()
 {
     if (LastReply.contains(QLatin1String("Console permanently locked"), Qt::CaseInsensitive))
-        LastReply = EngineTexts::KErrorPermanentlyLocked(Language);
+        LastReply = ModuleDynamicConstant::KErrorPermanentlyLocked(Language);
     else if (LastReply.contains(QLatin1String("Wrong pin"), Qt::CaseInsensitive))
-        LastReply = EngineTexts::KErrorWrongPIN(Language);
+        LastReply = ModuleDynamicConstant::KErrorWrongPIN(Language);
 }
 
 void ConfigureSerialControls(QSerialPort &port, QTimer &timer)

@@ -1,7 +1,7 @@
 #include "corvane/device/DeviceTime.h"
 
-#include "corvane/device/EngineTexts.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -51,8 +51,8 @@ QString DeviceTimeToText(const QString &deviceTime)
             + QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
     }
     if (hour > 23) {
-        const QString event = deviceTime.at(6) == QLatin1Char('9') ? EngineTexts::KSunset(Language)
-                                                                   : EngineTexts::KSunrise(Language);
+        const QString event = deviceTime.at(6) == QLatin1Char('9') ? ModuleDynamicConstant::KSunset(Language)
+                                                                   : ModuleDynamicConstant::KSunrise(Language);
         const QChar sign = deviceTime.at(7) == QLatin1Char('0') ? QLatin1Char('-') : QLatin1Char('+');
         return datePart + event + QLatin1Char(' ') + sign + minuteField + QStringLiteral(" min");
     }

@@ -1,7 +1,7 @@
 #include "corvane/device/SerialPortList.h"
 
-#include "corvane/device/EngineTexts.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/SerialPorts.h"
 
 #include <QComboBox>
@@ -11,7 +11,7 @@ namespace MainModule {
 void FillSerialPortList(QComboBox *comboCOM)
 {
     QStringList rows = platform::SerialPortNames();
-    rows.append(EngineTexts::KComPortNone(Language));
+    rows.append(ModuleDynamicConstant::KComPortNone(Language));
     comboCOM->addItems(rows);
 
     const QString reference = CurrentComPort.isEmpty() ? PreferredComPort : CurrentComPort;

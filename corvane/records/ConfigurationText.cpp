@@ -87,6 +87,15 @@ void AppendLine(const QString &line)
 
 } // namespace
 
+QString RecordLineOfRow(const platform::ListBox *list, int row)
+{
+    QString line = list->Cell(row, 0);
+    const int count = RecordFieldCount(line);
+    for (int column = 1; column < count; ++column)
+        line += Comma + EscapeRecordField(list->Cell(row, column));
+    return line;
+}
+
 void CentreRecordIdColumn(platform::ListBox *list)
 {
     for (int row = 0; row < list->RowCount(); ++row)

@@ -44,6 +44,11 @@ bool WriteConfigurationFile(const QString &path, quint8 compactionMask);
 // to remove the gaps; 0 otherwise.
 quint8 CheckEmptyPositions();
 
+// The record line of one row of a page list, as a single record travels to a
+// device or into a QR code: the ID cell unchanged, then exactly the record's
+// further cells, escaped.
+QString RecordLineOfRow(const platform::ListBox *list, int row);
+
 // Centres the record IDs of a page list.
 void CentreRecordIdColumn(platform::ListBox *list);
 

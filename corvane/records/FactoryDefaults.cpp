@@ -8,6 +8,7 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QStringList>
 
@@ -39,10 +40,13 @@ void ReplaceRows(platform::ListBox *list, const Rows &rows)
     CentreRecordIdColumn(list);
 }
 
-// Whether the minutes popup of the web link's maximum interval is enabled;
-// the Policy page sets it when it shows or edits a web link. It is enabled in
-// the window's initial layout, which stands until the page has the popup.
-bool PolicyWebMaxMinutesEnabled() { return true; }
+// Whether the minutes popup of the web link's maximum interval is enabled in
+// itself (whatever its page's state); the Policy page sets it when it shows or
+// edits a web link, so the default follows the form last shown.
+bool PolicyWebMaxMinutesEnabled()
+{
+    return !WindowMainInstance()->ComboPolicyWebMaxTimeV500(1)->testAttribute(Qt::WA_ForceDisabled);
+}
 
 QString ThreeDigitId(char letter, int number)
 {

@@ -74,6 +74,27 @@ private slots:
         QCOMPARE(list.RowCount(), 0);
     }
 
+    void textHookRunsAfterABackgroundHookThatPaintedTheCell()
+    {
+        ListBox list(2);
+        list.resize(200, 100);
+        list.AddRow({"Y001", "x"});
+        QStringList calls;
+        list.SetCellBackgroundPaint([&](QPainter *, int row, int column, const QRect &) {
+            calls << QString("bg %1,%2").arg(row).arg(column);
+            return true;
+        });
+        list.SetCellTextPaint([&](QPainter *, int row, int column, const QRect &) {
+            calls << QString("text %1,%2").arg(row).arg(column);
+            return false;
+        });
+        list.show();
+        list.grab();
+        QVERIFY(calls.contains("bg 0,0"));
+        QVERIFY(calls.contains("text 0,0"));
+        QVERIFY(calls.indexOf("bg 0,1") < calls.indexOf("text 0,1"));
+    }
+
     void messageBoxesTakeScriptedAnswersAndRecordTexts()
     {
         MessageBox::setNextAnswer(MessageBox::No);

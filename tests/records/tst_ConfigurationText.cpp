@@ -186,6 +186,27 @@ private slots:
         QCOMPARE(Window()->SMUsersListbox()->Cell(0, 0), QString("S003"));
     }
 
+    void recordLineOfRow_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("escaped, exactly the count") << "5.00" << QStringList{"S001", "a,b", "\"c\"", "beyond"}
+                                                    << "S001,a\\2Cb,\\22c\\22";
+        QTest::newRow("empty fields kept") << "5.00" << QStringList{"Y005", "REMOTE TRACE"} << "Y005,REMOTE TRACE,";
+        QTest::newRow("count follows the firmware") << "4.99" << QStringList{"Y007", "IFTTT", "1", "2", "3", "4"}
+                                                    << "Y007,IFTTT,1,2,3";
+    }
+    void recordLineOfRow()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(QStringList, cells);
+        FirmwareVersion = firmware;
+        platform::ListBox list(8);
+        list.AddRow(cells);
+        QTEST(RecordLineOfRow(&list, 0), "line");
+    }
+
     void serializeCompacted_data()
     {
         QTest::addColumn<bool>("compact");

@@ -7,7 +7,10 @@
 #include "corvane/records/RecordLines.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ListBox.h"
+#include "platform/PagePanel.h"
 
+#include <QComboBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -194,14 +197,25 @@ private slots:
     void policyRows_data()
     {
         QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("minutes");
         QTest::addColumn<QString>("webLink");
-        QTest::newRow("5.00") << "5.00" << "P008|WEB SERVICES|1|02880";
-        QTest::newRow("4.99") << "4.99" << "P008|WEB SERVICES|1|60|WEB LINK";
+        QTest::newRow("5.00, minutes form") << "5.00" << true << "P008|WEB SERVICES|1|02880";
+        QTest::newRow("5.00, hours form") << "5.00" << false << "P008|WEB SERVICES|1|48";
+        QTest::newRow("4.99, either form") << "4.99" << false << "P008|WEB SERVICES|1|60|WEB LINK";
     }
     void policyRows()
     {
         QFETCH(QString, firmware);
+        QFETCH(bool, minutes);
         FirmwareVersion = firmware;
+        QComboBox *minutesPopup = Window()->ComboPolicyWebMaxTimeV500(1);
+        QWidget *page = Window()->PagePanelGroups()->widget(6);
+        const auto restore = qScopeGuard([=] {
+            minutesPopup->setEnabled(true);
+            page->setEnabled(true);
+        });
+        minutesPopup->setEnabled(minutes);
+        page->setEnabled(false); // the page's own state plays no part
         LoadDefaultPolicy("Fenna");
         platform::ListBox *policy = Window()->PolicyListbox();
         QCOMPARE(IdsOf(policy), Range('P', 1, 8) + Range('P', 11, 20));

@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -79,6 +78,8 @@ auto Run(Handler handler, Args... args)
     return handler(args...);
 }
 
+// Focus that goes to a popup or another window and comes back from there
+// leaves the control's own focus as it was.
 bool IsWindowFocusChange(const QEvent *event)
 {
     const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
@@ -227,20 +228,22 @@ private:
     bool contextMenu(QWidget *control, QWidget *watched, QContextMenuEvent *event)
     {
         QPointer<QObject> self(this);
-        QPointer<QWidget> alive(control);
-        QMenu menu(control);
+        // The menu goes with the control should a handler or the menu's own
+        // event loop end the control.
+        QPointer<QMenu> menu = new QMenu(control);
         const QPoint at = inControl(control, watched, event->pos());
-        if (!Run(m_routes.value(control).constructMenu, &menu, at.x(), at.y()))
-            return false;
-        if (menu.isEmpty())
-            return true;
-        QAction *chosen = menu.exec(event->globalPos());
-        if (!self || !alive || !chosen)
-            return true;
-        const auto found = m_routes.find(control);
-        if (found != m_routes.end() && found.value().menuAction)
-            Run(found.value().menuAction, chosen);
-        return true;
+        const bool show = Run(m_routes.value(control).constructMenu, menu.data(), at.x(), at.y());
+        QAction *chosen = nullptr;
+        if (show && self && menu && !menu->isEmpty())
+            chosen = menu->exec(event->globalPos());
+        // The chosen item lives as long as its menu.
+        if (chosen && menu && self) {
+            const auto found = m_routes.find(control);
+            if (found != m_routes.end() && found.value().menuAction)
+                Run(found.value().menuAction, chosen);
+        }
+        delete menu.data();
+        return show;
     }
 
     QHash<QObject *, Routes> m_routes;
