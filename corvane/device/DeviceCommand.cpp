@@ -1,6 +1,8 @@
 #include "corvane/device/DeviceCommand.h"
 
 #include "corvane/device/DeviceWindows.h"
+#include "corvane/device/LocalTransferRules.h"
+#include "corvane/device/WindowKopen.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -48,15 +50,6 @@ QString TrimCrLf(const QString &text)
     while (end > begin && (text.at(end - 1) == kCR || text.at(end - 1) == kLF))
         --end;
     return text.mid(begin, end - begin);
-}
-
-bool IsDigitsOnly(const QString &text)
-{
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return !text.isEmpty();
 }
 
 void SetNormalCursor()
@@ -377,11 +370,11 @@ Exchange::Step Exchange::askConsolePassword(const QString &line)
     if (DeviceWindows().showConsolePasswordPrompt)
         DeviceWindows().showConsolePasswordPrompt();
     else
-        ShowMinimalConsolePasswordPrompt();
+        ShowWindowKopen();
     SetWaitCursor();
-    // The password goes between double quotes on the command line: only
-    // digits, as the prompt takes them, are sent.
-    if (!IsDigitsOnly(ConsolePassword))
+    // The password goes between double quotes on the command line: only a
+    // password the prompt accepts is sent.
+    if (!LocalTransfer::IsAcceptedDevicePassword(ConsolePassword))
         ConsolePassword.clear();
     if (ConsolePassword.isEmpty()) {
         ConfigLines.clear();

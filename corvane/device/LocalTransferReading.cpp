@@ -1,0 +1,43 @@
+// Reading a whole configuration from the device, page by page, into
+// ConfigText.
+
+#include "corvane/device/DeviceCommand.h"
+#include "corvane/device/LocalTransferRules.h"
+#include "corvane/device/WindowLocal.h"
+#include "corvane/records/MainModule.h"
+
+#include <QProgressBar>
+
+using namespace MainModule;
+
+bool WindowLocal::ReadDataFromDevice()
+{
+    ConfigText.clear();
+    QProgressBar *bar = m_ProgressBarLocal;
+    const bool simPages = SimPhonebookCapacity > 0;
+    if (bar->isVisible()) {
+        bar->setValue(0);
+        bar->setMaximum(simPages ? 10 : 7);
+    }
+    const QString pages = simPages ? QStringLiteral("SURYHCPMFT") : QStringLiteral("YHCPMFT");
+    for (QChar page : pages) {
+        if (bar->isVisible())
+            bar->setValue(bar->value() + 1);
+        const QString request = QStringLiteral("at#read=\"") + page + QStringLiteral("\"\r");
+        if (SendDeviceCommand(request, QStringLiteral("OK\r"), 10000, 0, true) != 0)
+            return false;
+        AddRxStringToConfigurationDataBuffer();
+    }
+    if (bar->isVisible())
+        bar->setValue(bar->maximum());
+    return true;
+}
+
+void WindowLocal::AddRxStringToConfigurationDataBuffer()
+{
+    // A page without records answers "OK" alone.
+    if (LastReply.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0)
+        return;
+    LastReply = LocalTransfer::RecordLinesOfPageAnswer(LastReply);
+    ConfigText += LastReply;
+}
