@@ -493,11 +493,13 @@ bool Exchange::writeText(const QString &text)
     if (m_port.write(text.toLatin1()) < 0)
         return false;
     m_port.flush();
+    // What did not fit into the line's buffer goes out as the line takes it.
+    // Forcing it out again while the buffer is full would be taken for a
+    // lost port ("resource temporarily unavailable").
     for (int waited = 0; m_port.bytesToWrite() > 0 && waited < kTransmitLimitMs; waited += kCtsWaitMs) {
         platform::RunEvents(kCtsWaitMs);
         if (portFailed())
             return false;
-        m_port.flush();
     }
     return !portFailed();
 }

@@ -5,6 +5,7 @@
 #include "corvane/device/LocalTransferRules.h"
 #include "corvane/device/WindowLocal.h"
 #include "corvane/records/MainModule.h"
+#include "platform/MessageBox.h"
 
 #include <QProgressBar>
 
@@ -24,7 +25,15 @@ bool WindowLocal::ReadDataFromDevice()
         if (bar->isVisible())
             bar->setValue(bar->value() + 1);
         const QString request = QStringLiteral("at#read=\"") + page + QStringLiteral("\"\r");
-        if (SendDeviceCommand(request, QStringLiteral("OK\r"), 10000, 0, true) != 0)
+        const int result = SendDeviceCommand(request, QStringLiteral("OK\r"), 10000, 0, true);
+        if (result == 2) {
+            // The exchange shows no error line of its own: a read that
+            // stops there must not stop without a word.
+            platform::Beep();
+            platform::MessageBox::Show(LocalTransfer::DeviceErrorText(LastReply), platform::MessageBox::OkOnly,
+                                       AppTitle, platform::MessageBox::Warning, this);
+        }
+        if (result != 0)
             return false;
         AddRxStringToConfigurationDataBuffer();
     }
