@@ -26,6 +26,9 @@ struct Figures {
     qint64 characters = 0;
     double wall = 0;
     double bound = 0;
+    // The same bound counting only the busier direction: the line carries
+    // both at once, which a bulk write with its echoes makes use of.
+    double oneWayBound = 0;
 };
 
 // The exchange's own waits per command: 10 ms before it sends, 20 ms after
@@ -52,14 +55,17 @@ Figures Measure(LocalFixture &f, devsim::PacedLine &line, bool read)
     // Read: 20 + 10 + 100 ms of the run, 100 + 100 ms of the opening. Write:
     // 20 + 10 ms of the run, 200 ms of the opening, 2 x 100 ms of the end.
     const double pauses = read ? 330 : 430;
-    figures.bound = double(figures.characters) / LineRate + (pauses + CommandWaits(f.device->receivedCommands())) / 1000;
+    const double waits = (pauses + CommandWaits(f.device->receivedCommands())) / 1000;
+    figures.bound = double(figures.characters) / LineRate + waits;
+    figures.oneWayBound = double(qMax(line.charactersToDevice(), line.charactersFromDevice())) / LineRate + waits;
     return figures;
 }
 
 void Print(const char *model, const char *direction, const Figures &figures)
 {
-    std::printf("%-7s %-6s %8lld %9.3f %9.3f %7.3f%s\n", model, direction, static_cast<long long>(figures.characters),
-                figures.wall, figures.bound, figures.wall / figures.bound, figures.ok ? "" : "  FAILED");
+    std::printf("%-7s %-6s %8lld %9.3f %9.3f %7.3f %7.3f%s\n", model, direction,
+                static_cast<long long>(figures.characters), figures.wall, figures.bound, figures.wall / figures.bound,
+                figures.wall / figures.oneWayBound, figures.ok ? "" : "  FAILED");
 }
 
 } // namespace
@@ -68,7 +74,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     bool allOk = true;
-    std::printf("%-7s %-6s %8s %9s %9s %7s\n", "model", "run", "chars", "wall s", "bound s", "ratio");
+    std::printf("%-7s %-6s %8s %9s %9s %7s %7s\n", "model", "run", "chars", "wall s", "bound s", "ratio", "1-way");
     for (const char *model : {"Orvel", "Fenna", "Quenda", "Ilvar"}) {
         LocalFixture f;
         if (!f.setUp(QString::fromLatin1(model))) {

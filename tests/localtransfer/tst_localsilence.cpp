@@ -1,5 +1,5 @@
-// A device that falls silent at one step of a read: every wait ends, the user is told, nothing is loaded and the console is
-// not left open.
+// A device that falls silent at one step of a read: every wait ends, the
+// user is told, nothing is loaded and the console is not left open.
 
 #include "FullConfiguration.h"
 #include "LocalFixture.h"
