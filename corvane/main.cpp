@@ -9,11 +9,9 @@ int main(int argc, char *argv[])
     App app(argc, argv);
     platform::PrepareProgram(app);
     RegisterTranslationTables();
-    app.Event_Open();
     MenuBar1 *menuBar = GetMenuBar1();
-    WindowMain *window = WindowMainInstance();
-    window->setMenuBar(menuBar);
-    window->show();
+    app.Event_Open();
+    menuBar->AttachTo(WindowMainInstance());
     platform::QuitAfterDelayForSmokeTest("CORVANE_QUIT_AFTER_MS");
     const int code = app.exec();
     app.Event_Close();

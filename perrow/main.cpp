@@ -1,4 +1,7 @@
+#include "perrow/App.h"
+#include "perrow/ModuleDynamicConstants.h"
 #include "perrow/WindowTerminal.h"
+
 #include "platform/Startup.h"
 
 #include <QApplication>
@@ -8,8 +11,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Perrow"));
     platform::PrepareProgram(app);
-    auto *window = new WindowTerminal;
+    ModuleDynamicConstants::RegisterTranslations();
+    App_Event_Open();
+    WindowTerminal *window = WindowTerminalInstance();
     window->show();
     platform::QuitAfterDelayForSmokeTest("PERROW_QUIT_AFTER_MS");
-    return app.exec();
+    const int code = app.exec();
+    App_Event_Close();
+    return code;
 }

@@ -1,13 +1,13 @@
 #include "corvane/device/DeviceCommand.h"
 
 #include "corvane/device/DeviceWindows.h"
+#include "corvane/device/InputChecks.h"
 #include "corvane/device/LocalTransferRules.h"
 #include "corvane/device/WindowKopen.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/EventPump.h"
-#include "platform/LocalizedText.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
 
@@ -146,9 +146,7 @@ int Exchange::run()
             if (c.unicode() > 0xFF && !shown.contains(c))
                 shown += c;
         }
-        ShowWarning(platform::LocalizedText("MainModule.KErrorUnsendableCharacter",
-                                            QStringLiteral("These characters cannot be sent to the device: %1"),
-                                            Language)
+        ShowWarning(ModuleDynamicConstant::KErrorUnsendableCharacter(Language)
                         .arg(shown));
         step = Step::Abandon;
     }
@@ -373,7 +371,8 @@ Exchange::Step Exchange::askConsolePassword(const QString &line)
         ShowWindowKopen();
     SetWaitCursor();
     // The password goes between double quotes on the command line: only a
-    // password the prompt accepts is sent.
+    // password the password windows accept (at least 4 letters or digits)
+    // is sent.
     if (!LocalTransfer::IsAcceptedDevicePassword(ConsolePassword))
         ConsolePassword.clear();
     if (ConsolePassword.isEmpty()) {

@@ -137,6 +137,11 @@ int AskSaveChanges()
 {
     if (ConnectionMode == 3)
         return 1;
+    return AskSaveChangesInAnyMode();
+}
+
+int AskSaveChangesInAnyMode()
+{
     platform::Beep();
     const auto answer = platform::MessageBox::Show(
         ModuleDynamicConstant::KDialogPromptSave(Language), platform::MessageBox::YesNoCancel, AppTitle,

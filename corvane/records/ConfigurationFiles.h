@@ -28,4 +28,8 @@ int SaveConfigurationFile();
 // 0 the changes were saved; -1 stop (cancelled, or the save did not happen).
 int AskSaveChanges();
 
+// The same question, asked in every connection mode (the main window's close
+// request asks it in Remote mode too).
+int AskSaveChangesInAnyMode();
+
 } // namespace MainModule

@@ -36,8 +36,9 @@ const ModelFiles *FilesOfModel(const QString &model)
     return nullptr;
 }
 
-// The cleaned lines of a template file; a file that is missing or cannot be
-// read counts as missing. Templates are UTF-8 text, like the command catalog.
+} // namespace
+
+// Templates are UTF-8 text, like the command catalog.
 bool ReadTemplateLines(const QString &fileName, QStringList *lines)
 {
     QFile file(TemplateFilePath(fileName));
@@ -46,8 +47,6 @@ bool ReadTemplateLines(const QString &fileName, QStringList *lines)
     *lines = TemplateLinesOfText(QString::fromUtf8(file.readAll()));
     return true;
 }
-
-} // namespace
 
 QStringList ModelWords()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The model templates in the "DeviceConfig" folder: "o.viewer", "f.viewer",
 // "q.viewer" and "i.viewer" (see TemplateLines.h for their lines).
@@ -23,6 +24,10 @@ QString TemplateFileOfModel(const QString &model);
 
 // The full path of a template file in the "DeviceConfig" folder.
 QString TemplateFilePath(const QString &fileName);
+
+// The cleaned lines of a template file (see TemplateLines.h); false when
+// the file is missing or cannot be read.
+bool ReadTemplateLines(const QString &fileName, QStringList *lines);
 
 // Enables all ten page buttons, then applies the template to the page
 // buttons and the page lists that have just been filled, and sorts every

@@ -1,7 +1,7 @@
 #include "corvane/records/FileMessages.h"
 
 #include "corvane/records/MainModule.h"
-#include "platform/LocalizedText.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 
 namespace MainModule {
 
@@ -19,18 +19,13 @@ QString WithPathAndReason(const QString &text, const QString &path, const QStrin
 
 QString FileNotSavedMessage(const QString &path, const QString &reason)
 {
-    return WithPathAndReason(platform::LocalizedText("ModuleDynamicConstant.KErrorFileNotSaved",
-                                                     QStringLiteral("The configuration could not be saved. The file "
-                                                                    "is unchanged and your changes are kept."),
-                                                     Language),
+    return WithPathAndReason(ModuleDynamicConstant::KErrorFileNotSaved(Language),
                              path, reason);
 }
 
 QString FileNotOpenedMessage(const QString &path, const QString &reason)
 {
-    return WithPathAndReason(platform::LocalizedText("ModuleDynamicConstant.KErrorFileNotOpened",
-                                                     QStringLiteral("The configuration file could not be read."),
-                                                     Language),
+    return WithPathAndReason(ModuleDynamicConstant::KErrorFileNotOpened(Language),
                              path, reason);
 }
 

@@ -5,21 +5,7 @@
 
 namespace MainModule {
 
-platform::ImageCanvas *PageButton(int page)
-{
-    // Until the window frame carries its page buttons, they are kept as
-    // hidden children of the main window, found by name.
-    WindowMain *window = WindowMainInstance();
-    const QString name = QStringLiteral("CanvasToolbarGroups%1").arg(page);
-    auto *button = window->findChild<platform::ImageCanvas *>(name);
-    if (!button && page >= 0 && page < 10) {
-        button = new platform::ImageCanvas(window, page);
-        button->setObjectName(name);
-        button->setEnabled(false);
-        button->hide();
-    }
-    return button;
-}
+platform::ImageCanvas *PageButton(int page) { return WindowMainInstance()->CanvasToolbarGroups(page); }
 
 bool PageButtonEnabled(int page)
 {

@@ -1,19 +1,34 @@
 #include "corvane/shell/App.h"
 
 #include "corvane/records/MainModule.h"
+#include "corvane/shell/Preferences.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTextStream>
 
-App::App(int &argc, char **argv) : QApplication(argc, argv)
+#ifndef CORVANE_STAGE_CODE
+#define CORVANE_STAGE_CODE 3
+#endif
+#ifndef CORVANE_NON_RELEASE_VERSION
+#define CORVANE_NON_RELEASE_VERSION 0
+#endif
+#ifndef CORVANE_VERSION
+#define CORVANE_VERSION "0.0.0"
+#endif
+
+App::App(int &argc, char **argv)
+    : QApplication(argc, argv), StageCode(CORVANE_STAGE_CODE), NonReleaseVersion(CORVANE_NON_RELEASE_VERSION)
 {
     setApplicationName(QStringLiteral("Corvane"));
+    setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+    Constructor();
 }
+
+void App::Constructor() {}
 
 void App::Event_Open()
 {
+    // The toolkit draws with its best quality by itself: nothing to switch on.
     MainModule::SupportedLanguages = {QStringLiteral("en"), QStringLiteral("it"), QStringLiteral("no"),
                                       QStringLiteral("pl")};
     MainModule::PathSeparator = QDir::separator();
@@ -21,20 +36,12 @@ void App::Event_Open()
     if (!MainModule::BaseFolderPath.endsWith(MainModule::PathSeparator))
         MainModule::BaseFolderPath += MainModule::PathSeparator;
 
-    QFile preferences(MainModule::BaseFolderPath + QStringLiteral("preferences.vqr"));
-    if (!preferences.exists() || !preferences.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream in(&preferences);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith(QLatin1Char(';')))
+    for (const Preferences::Setting &setting : Preferences::ReadSettings(Preferences::FilePath())) {
+        if (!Preferences::IsKey(setting, "Language"))
             continue;
-        const QStringList parts = line.split(QLatin1Char('='));
-        if (parts.size() != 2)
-            continue;
-        if (parts.at(0).trimmed().compare(QLatin1String("Language"), Qt::CaseInsensitive) != 0)
-            continue;
-        MainModule::Language = parts.at(1).toLower();
+        // The value is taken as written, only lowered: a blank before the
+        // code makes it unknown. The last Language line decides.
+        MainModule::Language = setting.value.toLower();
         if (!MainModule::Language.isEmpty() && !MainModule::SupportedLanguages.contains(MainModule::Language))
             MainModule::Language.clear();
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -74,6 +75,18 @@ void MenuBar1::Untitled1()
     editMenu->addSeparator()->setObjectName(QStringLiteral("UntitledMenu0"));
     add("EditSelectAll", QStringLiteral("Seleziona tutto"), QKeySequence(Qt::CTRL | Qt::Key_A),
         [](QLineEdit *e) { e->selectAll(); }, [](QPlainTextEdit *e) { e->selectAll(); });
+}
+
+void MenuBar1::AttachTo(QMainWindow *window)
+{
+    window->setMenuBar(this);
+    if (isNativeMenuBar())
+        return;
+    hide();
+    for (QAction *menu : actions()) {
+        if (menu->menu())
+            window->addActions(menu->menu()->actions());
+    }
 }
 
 MenuBar1 *GetMenuBar1()

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 class QAction;
+class QMainWindow;
 
 // The configuration program's menu bar: File with its quit item, Edit with the
 // standard editing actions. The captions are fixed, whatever the language.
@@ -15,6 +16,12 @@ public:
     void Untitled1();
 
     QAction *FileQuit() const { return m_fileQuit; }
+
+    // Makes this the menu bar of the program's main window. Where the
+    // platform has no menu bar of its own, the bar would take the room of the
+    // window's top strip: it is then not shown, and its items keep working
+    // through their keyboard shortcuts.
+    void AttachTo(QMainWindow *window);
 
 private:
     QAction *m_fileQuit = nullptr;

@@ -265,7 +265,7 @@ void TestDeviceCommand::consolePasswordFailures_data()
                                      << ModuleDynamicConstant::KErrorPermanentlyLocked(QString()) << 1;
     QTest::newRow("asked again, then cancelled") << QStringList{QStringLiteral("1111")} << QByteArray("ERROR 110: again")
                                                  << -1 << QStringLiteral("ERROR 110: again") << 2;
-    QTest::newRow("entry with other than digits") << QStringList{QStringLiteral("12\"")} << QByteArray() << -1 << locked
+    QTest::newRow("entry with a quote") << QStringList{QStringLiteral("12\"")} << QByteArray() << -1 << locked
                                                   << 1;
 }
 

@@ -155,7 +155,11 @@ void Send(QWidget *control, QEvent::Type type)
 // A list of some rows, sized so that its cells are on show.
 void Fill(ListBox *list, int rows)
 {
-    list->setGeometry(0, 0, 600, 300);
+    // A page's list keeps its place on its page and follows the page's height.
+    if (list->parentWidget())
+        list->parentWidget()->resize(774, 456);
+    else
+        list->setGeometry(0, 0, 600, 300);
     for (int row = 0; row < rows; ++row)
         list->AddRow({QString("R%1").arg(row), "a", "b"});
 }
@@ -277,9 +281,9 @@ private slots:
     {
         ListBox *list = m_window->SystemListbox();
         Fill(list, 3);
-        const QRect cell = list->visualRect(list->model()->index(1, 2));
+        const QRect cell = list->visualRect(list->model()->index(1, 1));
         Click(list->viewport(), cell.topLeft() + QPoint(4, 3));
-        QCOMPARE(m_window->calls, QStringList{"SystemListbox_CellClick 1 2 4 3"});
+        QCOMPARE(m_window->calls, QStringList{"SystemListbox_CellClick 1 1 4 3"});
         QCOMPARE(list->ListIndex(), -1);
     }
 

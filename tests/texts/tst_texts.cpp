@@ -88,7 +88,10 @@ private slots:
         QVERIFY2(table.errors.isEmpty(), qPrintable(table.errors.join('\n')));
         int count = 0;
         const ModuleDynamicConstant::KeyedTextEntry *index = ModuleDynamicConstant::KeyedTextIndex(&count);
-        QCOMPARE(count, 471);
+        // The device's catalogue of 471 texts, and four for failures the
+        // program reports of its own (a file not saved or read, text the
+        // device cannot carry, a clone into a full group).
+        QCOMPARE(count, 475);
         QCOMPARE(table.texts.size(), count);
         int withBreak = 0;
         int endingWithBreak = 0;
@@ -233,13 +236,13 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, code);
         QFETCH(QString, expected);
-        platform::RegisterTranslationTable("it", ":/rule/rule_it.qm");
+        platform::RegisterTranslationTable("it", ":/tst_rule/rule_it.qm");
         QCOMPARE(TextOf(key, code), expected);
     }
 
     void emptyCodeFollowsThePlatformLanguage()
     {
-        platform::RegisterTranslationTable("it", ":/rule/rule_it.qm");
+        platform::RegisterTranslationTable("it", ":/tst_rule/rule_it.qm");
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Switzerland));
         QCOMPARE(ModuleDynamicConstant::KAreYouSure(QString()), QString("Sei sicuro?"));
         QCOMPARE(ModuleDynamicConstant::KAreYouSure("en"), QString("Are You Sure?"));

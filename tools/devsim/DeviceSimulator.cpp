@@ -285,6 +285,15 @@ DeviceSimulator::Answer DeviceSimulator::execute(const QString &command)
     const int equals = command.indexOf(QLatin1Char('='));
     const QString argument = equals >= 0 ? command.mid(equals + 1) : QString();
 
+    for (const CommandExtension &extension : m_extensions) {
+        QList<QByteArray> lines;
+        if (extension(command, &lines)) {
+            Answer out;
+            for (const QByteArray &text : lines)
+                out.append(line(text));
+            return out;
+        }
+    }
     if (lower == QLatin1String("at#troff")) {
         m_traceOn = false;
         return {line(QByteArray("106: TRACE OFF"))};

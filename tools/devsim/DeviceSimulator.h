@@ -117,6 +117,11 @@ public:
     // Whether command lines are echoed back as a modem in echo mode does.
     void setEchoCommands(bool on) { m_echoCommands = on; }
 
+    // Further commands answered outside this class: an extension returns
+    // true and the answer's lines (without line ends) for a command it owns.
+    using CommandExtension = std::function<bool(const QString &command, QList<QByteArray> *lines)>;
+    void addCommandExtension(CommandExtension extension) { m_extensions.append(std::move(extension)); }
+
     void addFault(const Fault &fault) { m_faults.append(fault); }
     void clearFaults() { m_faults.clear(); }
     int pendingFaults() const { return m_faults.size(); }
@@ -201,6 +206,7 @@ private:
 
     QList<Fault> m_faults;
     QStringList m_received;
+    QList<CommandExtension> m_extensions;
 };
 
 } // namespace devsim

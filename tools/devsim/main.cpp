@@ -6,6 +6,7 @@
 // and choose that port.
 
 #include "tools/devsim/DeviceSimulator.h"
+#include "tools/devsim/ConsoleCommands.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     devsim::DeviceSimulator device;
+    devsim::ConsoleCommands console(device);
     device.setModel(parser.value(modelOption));
     device.setFirmwareVersion(parser.value(firmwareOption));
     if (parser.isSet(passwordOption))

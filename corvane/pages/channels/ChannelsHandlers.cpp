@@ -1,7 +1,37 @@
-// The handlers of the Channels page's controls. Each of them still takes its
-// least form: it does nothing, and one that answers with a Boolean answers
+// The handlers of the Channels page's controls. The edit toolbar's handlers
+// hand their member to the shared edit toolbar; each of the others still takes
+// its least form: it does nothing, and one that answers with a Boolean answers
 // false, so the control goes on as it would without a handler.
 #include "corvane/pages/channels/ChannelsPage.h"
+
+#include "corvane/pages/common/EditToolbar.h"
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/channels/ModuleChannels.h"
+#include "platform/PagePanel.h"
+
+namespace {
+
+pages::EditToolbar EditToolbar(ChannelsPage *page)
+{
+    auto confirm = [page] {
+        pages::ConfirmShownForm(page->PagePanelChannels()->Value(),
+                                {{1, ModuleChannels::ValidateEditChannelsDigitalInputs},
+                                 {2, ModuleChannels::ValidateEditChannelsAnalogInputs},
+                                 {3, ModuleChannels::ValidateEditChannelsCounterInputs},
+                                 {4, ModuleChannels::ValidateEditChannelsTimeCounters},
+                                 {5, ModuleChannels::ValidateEditChannelsPulseCounters},
+                                 {6, ModuleChannels::ValidateEditChannelsDigitalOutputs},
+                                 {7, ModuleChannels::ValidateEditChannelsBattTemp},
+                                 {8, nullptr}},
+                                ModuleChannels::WriteChannelsRecord);
+    };
+    return pages::FixedRecordsToolbar({imagebuttons::CanvasEditChannelsClass(), page->ChannelsListbox(),
+                                       &ModuleChannels::SelectedRow, nullptr,
+                                       ModuleChannels::WriteDefaultChannelsRecord, ModuleChannels::ShowChannelsRecord,
+                                       confirm, nullptr});
+}
+
+} // namespace
 
 // List pane
 
@@ -55,21 +85,24 @@ void ChannelsPage::ChannelsListbox_MouseUp(platform::ListBox *, int, int)
 {
 }
 
-void ChannelsPage::CanvasEditChannels_MouseUp(platform::ImageCanvas *, int, int)
+void ChannelsPage::CanvasEditChannels_MouseUp(platform::ImageCanvas *control, int, int)
 {
+    pages::EditToolbarUp(control, EditToolbar(this));
 }
 
-void ChannelsPage::CanvasEditChannels_MouseExit(platform::ImageCanvas *)
+void ChannelsPage::CanvasEditChannels_MouseExit(platform::ImageCanvas *control)
 {
+    pages::EditToolbarExit(control, EditToolbar(this));
 }
 
-void ChannelsPage::CanvasEditChannels_MouseEnter(platform::ImageCanvas *)
+void ChannelsPage::CanvasEditChannels_MouseEnter(platform::ImageCanvas *control)
 {
+    pages::EditToolbarEnter(control, EditToolbar(this));
 }
 
-bool ChannelsPage::CanvasEditChannels_MouseDown(platform::ImageCanvas *, int, int)
+bool ChannelsPage::CanvasEditChannels_MouseDown(platform::ImageCanvas *control, int, int)
 {
-    return false;
+    return pages::EditToolbarDown(control, EditToolbar(this));
 }
 
 // Channel forms; panel 0 stays empty

@@ -1,5 +1,7 @@
 #include "corvane/pages/channels/ChannelsPage.h"
 
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
 
 void ChannelsPage::CreateChannelsPageControls(QWidget *page)
@@ -7,12 +9,13 @@ void ChannelsPage::CreateChannelsPageControls(QWidget *page)
     pages::Router<ChannelsPage> route(this, m_events);
 
     // List pane
-    m_CanvasGroupsChannels = pages::MakeSet<platform::ImageCanvas>(page, "CanvasGroupsChannels", 1, 2);
+    m_CanvasGroupsChannels = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsChannelsClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsChannels);
     m_ChannelsListbox = pages::MakeListbox(page, "ChannelsListbox", 15);
+    pages::LayOutRecordList(m_ChannelsListbox, 4);
     PAGE_ROUTE_LIST(ChannelsListbox);
     m_LblGroupChannelsPrompt = pages::MakeListPrompt(m_ChannelsListbox, "LblGroupChannelsPrompt");
-    m_CanvasEditChannels = pages::MakeSet<platform::ImageCanvas>(page, "CanvasEditChannels", 1, 2);
+    m_CanvasEditChannels = imagebuttons::MakeSet(page, imagebuttons::CanvasEditChannelsClass());
     PAGE_ROUTE_MOUSE(CanvasEditChannels);
 
     // Channel forms; panel 0 stays empty

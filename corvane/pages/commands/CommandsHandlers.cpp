@@ -1,7 +1,49 @@
-// The handlers of the Commands page's controls. Each of them still takes its
-// least form: it does nothing, and one that answers with a Boolean answers
+// The handlers of the Commands page's controls. The edit toolbar's handlers
+// hand their member to the shared edit toolbar; each of the others still takes
+// its least form: it does nothing, and one that answers with a Boolean answers
 // false, so the control goes on as it would without a handler.
 #include "corvane/pages/commands/CommandsPage.h"
+
+#include "corvane/pages/common/EditToolbar.h"
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/commands/ModuleCommands.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+// A command needs its name. An AT text that still holds a placeholder is
+// shown to the user instead of being checked; one whose first ">" stands
+// before its first "<" holds none, and the check refuses its marks.
+void ConfirmCommand(CommandsPage *page)
+{
+    if (page->TFCommandsEditID()->text().isEmpty())
+        return;
+    QPlainTextEdit *command = page->TextAreaCommandsEditATCommand();
+    const QString text = command->toPlainText();
+    if (!pages::PlaceholderMarksReversed(text)) {
+        if (const std::optional<pages::TextPart> part = pages::PlaceholderPart(text)) {
+            pages::ShowPlaceholder(command, *part);
+            return;
+        }
+    }
+    if (ModuleCommands::ValidateEditCommands())
+        ModuleCommands::WriteCommandsRecord();
+}
+
+pages::EditToolbar EditToolbar(CommandsPage *page)
+{
+    auto condition = [page](pages::EditRole role, bool) {
+        return role != pages::EditRole::Confirm || !page->TFCommandsEditID()->text().isEmpty();
+    };
+    return pages::FixedRecordsToolbar({imagebuttons::CanvasEditCommandsClass(), page->CommandsListbox(),
+                                       &ModuleCommands::SelectedRow, condition,
+                                       ModuleCommands::WriteDefaultCommandsRecord, ModuleCommands::ShowCommandsRecord,
+                                       [page] { ConfirmCommand(page); }, nullptr});
+}
+
+} // namespace
 
 // Heading
 
@@ -242,19 +284,22 @@ void CommandsPage::CommandsListbox_MouseUp(platform::ListBox *, int, int)
 {
 }
 
-void CommandsPage::CanvasEditCommands_MouseUp(platform::ImageCanvas *, int, int)
+void CommandsPage::CanvasEditCommands_MouseUp(platform::ImageCanvas *control, int, int)
 {
+    pages::EditToolbarUp(control, EditToolbar(this));
 }
 
-void CommandsPage::CanvasEditCommands_MouseExit(platform::ImageCanvas *)
+void CommandsPage::CanvasEditCommands_MouseExit(platform::ImageCanvas *control)
 {
+    pages::EditToolbarExit(control, EditToolbar(this));
 }
 
-void CommandsPage::CanvasEditCommands_MouseEnter(platform::ImageCanvas *)
+void CommandsPage::CanvasEditCommands_MouseEnter(platform::ImageCanvas *control)
 {
+    pages::EditToolbarEnter(control, EditToolbar(this));
 }
 
-bool CommandsPage::CanvasEditCommands_MouseDown(platform::ImageCanvas *, int, int)
+bool CommandsPage::CanvasEditCommands_MouseDown(platform::ImageCanvas *control, int, int)
 {
-    return false;
+    return pages::EditToolbarDown(control, EditToolbar(this));
 }

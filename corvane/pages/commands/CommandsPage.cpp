@@ -1,5 +1,7 @@
 #include "corvane/pages/commands/CommandsPage.h"
 
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
 
 void CommandsPage::CreateCommandsPageControls(QWidget *page)
@@ -46,12 +48,13 @@ void CommandsPage::CreateCommandsPageControls(QWidget *page)
     PAGE_ROUTE(LblCommandsDescription, Open);
 
     // List pane
-    m_CanvasGroupsCommands = pages::MakeSet<platform::ImageCanvas>(page, "CanvasGroupsCommands", 1, 2);
+    m_CanvasGroupsCommands = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsCommandsClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsCommands);
     m_CommandsListbox = pages::MakeListbox(page, "CommandsListbox", 6);
+    pages::LayOutRecordList(m_CommandsListbox, 5);
     PAGE_ROUTE_LIST(CommandsListbox);
     m_LblGroupCommandsPrompt = pages::MakeListPrompt(m_CommandsListbox, "LblGroupCommandsPrompt");
-    m_CanvasEditCommands = pages::MakeSet<platform::ImageCanvas>(page, "CanvasEditCommands", 1, 2);
+    m_CanvasEditCommands = imagebuttons::MakeSet(page, imagebuttons::CanvasEditCommandsClass());
     PAGE_ROUTE_MOUSE(CanvasEditCommands);
 }
 

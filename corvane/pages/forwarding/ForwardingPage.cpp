@@ -1,5 +1,7 @@
 #include "corvane/pages/forwarding/ForwardingPage.h"
 
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
 
 void ForwardingPage::CreateForwardingPageControls(QWidget *page)
@@ -37,12 +39,13 @@ void ForwardingPage::CreateForwardingPageControls(QWidget *page)
     PAGE_ROUTE(LblForwardingDescription, Open);
 
     // List pane
-    m_CanvasGroupsForwarding = pages::MakeSet<platform::ImageCanvas>(page, "CanvasGroupsForwarding", 1, 2);
+    m_CanvasGroupsForwarding = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsForwardingClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsForwarding);
     m_ForwardingListbox = pages::MakeListbox(page, "ForwardingListbox", 9);
+    pages::LayOutRecordList(m_ForwardingListbox, 8);
     PAGE_ROUTE_LIST(ForwardingListbox);
     m_LblGroupForwardingPrompt = pages::MakeListPrompt(m_ForwardingListbox, "LblGroupForwardingPrompt");
-    m_CanvasEditForwarding = pages::MakeSet<platform::ImageCanvas>(page, "CanvasEditForwarding", 1, 3);
+    m_CanvasEditForwarding = imagebuttons::MakeSet(page, imagebuttons::CanvasEditForwardingClass());
     PAGE_ROUTE_MOUSE(CanvasEditForwarding);
 }
 

@@ -1,7 +1,28 @@
-// The handlers of the Interactive SMS page's controls. Each of them still takes its
-// least form: it does nothing, and one that answers with a Boolean answers
-// false, so the control goes on as it would without a handler.
+// The handlers of the Interactive SMS page's controls. The edit toolbar's
+// handlers hand their member to the shared edit toolbar; each of the others
+// still takes its least form: it does nothing, and one that answers with a
+// Boolean answers false, so the control goes on as it would without a handler.
 #include "corvane/pages/interactivesms/InteractiveSmsPage.h"
+
+#include "corvane/pages/common/EditToolbar.h"
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/interactivesms/ModuleInteractiveSms.h"
+
+#include <QLineEdit>
+
+namespace {
+
+pages::EditToolbar EditToolbar(InteractiveSmsPage *page)
+{
+    return pages::NumberedRecordsToolbar(
+        {imagebuttons::CanvasEditInteractiveSmsClass(), page->InteractiveSmsListbox(),
+         [page] { return !page->TFInteractiveSmsEditSmsText()->text().isEmpty(); },
+         ModuleInteractiveSms::FirstEmptyInteractiveSmsRow, ModuleInteractiveSms::ValidateEditInteractiveSms,
+         ModuleInteractiveSms::DeleteInteractiveSmsRecord, ModuleInteractiveSms::WriteInteractiveSmsRecord, nullptr,
+         nullptr});
+}
+
+} // namespace
 
 // Heading
 
@@ -98,19 +119,22 @@ void InteractiveSmsPage::InteractiveSmsListbox_MouseUp(platform::ListBox *, int,
 {
 }
 
-void InteractiveSmsPage::CanvasEditInteractiveSms_MouseUp(platform::ImageCanvas *, int, int)
+void InteractiveSmsPage::CanvasEditInteractiveSms_MouseUp(platform::ImageCanvas *control, int, int)
 {
+    pages::EditToolbarUp(control, EditToolbar(this));
 }
 
-void InteractiveSmsPage::CanvasEditInteractiveSms_MouseExit(platform::ImageCanvas *)
+void InteractiveSmsPage::CanvasEditInteractiveSms_MouseExit(platform::ImageCanvas *control)
 {
+    pages::EditToolbarExit(control, EditToolbar(this));
 }
 
-void InteractiveSmsPage::CanvasEditInteractiveSms_MouseEnter(platform::ImageCanvas *)
+void InteractiveSmsPage::CanvasEditInteractiveSms_MouseEnter(platform::ImageCanvas *control)
 {
+    pages::EditToolbarEnter(control, EditToolbar(this));
 }
 
-bool InteractiveSmsPage::CanvasEditInteractiveSms_MouseDown(platform::ImageCanvas *, int, int)
+bool InteractiveSmsPage::CanvasEditInteractiveSms_MouseDown(platform::ImageCanvas *control, int, int)
 {
-    return false;
+    return pages::EditToolbarDown(control, EditToolbar(this));
 }

@@ -1,5 +1,7 @@
 #include "corvane/pages/interactivesms/InteractiveSmsPage.h"
 
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
 
 void InteractiveSmsPage::CreateInteractiveSmsPageControls(QWidget *page)
@@ -21,12 +23,13 @@ void InteractiveSmsPage::CreateInteractiveSmsPageControls(QWidget *page)
     PAGE_ROUTE(LblInteractiveSmsDescription, Open);
 
     // List pane
-    m_CanvasGroupsInteractiveSMS = pages::MakeSet<platform::ImageCanvas>(page, "CanvasGroupsInteractiveSMS", 1, 2);
+    m_CanvasGroupsInteractiveSMS = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsInteractiveSMSClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsInteractiveSMS);
     m_InteractiveSmsListbox = pages::MakeListbox(page, "InteractiveSmsListbox", 2);
+    pages::LayOutRecordList(m_InteractiveSmsListbox, 7);
     PAGE_ROUTE_LIST(InteractiveSmsListbox);
     m_LblGroupInteractiveSmsPrompt = pages::MakeListPrompt(m_InteractiveSmsListbox, "LblGroupInteractiveSmsPrompt");
-    m_CanvasEditInteractiveSms = pages::MakeSet<platform::ImageCanvas>(page, "CanvasEditInteractiveSms", 1, 3);
+    m_CanvasEditInteractiveSms = imagebuttons::MakeSet(page, imagebuttons::CanvasEditInteractiveSmsClass());
     PAGE_ROUTE_MOUSE(CanvasEditInteractiveSms);
 }
 

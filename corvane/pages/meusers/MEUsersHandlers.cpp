@@ -1,7 +1,27 @@
-// The handlers of the ME users page's controls. Each of them still takes its
-// least form: it does nothing, and one that answers with a Boolean answers
+// The handlers of the ME users page's controls. The edit toolbar's handlers
+// hand their member to the shared edit toolbar; each of the others still takes
+// its least form: it does nothing, and one that answers with a Boolean answers
 // false, so the control goes on as it would without a handler.
 #include "corvane/pages/meusers/MEUsersPage.h"
+
+#include "corvane/pages/common/EditToolbar.h"
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/meusers/ModuleMEUsers.h"
+
+#include <QLineEdit>
+
+namespace {
+
+pages::EditToolbar EditToolbar(MEUsersPage *page)
+{
+    return pages::NumberedRecordsToolbar({imagebuttons::CanvasEditMEUsersClass(), page->MEUsersListbox(),
+                                          [page] { return !page->TFMEUsersEditName()->text().isEmpty(); },
+                                          ModuleMEUsers::FirstEmptyMEUsersRow, ModuleMEUsers::ValidateEditMEUsers,
+                                          ModuleMEUsers::DeleteMEUsersRecord, ModuleMEUsers::WriteMEUsersRecord,
+                                          nullptr, nullptr});
+}
+
+} // namespace
 
 // List pane
 
@@ -55,21 +75,24 @@ void MEUsersPage::MEUsersListbox_MouseUp(platform::ListBox *, int, int)
 {
 }
 
-void MEUsersPage::CanvasEditMEUsers_MouseUp(platform::ImageCanvas *, int, int)
+void MEUsersPage::CanvasEditMEUsers_MouseUp(platform::ImageCanvas *control, int, int)
 {
+    pages::EditToolbarUp(control, EditToolbar(this));
 }
 
-void MEUsersPage::CanvasEditMEUsers_MouseExit(platform::ImageCanvas *)
+void MEUsersPage::CanvasEditMEUsers_MouseExit(platform::ImageCanvas *control)
 {
+    pages::EditToolbarExit(control, EditToolbar(this));
 }
 
-void MEUsersPage::CanvasEditMEUsers_MouseEnter(platform::ImageCanvas *)
+void MEUsersPage::CanvasEditMEUsers_MouseEnter(platform::ImageCanvas *control)
 {
+    pages::EditToolbarEnter(control, EditToolbar(this));
 }
 
-bool MEUsersPage::CanvasEditMEUsers_MouseDown(platform::ImageCanvas *, int, int)
+bool MEUsersPage::CanvasEditMEUsers_MouseDown(platform::ImageCanvas *control, int, int)
 {
-    return false;
+    return pages::EditToolbarDown(control, EditToolbar(this));
 }
 
 // Record form

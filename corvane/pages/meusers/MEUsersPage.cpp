@@ -1,5 +1,7 @@
 #include "corvane/pages/meusers/MEUsersPage.h"
 
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
 
 void MEUsersPage::CreateMEUsersPageControls(QWidget *page)
@@ -7,18 +9,19 @@ void MEUsersPage::CreateMEUsersPageControls(QWidget *page)
     pages::Router<MEUsersPage> route(this, m_events);
 
     // List pane
-    m_CanvasGroupsMEUsers = pages::MakeSet<platform::ImageCanvas>(page, "CanvasGroupsMEUsers", 1, 2);
+    m_CanvasGroupsMEUsers = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsMEUsersClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsMEUsers);
     m_MEUsersListbox = pages::MakeListbox(page, "MEUsersListbox", 11);
+    pages::LayOutRecordList(m_MEUsersListbox, 1);
     PAGE_ROUTE_LIST(MEUsersListbox);
     m_LblGroupMEUserPrompt = pages::MakeListPrompt(m_MEUsersListbox, "LblGroupMEUserPrompt");
-    m_CanvasEditMEUsers = pages::MakeSet<platform::ImageCanvas>(page, "CanvasEditMEUsers", 1, 3);
+    m_CanvasEditMEUsers = imagebuttons::MakeSet(page, imagebuttons::CanvasEditMEUsersClass());
     PAGE_ROUTE_MOUSE(CanvasEditMEUsers);
 
     // Record form
     m_LblGroupMEUserPrompt1 = pages::Make<QLabel>(page, "LblGroupMEUserPrompt1");
     PAGE_ROUTE(LblGroupMEUserPrompt1, Open);
-    m_CanvasMEUsersIcon = pages::MakeSet<platform::ImageCanvas>(page, "CanvasMEUsersIcon", 0, 0);
+    m_CanvasMEUsersIcon = imagebuttons::MakeSet(page, imagebuttons::CanvasMEUsersIconClass());
     m_LblMEUserIndex = pages::Make<QLabel>(page, "LblMEUserIndex");
     PAGE_ROUTE(LblMEUserIndex, Open);
     m_LblMEUsersEditName = pages::Make<QLabel>(page, "LblMEUsersEditName");

@@ -1,7 +1,69 @@
-// The handlers of the Policy page's controls. Each of them still takes its
+// The handlers of the Policy page's controls. The edit toolbar's handlers hand
+// their member to the shared edit toolbar; each of the others still takes its
 // least form: it does nothing, and one that answers with a Boolean answers
 // false, so the control goes on as it would without a handler.
 #include "corvane/pages/policy/PolicyPage.h"
+
+#include "corvane/pages/common/EditToolbar.h"
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/policy/ModulePolicy.h"
+#include "platform/ListBox.h"
+#include "platform/PagePanel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int TamselForm = 7;
+
+// A Tamsel rule needs a name and at least one event past the first entry
+// ("NONE") of its three event popups.
+bool TamselRuleComplete(PolicyPage *page)
+{
+    if (page->TFPolicyTamselEditName()->text().isEmpty())
+        return false;
+    for (QComboBox *events : {page->ComboPolicyTamselEditEvents(), page->ComboPolicyTamselEditEvents1(),
+                              page->ComboPolicyTamselEditEvents2()}) {
+        if (events->currentIndex() >= 1)
+            return true;
+    }
+    return false;
+}
+
+pages::EditToolbar EditToolbar(PolicyPage *page)
+{
+    auto condition = [page](pages::EditRole role, bool onEntry) {
+        if (role != pages::EditRole::Confirm)
+            return true;
+        if (!onEntry && ModulePolicy::SelectedRow < 0)
+            return false;
+        return page->PagePanelPolicy()->Value() != TamselForm || TamselRuleComplete(page);
+    };
+    // The pane's title follows the name of a Tamsel rule as its row now
+    // holds it, whatever the write made of it.
+    auto confirm = [page] {
+        const int form = page->PagePanelPolicy()->Value();
+        const bool wrote = pages::ConfirmShownForm(form,
+                                                   {{1, ModulePolicy::ValidateEditPolicyUsers},
+                                                    {2, ModulePolicy::ValidateEditPolicyCallsIn},
+                                                    {3, ModulePolicy::ValidateEditPolicyCallsOut},
+                                                    {4, ModulePolicy::ValidateEditPolicySmsIn},
+                                                    {5, ModulePolicy::ValidateEditPolicySmsOut},
+                                                    {6, ModulePolicy::ValidateEditPolicyWeb},
+                                                    {7, ModulePolicy::ValidateEditPolicyTamsel},
+                                                    {8, ModulePolicy::ValidateEditPolicyWebV500}},
+                                                   ModulePolicy::WritePolicyRecord);
+        if (wrote && form == TamselForm)
+            page->LblGroupPolicyPrompt1()->setText(page->PolicyListbox()->Cell(ModulePolicy::SelectedRow, 1));
+    };
+    return pages::FixedRecordsToolbar({imagebuttons::CanvasEditPolicyClass(), page->PolicyListbox(),
+                                       &ModulePolicy::SelectedRow, condition, ModulePolicy::WriteDefaultPolicyRecord,
+                                       ModulePolicy::ShowPolicyRecord, confirm, nullptr});
+}
+
+} // namespace
 
 // Record forms; panel 0 stays empty
 
@@ -914,19 +976,22 @@ void PolicyPage::PolicyListbox_MouseUp(platform::ListBox *, int, int)
 {
 }
 
-void PolicyPage::CanvasEditPolicy_MouseUp(platform::ImageCanvas *, int, int)
+void PolicyPage::CanvasEditPolicy_MouseUp(platform::ImageCanvas *control, int, int)
 {
+    pages::EditToolbarUp(control, EditToolbar(this));
 }
 
-void PolicyPage::CanvasEditPolicy_MouseExit(platform::ImageCanvas *)
+void PolicyPage::CanvasEditPolicy_MouseExit(platform::ImageCanvas *control)
 {
+    pages::EditToolbarExit(control, EditToolbar(this));
 }
 
-void PolicyPage::CanvasEditPolicy_MouseEnter(platform::ImageCanvas *)
+void PolicyPage::CanvasEditPolicy_MouseEnter(platform::ImageCanvas *control)
 {
+    pages::EditToolbarEnter(control, EditToolbar(this));
 }
 
-bool PolicyPage::CanvasEditPolicy_MouseDown(platform::ImageCanvas *, int, int)
+bool PolicyPage::CanvasEditPolicy_MouseDown(platform::ImageCanvas *control, int, int)
 {
-    return false;
+    return pages::EditToolbarDown(control, EditToolbar(this));
 }

@@ -1,5 +1,7 @@
 #include "corvane/pages/policy/PolicyPage.h"
 
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
 
 void PolicyPage::CreatePolicyPageControls(QWidget *page)
@@ -205,16 +207,17 @@ void PolicyPage::CreatePolicyPageControls(QWidget *page)
     // Heading
     m_LblGroupPolicyPrompt1 = pages::Make<QLabel>(page, "LblGroupPolicyPrompt1");
     PAGE_ROUTE(LblGroupPolicyPrompt1, Open);
-    m_CanvasPolicyIcon = pages::MakeSet<platform::ImageCanvas>(page, "CanvasPolicyIcon", 0, 1);
+    m_CanvasPolicyIcon = imagebuttons::MakeSet(page, imagebuttons::CanvasPolicyIconClass());
     m_LblPolicyIndex = pages::Make<QLabel>(page, "LblPolicyIndex");
 
     // List pane
-    m_CanvasGroupsPolicy = pages::MakeSet<platform::ImageCanvas>(page, "CanvasGroupsPolicy", 1, 2);
+    m_CanvasGroupsPolicy = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsPolicyClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsPolicy);
     m_PolicyListbox = pages::MakeListbox(page, "PolicyListbox", 14);
+    pages::LayOutRecordList(m_PolicyListbox, 6);
     PAGE_ROUTE_LIST(PolicyListbox);
     m_LblGroupPolicyPrompt = pages::MakeListPrompt(m_PolicyListbox, "LblGroupPolicyPrompt");
-    m_CanvasEditPolicy = pages::MakeSet<platform::ImageCanvas>(page, "CanvasEditPolicy", 1, 2);
+    m_CanvasEditPolicy = imagebuttons::MakeSet(page, imagebuttons::CanvasEditPolicyClass());
     PAGE_ROUTE_MOUSE(CanvasEditPolicy);
 }
 

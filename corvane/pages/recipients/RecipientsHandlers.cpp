@@ -1,7 +1,28 @@
-// The handlers of the Recipients page's controls. Each of them still takes its
-// least form: it does nothing, and one that answers with a Boolean answers
+// The handlers of the Recipients page's controls. The edit toolbar's handlers
+// hand their member to the shared edit toolbar; each of the others still takes
+// its least form: it does nothing, and one that answers with a Boolean answers
 // false, so the control goes on as it would without a handler.
 #include "corvane/pages/recipients/RecipientsPage.h"
+
+#include "corvane/pages/common/EditToolbar.h"
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/recipients/ModuleRecipients.h"
+
+namespace {
+
+// The key condition is the check that the pane holds enough to be written;
+// the write itself is preceded by the full check of the pane.
+pages::EditToolbar EditToolbar(RecipientsPage *page)
+{
+    return pages::NumberedRecordsToolbar({imagebuttons::CanvasEditRecipientsClass(), page->RecipientsListbox(),
+                                          ModuleRecipients::ValidateEditRecipientWrite,
+                                          ModuleRecipients::FirstEmptyRecipientsRow,
+                                          ModuleRecipients::ValidateEditRecipients,
+                                          ModuleRecipients::DeleteRecipientsRecord,
+                                          ModuleRecipients::WriteRecipientsRecord, nullptr, nullptr});
+}
+
+} // namespace
 
 // List pane
 
@@ -55,21 +76,24 @@ void RecipientsPage::RecipientsListbox_MouseUp(platform::ListBox *, int, int)
 {
 }
 
-void RecipientsPage::CanvasEditRecipients_MouseUp(platform::ImageCanvas *, int, int)
+void RecipientsPage::CanvasEditRecipients_MouseUp(platform::ImageCanvas *control, int, int)
 {
+    pages::EditToolbarUp(control, EditToolbar(this));
 }
 
-void RecipientsPage::CanvasEditRecipients_MouseExit(platform::ImageCanvas *)
+void RecipientsPage::CanvasEditRecipients_MouseExit(platform::ImageCanvas *control)
 {
+    pages::EditToolbarExit(control, EditToolbar(this));
 }
 
-void RecipientsPage::CanvasEditRecipients_MouseEnter(platform::ImageCanvas *)
+void RecipientsPage::CanvasEditRecipients_MouseEnter(platform::ImageCanvas *control)
 {
+    pages::EditToolbarEnter(control, EditToolbar(this));
 }
 
-bool RecipientsPage::CanvasEditRecipients_MouseDown(platform::ImageCanvas *, int, int)
+bool RecipientsPage::CanvasEditRecipients_MouseDown(platform::ImageCanvas *control, int, int)
 {
-    return false;
+    return pages::EditToolbarDown(control, EditToolbar(this));
 }
 
 // Record form

@@ -1,5 +1,7 @@
 #include "corvane/pages/recipients/RecipientsPage.h"
 
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
 
 void RecipientsPage::CreateRecipientsPageControls(QWidget *page)
@@ -7,18 +9,19 @@ void RecipientsPage::CreateRecipientsPageControls(QWidget *page)
     pages::Router<RecipientsPage> route(this, m_events);
 
     // List pane
-    m_CanvasGroupsRecipients = pages::MakeSet<platform::ImageCanvas>(page, "CanvasGroupsRecipients", 1, 2);
+    m_CanvasGroupsRecipients = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsRecipientsClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsRecipients);
     m_RecipientsListbox = pages::MakeListbox(page, "RecipientsListbox", 10);
+    pages::LayOutRecordList(m_RecipientsListbox, 2);
     PAGE_ROUTE_LIST(RecipientsListbox);
     m_LblGroupRecipientPrompt = pages::MakeListPrompt(m_RecipientsListbox, "LblGroupRecipientPrompt");
-    m_CanvasEditRecipients = pages::MakeSet<platform::ImageCanvas>(page, "CanvasEditRecipients", 1, 4);
+    m_CanvasEditRecipients = imagebuttons::MakeSet(page, imagebuttons::CanvasEditRecipientsClass());
     PAGE_ROUTE_MOUSE(CanvasEditRecipients);
 
     // Record form
     m_LblGroupRecipientPrompt1 = pages::Make<QLabel>(page, "LblGroupRecipientPrompt1");
     PAGE_ROUTE(LblGroupRecipientPrompt1, Open);
-    m_CanvasRecipientIcon = pages::MakeSet<platform::ImageCanvas>(page, "CanvasRecipientIcon", 0, 0);
+    m_CanvasRecipientIcon = imagebuttons::MakeSet(page, imagebuttons::CanvasRecipientIconClass());
     m_LblRecipientIndex = pages::Make<QLabel>(page, "LblRecipientIndex");
     m_TFRecipientsEditName = pages::Make<QLineEdit>(page, "TFRecipientsEditName");
     PAGE_ROUTE_FIELD(TFRecipientsEditName);

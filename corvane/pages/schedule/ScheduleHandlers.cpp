@@ -1,7 +1,42 @@
-// The handlers of the Schedule page's controls. Each of them still takes its
-// least form: it does nothing, and one that answers with a Boolean answers
+// The handlers of the Schedule page's controls. The edit toolbar's handlers
+// hand their member to the shared edit toolbar; each of the others still takes
+// its least form: it does nothing, and one that answers with a Boolean answers
 // false, so the control goes on as it would without a handler.
 #include "corvane/pages/schedule/SchedulePage.h"
+
+#include "corvane/pages/common/EditToolbar.h"
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/schedule/ModuleSchedule.h"
+#include "corvane/pages/common/RecordRows.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+// The name is the key field, and so is the date and time while it is shown.
+// A confirm also refuses an AT command that still holds a placeholder.
+pages::EditToolbar EditToolbar(SchedulePage *page)
+{
+    auto nameGiven = [page] { return !page->TFScheduleEditName()->text().isEmpty(); };
+    auto keyGiven = [page, nameGiven] {
+        QLineEdit *dateTime = page->TFScheduleDateTime();
+        return nameGiven() && (!pages::IsShownOnPage(dateTime) || !dateTime->text().isEmpty());
+    };
+    auto noPlaceholder = [page] {
+        QPlainTextEdit *command = page->TextAreaScheduleEditATCommand();
+        const std::optional<pages::TextPart> part = pages::PlaceholderPart(command->toPlainText());
+        if (part)
+            pages::ShowPlaceholder(command, *part);
+        return !part;
+    };
+    return pages::NumberedRecordsToolbar({imagebuttons::CanvasEditScheduleClass(), page->ScheduleListbox(), keyGiven,
+                                          ModuleSchedule::FirstEmptyScheduleRow, ModuleSchedule::ValidateEditSchedule,
+                                          ModuleSchedule::DeleteScheduleRecord, ModuleSchedule::WriteScheduleRecord,
+                                          nameGiven, noPlaceholder});
+}
+
+} // namespace
 
 // Heading
 
@@ -220,19 +255,22 @@ void SchedulePage::ScheduleListbox_MouseUp(platform::ListBox *, int, int)
 {
 }
 
-void SchedulePage::CanvasEditSchedule_MouseUp(platform::ImageCanvas *, int, int)
+void SchedulePage::CanvasEditSchedule_MouseUp(platform::ImageCanvas *control, int, int)
 {
+    pages::EditToolbarUp(control, EditToolbar(this));
 }
 
-void SchedulePage::CanvasEditSchedule_MouseExit(platform::ImageCanvas *)
+void SchedulePage::CanvasEditSchedule_MouseExit(platform::ImageCanvas *control)
 {
+    pages::EditToolbarExit(control, EditToolbar(this));
 }
 
-void SchedulePage::CanvasEditSchedule_MouseEnter(platform::ImageCanvas *)
+void SchedulePage::CanvasEditSchedule_MouseEnter(platform::ImageCanvas *control)
 {
+    pages::EditToolbarEnter(control, EditToolbar(this));
 }
 
-bool SchedulePage::CanvasEditSchedule_MouseDown(platform::ImageCanvas *, int, int)
+bool SchedulePage::CanvasEditSchedule_MouseDown(platform::ImageCanvas *control, int, int)
 {
-    return false;
+    return pages::EditToolbarDown(control, EditToolbar(this));
 }

@@ -1,5 +1,7 @@
 #include "corvane/pages/schedule/SchedulePage.h"
 
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
 
 void SchedulePage::CreateSchedulePageControls(QWidget *page)
@@ -46,12 +48,13 @@ void SchedulePage::CreateSchedulePageControls(QWidget *page)
     m_LblScheduleDateTimeCopy = pages::Make<QLabel>(page, "LblScheduleDateTimeCopy");
 
     // List pane
-    m_CanvasGroupsSchedule = pages::MakeSet<platform::ImageCanvas>(page, "CanvasGroupsSchedule", 1, 2);
+    m_CanvasGroupsSchedule = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsScheduleClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsSchedule);
     m_ScheduleListbox = pages::MakeListbox(page, "ScheduleListbox", 6);
+    pages::LayOutRecordList(m_ScheduleListbox, 9);
     PAGE_ROUTE_LIST(ScheduleListbox);
     m_LblGroupSCHEDULEPrompt = pages::MakeListPrompt(m_ScheduleListbox, "LblGroupSCHEDULEPrompt");
-    m_CanvasEditSchedule = pages::MakeSet<platform::ImageCanvas>(page, "CanvasEditSchedule", 1, 3);
+    m_CanvasEditSchedule = imagebuttons::MakeSet(page, imagebuttons::CanvasEditScheduleClass());
     PAGE_ROUTE_MOUSE(CanvasEditSchedule);
 }
 

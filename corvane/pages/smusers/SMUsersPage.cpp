@@ -1,5 +1,7 @@
 #include "corvane/pages/smusers/SMUsersPage.h"
 
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
 
 void SMUsersPage::CreateSMUsersPageControls(QWidget *page)
@@ -7,18 +9,19 @@ void SMUsersPage::CreateSMUsersPageControls(QWidget *page)
     pages::Router<SMUsersPage> route(this, m_events);
 
     // List pane
-    m_CanvasButtonGroupSMUsers = pages::MakeSet<platform::ImageCanvas>(page, "CanvasButtonGroupSMUsers", 1, 2);
+    m_CanvasButtonGroupSMUsers = imagebuttons::MakeSet(page, imagebuttons::CanvasButtonGroupSMUsersClass());
     PAGE_ROUTE_MOUSE(CanvasButtonGroupSMUsers);
     m_SMUsersListbox = pages::MakeListbox(page, "SMUsersListbox", 3);
+    pages::LayOutRecordList(m_SMUsersListbox, 0);
     PAGE_ROUTE_LIST(SMUsersListbox);
     m_LblGroupSMUserPrompt = pages::MakeListPrompt(m_SMUsersListbox, "LblGroupSMUserPrompt");
-    m_CanvasEditSMUsers = pages::MakeSet<platform::ImageCanvas>(page, "CanvasEditSMUsers", 1, 3);
+    m_CanvasEditSMUsers = imagebuttons::MakeSet(page, imagebuttons::CanvasEditSMUsersClass());
     PAGE_ROUTE_MOUSE(CanvasEditSMUsers);
 
     // Record form
     m_LblGroupSMUserPrompt1 = pages::Make<QLabel>(page, "LblGroupSMUserPrompt1");
     PAGE_ROUTE(LblGroupSMUserPrompt1, Open);
-    m_CanvasSMUsersIcon = pages::MakeSet<platform::ImageCanvas>(page, "CanvasSMUsersIcon", 0, 0);
+    m_CanvasSMUsersIcon = imagebuttons::MakeSet(page, imagebuttons::CanvasSMUsersIconClass());
     m_LblSMUserIndex = pages::Make<QLabel>(page, "LblSMUserIndex");
     m_LblSMUsersEditName = pages::Make<QLabel>(page, "LblSMUsersEditName");
     PAGE_ROUTE(LblSMUsersEditName, Open);

@@ -1,7 +1,63 @@
-// The handlers of the System page's controls. Each of them still takes its
+// The handlers of the System page's controls. The edit toolbar's handlers hand
+// their member to the shared edit toolbar; each of the others still takes its
 // least form: it does nothing, and one that answers with a Boolean answers
 // false, so the control goes on as it would without a handler.
 #include "corvane/pages/system/SystemPage.h"
+
+#include "corvane/pages/common/EditToolbar.h"
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/system/ModuleSystem.h"
+#include "platform/ListBox.h"
+#include "platform/PagePanel.h"
+
+namespace {
+
+// The Twitter record can never be restored from the toolbar and can be
+// confirmed only while it is not registered. No condition reads a record while
+// the module has no selected row.
+bool SystemCondition(SystemPage *page, pages::EditRole role, bool onEntry)
+{
+    platform::ListBox *list = page->SystemListbox();
+    const int row = ModuleSystem::SelectedRow;
+    if (row < 0 || row >= list->RowCount())
+        return false;
+    const bool twitter = list->Cell(row, 0) == QLatin1String("Y006");
+    if (role == pages::EditRole::Restore || !twitter)
+        return !twitter;
+    if (list->Cell(row, 3) == QLatin1String("1"))
+        return false;
+    return !onEntry || ModuleSystem::ValidateEditSystemTWITTER();
+}
+
+pages::EditToolbar EditToolbar(SystemPage *page)
+{
+    auto condition = [page](pages::EditRole role, bool onEntry) { return SystemCondition(page, role, onEntry); };
+    auto confirm = [page] {
+        pages::ConfirmShownForm(page->PagePanelSystem()->Value(),
+                                {{1, ModuleSystem::ValidateEditSystemDevice},
+                                 {2, ModuleSystem::ValidateEditSystemAPN},
+                                 {3, ModuleSystem::ValidateEditSystemSMTP},
+                                 {4, ModuleSystem::ValidateEditSystemPOP3},
+                                 {5, nullptr},
+                                 {6, ModuleSystem::ValidateEditSystemTWITTER},
+                                 {7, nullptr},
+                                 {8, nullptr}},
+                                ModuleSystem::WriteSystemRecord);
+    };
+    // The prompt line follows the button's activity, and stays as it is for
+    // a confirm of the Twitter record.
+    auto prompt = [page](pages::EditRole role, bool active) {
+        if (!active)
+            return false;
+        platform::ListBox *list = page->SystemListbox();
+        return role != pages::EditRole::Confirm || list->Cell(ModuleSystem::SelectedRow, 0) != QLatin1String("Y006");
+    };
+    return pages::FixedRecordsToolbar({imagebuttons::CanvasEditSystemClass(), page->SystemListbox(),
+                                       &ModuleSystem::SelectedRow, condition, ModuleSystem::WriteDefaultSystemRecord,
+                                       ModuleSystem::ShowSystemRecord, confirm, prompt});
+}
+
+} // namespace
 
 // Record forms; panel 0 stays empty
 
@@ -1087,21 +1143,24 @@ void SystemPage::SystemListbox_MouseUp(platform::ListBox *, int, int)
 {
 }
 
-void SystemPage::CanvasEditSystem_MouseUp(platform::ImageCanvas *, int, int)
+void SystemPage::CanvasEditSystem_MouseUp(platform::ImageCanvas *control, int, int)
 {
+    pages::EditToolbarUp(control, EditToolbar(this));
 }
 
-void SystemPage::CanvasEditSystem_MouseExit(platform::ImageCanvas *)
+void SystemPage::CanvasEditSystem_MouseExit(platform::ImageCanvas *control)
 {
+    pages::EditToolbarExit(control, EditToolbar(this));
 }
 
-void SystemPage::CanvasEditSystem_MouseEnter(platform::ImageCanvas *)
+void SystemPage::CanvasEditSystem_MouseEnter(platform::ImageCanvas *control)
 {
+    pages::EditToolbarEnter(control, EditToolbar(this));
 }
 
-bool SystemPage::CanvasEditSystem_MouseDown(platform::ImageCanvas *, int, int)
+bool SystemPage::CanvasEditSystem_MouseDown(platform::ImageCanvas *control, int, int)
 {
-    return false;
+    return pages::EditToolbarDown(control, EditToolbar(this));
 }
 
 // Heading

@@ -1,5 +1,7 @@
 #include "corvane/pages/system/SystemPage.h"
 
+#include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
 
 void SystemPage::CreateSystemPageControls(QWidget *page)
@@ -204,16 +206,17 @@ void SystemPage::CreateSystemPageControls(QWidget *page)
     PAGE_ROUTE_READ_ONLY_FIELD(TFSystemIFTTTEditIDv500);
 
     // List pane
-    m_CanvasGroupsSystems = pages::MakeSet<platform::ImageCanvas>(page, "CanvasGroupsSystems", 1, 2);
+    m_CanvasGroupsSystems = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsSystemsClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsSystems);
     m_SystemListbox = pages::MakeListbox(page, "SystemListbox", 8);
+    pages::LayOutRecordList(m_SystemListbox, 3);
     PAGE_ROUTE_LIST(SystemListbox);
     m_LblGroupSystemPrompt = pages::MakeListPrompt(m_SystemListbox, "LblGroupSystemPrompt");
-    m_CanvasEditSystem = pages::MakeSet<platform::ImageCanvas>(page, "CanvasEditSystem", 1, 2);
+    m_CanvasEditSystem = imagebuttons::MakeSet(page, imagebuttons::CanvasEditSystemClass());
     PAGE_ROUTE_MOUSE(CanvasEditSystem);
 
     // Heading
-    m_CanvasSystemIcon = pages::MakeSet<platform::ImageCanvas>(page, "CanvasSystemIcon", 0, 1);
+    m_CanvasSystemIcon = imagebuttons::MakeSet(page, imagebuttons::CanvasSystemIconClass());
     m_LblGroupSystemPrompt1 = pages::Make<QLabel>(page, "LblGroupSystemPrompt1");
     PAGE_ROUTE(LblGroupSystemPrompt1, Open);
     m_LblSystemIndex = pages::Make<QLabel>(page, "LblSystemIndex");

@@ -371,6 +371,22 @@
         <source>Destination is invalid&#xd;</source>
         <translation>Destinazione non valida&#xd;</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorFileNotSaved">
+        <source>The configuration could not be saved. The file is unchanged and your changes are kept.</source>
+        <translation>Impossibile salvare la configurazione. Il file non è stato modificato e le modifiche sono conservate.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorFileNotOpened">
+        <source>The configuration file could not be read.</source>
+        <translation>Impossibile leggere il file di configurazione.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorUnsendableCharacter">
+        <source>These characters cannot be sent to the device: %1</source>
+        <translation>Questi caratteri non possono essere inviati al dispositivo: %1</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorNoFreeRow">
+        <source>No free position left in this group</source>
+        <translation>Nessuna posizione libera in questo gruppo</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>File della guida non trovato.</translation>

@@ -1,0 +1,89 @@
+#include "corvane/shell/Preferences.h"
+
+#include "corvane/records/MainModule.h"
+#include "corvane/shell/TextFiles.h"
+
+
+#include <climits>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace Preferences {
+
+QString FileName() { return QStringLiteral("preferences.vqr"); }
+
+QString FilePath() { return MainModule::BaseFolderPath + FileName(); }
+
+bool ParseLine(const QString &line, Setting *setting)
+{
+    if (line.startsWith(QLatin1Char(';')))
+        return false;
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return false;
+    setting->key = line.left(equals).trimmed();
+    setting->value = line.mid(equals + 1);
+    return true;
+}
+
+QList<Setting> ReadSettings(const QString &path)
+{
+    QList<Setting> settings;
+    QStringList lines;
+    ReadTextFileLines(path, &lines);
+    for (const QString &line : lines) {
+        Setting setting;
+        if (ParseLine(line, &setting))
+            settings.append(setting);
+    }
+    return settings;
+}
+
+bool IsKey(const Setting &setting, const char *key)
+{
+    return setting.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0;
+}
+
+int LeadingNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?\\d+)"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return 0;
+    bool ok = false;
+    const qlonglong value = match.captured(1).toLongLong(&ok);
+    if (!ok)
+        return match.captured(1).startsWith(QLatin1Char('-')) ? INT_MIN : INT_MAX;
+    return int(qBound(qlonglong(INT_MIN), value, qlonglong(INT_MAX)));
+}
+
+QString BuildText(const Values &values)
+{
+    QString text;
+    auto line = [&text](const char *key, const QString &value) {
+        text += QLatin1String(key) + QLatin1Char('=') + value + QLatin1Char('\n');
+    };
+    line("Top", QString::number(values.top));
+    line("Left", QString::number(values.left));
+    line("Height", QString::number(values.height));
+    line("Width", QString::number(values.width));
+    line("StartMode", values.advanced ? QStringLiteral("Advanced") : QStringLiteral("Basic"));
+    line("ComPort", values.comPort);
+    line("Language", values.language);
+    line("LastFileOpen", values.lastFileOpen);
+    text += QLatin1Char(';') + QString(31, QLatin1Char('*')) + QLatin1Char('\n');
+    return text;
+}
+
+bool Write(const QString &path, const Values &values)
+{
+    // Written to a temporary file and moved into place, so a failed write
+    // leaves the previous preferences as they were.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(BuildText(values).toUtf8());
+    return file.commit();
+}
+
+} // namespace Preferences

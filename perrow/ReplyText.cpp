@@ -1,0 +1,262 @@
+#include "perrow/ReplyText.h"
+
+#include <QRegularExpression>
+
+namespace ReplyText {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+} // namespace
+
+bool BeginsWith(const QString &text, const QString &prefix) { return text.startsWith(prefix, Qt::CaseInsensitive); }
+
+bool Contains(const QString &text, const QString &part) { return text.contains(part, Qt::CaseInsensitive); }
+
+QString Trimmed(const QString &text)
+{
+    int begin = 0;
+    int end = int(text.size());
+    while (begin < end && isBlank(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString RestAfter(const QString &text, const QString &prefix) { return Trimmed(text.mid(prefix.size())); }
+
+QString FirstLine(const QString &text)
+{
+    const int cr = int(text.indexOf(QLatin1Char('\r')));
+    return cr >= 1 ? text.left(cr) : text;
+}
+
+QString Unquoted(const QString &text)
+{
+    QString out = text;
+    out.remove(QLatin1Char('"'));
+    return out;
+}
+
+int LeadingNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[ \\t]*([-+]?\\d+)"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return 0;
+    bool ok = false;
+    const int value = match.captured(1).toInt(&ok);
+    return ok ? value : 0;
+}
+
+double LeadingValue(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[ \\t]*([-+]?\\d*\\.?\\d+)"));
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+}
+
+QString StripReplyTail(const QString &reply, const QString &tail)
+{
+    if (reply.isEmpty() || !reply.endsWith(tail, Qt::CaseSensitive))
+        return reply;
+    QString out = reply.left(reply.size() - tail.size());
+    while (!out.isEmpty() && (out.endsWith(QLatin1Char('\r')) || out.endsWith(QLatin1Char('\n'))))
+        out.chop(1);
+    return out;
+}
+
+LineVerdict JudgeLine(const QString &line)
+{
+    if (line.isEmpty())
+        return LineVerdict::None;
+    if (line.compare(QLatin1String("ERROR"), Qt::CaseInsensitive) == 0)
+        return LineVerdict::Error;
+    if (BeginsWith(line, QStringLiteral("+CME ERROR:")) || BeginsWith(line, QStringLiteral("+CMS ERROR:"))) {
+        const int code = LeadingNumber(line.mid(11));
+        return code == 515 || code == 14 ? LineVerdict::SendAgain : LineVerdict::Error;
+    }
+    if (BeginsWith(line, QStringLiteral("ERROR 113")) || BeginsWith(line, QStringLiteral("ERROR 114")))
+        return LineVerdict::None;
+    if (BeginsWith(line, QStringLiteral("ERROR")))
+        return LineVerdict::Error;
+    return LineVerdict::None;
+}
+
+QString PreferencesLanguage(const QString &fileText, const QStringList &supported)
+{
+    QString language;
+    const QStringList lines = fileText.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1Char(';')))
+            continue;
+        const QStringList parts = line.split(QLatin1Char('='));
+        if (parts.size() != 2)
+            continue;
+        if (parts.at(0).trimmed().compare(QLatin1String("Language"), Qt::CaseInsensitive) != 0)
+            continue;
+        language = parts.at(1);
+        if (!language.isEmpty() && !supported.contains(language, Qt::CaseInsensitive))
+            language.clear();
+    }
+    return language;
+}
+
+QString PreferencesFactoryPassword(const QString &fileText, const QString &fallback)
+{
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9]{1,10}$"));
+    QString password = fallback;
+    const QStringList lines = fileText.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (const QString &line : lines) {
+        const int equals = int(line.indexOf(QLatin1Char('=')));
+        if (line.startsWith(QLatin1Char(';')) || equals < 0)
+            continue;
+        if (line.left(equals).trimmed().compare(QLatin1String("FactoryDefaultPassword"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString value = line.mid(equals + 1).trimmed();
+        if (valid.match(value).hasMatch())
+            password = value;
+    }
+    return password;
+}
+
+QString ClockCommand(const QDateTime &when)
+{
+    return QStringLiteral("at#clock=") + when.toString(QStringLiteral("dd/MM/yy,HH:mm:ss"));
+}
+
+QString GenuineAnswer(int first, int second)
+{
+    // The devices answer the challenge by this fixed rule.
+    const qint64 value = (qint64(first) * 7919 + qint64(second) * 6271 + qint64(first) * second) % 1000000;
+    return QStringLiteral("%1").arg(value, 6, 10, QLatin1Char('0'));
+}
+
+QString ModuleForm(const QString &command)
+{
+    QString out = command;
+    const int hash = int(out.indexOf(QLatin1Char('#')));
+    if (hash >= 0)
+        out[hash] = QLatin1Char('+');
+    return out;
+}
+
+QStringList PinCounts(const QString &reply)
+{
+    if (!BeginsWith(reply, QStringLiteral("+CPINC:")))
+        return {};
+    return Trimmed(reply.mid(7)).split(QLatin1Char(','));
+}
+
+Registration RegistrationOf(const QString &stripped, const QString &prefix)
+{
+    if (!BeginsWith(stripped, prefix))
+        return Registration::None;
+    const QString rest = FirstLine(RestAfter(stripped, prefix));
+    const int comma = int(rest.indexOf(QLatin1Char(',')));
+    if (comma < 0)
+        return Registration::None;
+    const QString state = rest.mid(comma + 1);
+    if (state == QLatin1String("0"))
+        return Registration::NotRegistered;
+    if (state == QLatin1String("1"))
+        return Registration::Home;
+    if (state == QLatin1String("2"))
+        return Registration::Searching;
+    if (state == QLatin1String("3"))
+        return Registration::Denied;
+    if (state == QLatin1String("5"))
+        return Registration::Roaming;
+    return Registration::Unknown;
+}
+
+bool IsRegistered(Registration registration)
+{
+    return registration == Registration::Home || registration == Registration::Roaming;
+}
+
+int SignalOf(const QString &stripped)
+{
+    if (!BeginsWith(stripped, QStringLiteral("+CSQ:")))
+        return -1;
+    const QString rest = FirstLine(RestAfter(stripped, QStringLiteral("+CSQ:")));
+    const int comma = int(rest.indexOf(QLatin1Char(',')));
+    if (comma < 1)
+        return -1;
+    return LeadingNumber(rest.left(comma));
+}
+
+int SignalPercentage(int signal) { return signal * 100 / 31; }
+
+QString OperatorOf(const QString &stripped)
+{
+    if (!BeginsWith(stripped, QStringLiteral("+COPS:")))
+        return QString();
+    QString rest = FirstLine(RestAfter(stripped, QStringLiteral("+COPS:")));
+    const int quote = int(rest.indexOf(QLatin1Char('"')));
+    if (quote >= 0)
+        rest = rest.mid(quote + 1);
+    return Unquoted(rest);
+}
+
+QString ServiceCentreOf(const QString &lastReply, const QString &stripped)
+{
+    if (!BeginsWith(lastReply, QStringLiteral("+CSCA:")))
+        return QString();
+    QString rest = RestAfter(stripped, QStringLiteral("+CSCA:"));
+    const int comma = int(rest.indexOf(QLatin1Char(',')));
+    if (comma >= 1)
+        rest = rest.left(comma);
+    return Unquoted(rest);
+}
+
+QString PhonebookCapacityOf(const QString &stripped)
+{
+    QString reply = stripped;
+    while (!reply.isEmpty() && (reply.endsWith(QLatin1Char('\r')) || reply.endsWith(QLatin1Char('\n'))))
+        reply.chop(1);
+    const QString prefix = QStringLiteral("+CPBS: \"SM\",");
+    QString value;
+    if (BeginsWith(reply, prefix)) {
+        value = reply.mid(prefix.size());
+        const int comma = int(value.indexOf(QLatin1Char(',')));
+        if (comma >= 0)
+            value = value.mid(comma + 1);
+    }
+    bool number = false;
+    value.trimmed().toDouble(&number);
+    return number ? value : QStringLiteral("---");
+}
+
+bool ClockOf(const QString &stripped, int *weekday, QString *text)
+{
+    if (!BeginsWith(stripped, QStringLiteral("#CLOCK:")))
+        return false;
+    const QString s = Unquoted(FirstLine(RestAfter(stripped, QStringLiteral("#CLOCK:"))));
+    *weekday = LeadingNumber(s.left(1));
+    *text = Trimmed(s.mid(2));
+    return true;
+}
+
+QStringList WorkLines(const QString &stripped)
+{
+    QString text = stripped;
+    text.remove(QLatin1Char('\n'));
+    return text.split(QLatin1Char('\r'));
+}
+
+bool AfterColon(const QString &line, QString *value)
+{
+    const int colon = int(line.indexOf(QLatin1Char(':')));
+    if (colon < 1)
+        return false;
+    *value = line.mid(colon + 1);
+    return true;
+}
+
+} // namespace ReplyText

@@ -1,0 +1,247 @@
+#include "tests/shell/tst_files.h"
+
+#include "corvane/records/MainModule.h"
+#include "corvane/shell/Branding.h"
+#include "corvane/shell/CommandCatalog.h"
+#include "corvane/shell/Preferences.h"
+#include "platform/ProgramFolder.h"
+#include "tests/shell/ShellFixture.h"
+
+#include <QDir>
+#include <QTest>
+
+void TestShellFiles::parseLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("setting");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("plain") << "Top=50" << true << "Top" << "50";
+    QTest::newRow("blanks around the key") << "  Top \t=50" << true << "Top" << "50";
+    QTest::newRow("value keeps its blanks") << "ComPort= /dev/ttyUSB0 " << true << "ComPort" << " /dev/ttyUSB0 ";
+    QTest::newRow("value holding =") << "LastFileOpen=/tmp/a=b/c.dzo" << true << "LastFileOpen"
+                                     << "/tmp/a=b/c.dzo";
+    QTest::newRow("empty value") << "ComPort=" << true << "ComPort" << "";
+    QTest::newRow("comment") << ";Top=50" << false << "" << "";
+    QTest::newRow("blank before ; is no comment") << " ;Top=50" << true << ";Top" << "50";
+    QTest::newRow("no =") << "Top 50" << false << "" << "";
+    QTest::newRow("empty line") << "" << false << "" << "";
+}
+
+void TestShellFiles::parseLine()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, setting);
+    Preferences::Setting parsed;
+    QCOMPARE(Preferences::ParseLine(line, &parsed), setting);
+    if (setting) {
+        QTEST(parsed.key, "key");
+        QTEST(parsed.value, "value");
+    }
+}
+
+void TestShellFiles::leadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::newRow("digits") << "565" << 565;
+    QTest::newRow("leading blank") << " 20" << 20;
+    QTest::newRow("negative") << "-5" << -5;
+    QTest::newRow("fraction dropped") << "12.7" << 12;
+    QTest::newRow("trailing text") << "785px" << 785;
+    QTest::newRow("no number") << "abc" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("too large") << "99999999999999999999999" << INT_MAX;
+}
+
+void TestShellFiles::leadingNumber()
+{
+    QFETCH(QString, text);
+    QTEST(Preferences::LeadingNumber(text), "number");
+}
+
+void TestShellFiles::writtenFileHasItsNineLines()
+{
+    Preferences::Values values;
+    values.top = 120;
+    values.left = -3;
+    values.height = 565;
+    values.width = 900;
+    values.advanced = false;
+    values.comPort = QStringLiteral("/dev/ttyUSB0");
+    values.language = QStringLiteral("it");
+    values.lastFileOpen = QStringLiteral("/tmp/a=b.dzo");
+    QCOMPARE(Preferences::BuildText(values), QStringLiteral("Top=120\nLeft=-3\nHeight=565\nWidth=900\n"
+                                                            "StartMode=Basic\nComPort=/dev/ttyUSB0\nLanguage=it\n"
+                                                            "LastFileOpen=/tmp/a=b.dzo\n"
+                                                            ";*******************************\n"));
+    values.advanced = true;
+    QVERIFY(Preferences::BuildText(values).contains(QLatin1String("\nStartMode=Advanced\n")));
+}
+
+void TestShellFiles::writeReplacesTheFileAndReadsBack()
+{
+    ShellFixture fixture;
+    fixture.writeFile(QStringLiteral("preferences.vqr"), "Top=1\nMyOwnKey=kept?\n");
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("preferences.vqr"));
+    Preferences::Values values;
+    values.top = 77;
+    values.lastFileOpen = QStringLiteral("/tmp/x=y.dzq");
+    QVERIFY(Preferences::Write(path, values));
+
+    const QList<Preferences::Setting> settings = Preferences::ReadSettings(path);
+    QStringList keys;
+    for (const auto &setting : settings)
+        keys << setting.key;
+    QCOMPARE(keys, QStringList({"Top", "Left", "Height", "Width", "StartMode", "ComPort", "Language",
+                                "LastFileOpen"}));
+    QCOMPARE(settings.first().value, QStringLiteral("77"));
+    QCOMPARE(settings.last().value, QStringLiteral("/tmp/x=y.dzq"));
+}
+
+void TestShellFiles::readAcceptsEveryLineEnd()
+{
+    ShellFixture fixture;
+    fixture.writeFile(QStringLiteral("p.vqr"), "Top=1\r\nLeft=2\rHeight=3\nWidth=4");
+    const QList<Preferences::Setting> settings =
+        Preferences::ReadSettings(QDir(fixture.folder()).filePath(QStringLiteral("p.vqr")));
+    QCOMPARE(settings.size(), 4);
+    QCOMPARE(settings.at(1).value, QStringLiteral("2"));
+    QCOMPARE(settings.at(3).value, QStringLiteral("4"));
+}
+
+void TestShellFiles::missingFileReadsNothing()
+{
+    ShellFixture fixture;
+    QVERIFY(Preferences::ReadSettings(QDir(fixture.folder()).filePath(QStringLiteral("none.vqr"))).isEmpty());
+    Branding branding = ReadBranding(QDir(fixture.folder()).filePath(QStringLiteral("none.txt")));
+    QVERIFY(!branding.found);
+    QVERIFY(branding.title.isEmpty());
+    QCOMPARE(branding.foreignUrlLines, 0);
+}
+
+void TestShellFiles::appLanguage_data()
+{
+    QTest::addColumn<QByteArray>("preferences");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("capitals") << QByteArray("Language=IT\n") << "it";
+    QTest::newRow("key in small letters") << QByteArray("language=pl\n") << "pl";
+    QTest::newRow("blanks around the key") << QByteArray("  Language \t=no\n") << "no";
+    QTest::newRow("blank before the code") << QByteArray("Language= it\n") << "";
+    QTest::newRow("unsupported code") << QByteArray("Language=de\n") << "";
+    QTest::newRow("empty value") << QByteArray("Language=\n") << "";
+    QTest::newRow("commented") << QByteArray(";Language=it\n") << "";
+    QTest::newRow("value holding = is no code") << QByteArray("Language=it=x\n") << "";
+    QTest::newRow("last line decides, unsupported") << QByteArray("Language=pl\nTop=5\nLanguage=xx\n") << "";
+    QTest::newRow("last line decides, supported") << QByteArray("Language=xx\nLanguage=no\n") << "no";
+    QTest::newRow("other keys only") << QByteArray("Top=5\nLeft=7\n") << "";
+    QTest::newRow("no file") << QByteArray() << "";
+}
+
+void TestShellFiles::appLanguage()
+{
+    QFETCH(QByteArray, preferences);
+    ShellFixture fixture;
+    if (!preferences.isNull())
+        fixture.writeFile(QStringLiteral("preferences.vqr"), preferences);
+    fixture.openApp();
+    QTEST(MainModule::Language, "language");
+    QCOMPARE(MainModule::SupportedLanguages, QStringList({"en", "it", "no", "pl"}));
+}
+
+void TestShellFiles::appFolderAndSeparator()
+{
+    ShellFixture fixture;
+    fixture.openApp();
+    QCOMPARE(MainModule::PathSeparator, QStringLiteral("/"));
+    QCOMPARE(MainModule::BaseFolderPath, QDir(fixture.folder()).absolutePath() + QLatin1Char('/'));
+    // A folder given with its separator at the end gets no second one.
+    platform::SetProgramFolderForTests(fixture.folder() + QLatin1Char('/'));
+    fixture.openApp();
+    QVERIFY(!MainModule::BaseFolderPath.endsWith(QLatin1String("//")));
+}
+
+void TestShellFiles::branding_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("foreignUrls");
+    QTest::newRow("title and foreign address") << QByteArray("TITLE=Acme Config\nURL=https://acme.example\n")
+                                               << "Acme Config" << 1;
+    QTest::newRow("small letters") << QByteArray("title=Acme\n") << "Acme" << 0;
+    QTest::newRow("empty title keeps") << QByteArray("TITLE=\n") << "" << 0;
+    QTest::newRow("blank before TITLE") << QByteArray(" TITLE=Acme\n") << "" << 0;
+    QTest::newRow("later title wins") << QByteArray("TITLE=A\nTITLE=B\n") << "B" << 0;
+    QTest::newRow("empty address") << QByteArray("URL=\n") << "" << 1;
+    QTest::newRow("maker's word in capitals") << QByteArray("url=https://WWW.DRAVINOR.example\n") << "" << 0;
+    QTest::newRow("two foreign addresses") << QByteArray("URL=a\nURL=b\n") << "" << 2;
+    QTest::newRow("title test comes first") << QByteArray("TITLE=URL=x\n") << "URL=x" << 0;
+    QTest::newRow("other lines ignored") << QByteArray("NAME=x\n\n;URL=y\n") << "" << 0;
+}
+
+void TestShellFiles::branding()
+{
+    QFETCH(QByteArray, content);
+    ShellFixture fixture;
+    fixture.writeFile(QStringLiteral("CompanyInfo.txt"), content);
+    const Branding branding = ReadBranding(QDir(fixture.folder()).filePath(QStringLiteral("CompanyInfo.txt")));
+    QVERIFY(branding.found);
+    QTEST(branding.title, "title");
+    QTEST(branding.foreignUrlLines, "foreignUrls");
+}
+
+void TestShellFiles::catalogLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("label and command") << "Status|at#sta?" << true << "Status" << "at#sta?";
+    QTest::newRow("trimmed parts") << "  Reboot  |  at#rst  " << true << "Reboot" << "at#rst";
+    QTest::newRow("bar in first place") << "|at#x" << true << "|at#x" << "";
+    QTest::newRow("no bar") << "Heading" << true << "Heading" << "";
+    QTest::newRow("second bar stays in the command") << "A|B|C" << true << "A" << "B|C";
+    QTest::newRow("empty line is an entry") << "" << true << "" << "";
+    QTest::newRow("comment") << "  ;Status|at" << false << "" << "";
+}
+
+void TestShellFiles::catalogLine()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, entry);
+    CatalogEntry parsed;
+    QCOMPARE(ParseCatalogLine(line, &parsed), entry);
+    if (entry) {
+        QTEST(parsed.text, "text");
+        QTEST(parsed.tag, "tag");
+    }
+}
+
+void TestShellFiles::catalogFileAndMissingCatalog()
+{
+    ShellFixture fixture;
+    fixture.openApp();
+    fixture.writeFile(QStringLiteral("DeviceConfig/Commands.EN"), "; ready-made commands\nA|at#a\n\nB|at#b\n");
+    QList<CatalogEntry> entries;
+    QVERIFY(ReadCommandCatalog(CommandCatalogPath(QStringLiteral("EN")), &entries));
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.at(2).tag, QStringLiteral("at#b"));
+    QVERIFY(!ReadCommandCatalog(CommandCatalogPath(QStringLiteral("IT")), &entries));
+    QVERIFY(entries.isEmpty());
+}
+
+void TestShellFiles::shippedDeviceConfigFiles()
+{
+    const QDir shipped(QStringLiteral(SHIPPED_DEVICECONFIG));
+    const Branding branding = ReadBranding(shipped.filePath(QStringLiteral("CompanyInfo.txt")));
+    QVERIFY(branding.found);
+    QVERIFY(!branding.title.isEmpty());
+    // The product's own address names its maker, so the on-line help stays.
+    QCOMPARE(branding.foreignUrlLines, 0);
+    for (const char *word : {"EN", "IT", "NO", "PL"}) {
+        QList<CatalogEntry> entries;
+        QVERIFY2(ReadCommandCatalog(shipped.filePath(QStringLiteral("Commands.") + QLatin1String(word)), &entries),
+                 word);
+    }
+}
