@@ -3,13 +3,13 @@
 // power state, the program's own version and the SIM phone-book capacity.
 
 #include "corvane/device/DeviceCommand.h"
+#include "corvane/device/LocalTransferMessages.h"
 #include "corvane/device/LocalTransferRules.h"
 #include "corvane/device/WindowLocal.h"
 #include "corvane/device/WindowPINPUK.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/EventPump.h"
-#include "platform/MessageBox.h"
 
 #include <QCoreApplication>
 
@@ -40,7 +40,7 @@ enum class Fail {
 
 void Warn(const QString &text, QWidget *parent)
 {
-    platform::MessageBox::Show(text, platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Warning, parent);
+    LocalTransfer::ShowMessage(text, platform::MessageBox::OkOnly, platform::MessageBox::Warning, parent);
 }
 
 // Lets events run for 20 ms fifty times over: about a second between two

@@ -2,10 +2,10 @@
 // ConfigText.
 
 #include "corvane/device/DeviceCommand.h"
+#include "corvane/device/LocalTransferMessages.h"
 #include "corvane/device/LocalTransferRules.h"
 #include "corvane/device/WindowLocal.h"
 #include "corvane/records/MainModule.h"
-#include "platform/MessageBox.h"
 
 #include <QProgressBar>
 
@@ -30,8 +30,8 @@ bool WindowLocal::ReadDataFromDevice()
             // The exchange shows no error line of its own: a read that
             // stops there must not stop without a word.
             platform::Beep();
-            platform::MessageBox::Show(LocalTransfer::DeviceErrorText(LastReply), platform::MessageBox::OkOnly,
-                                       AppTitle, platform::MessageBox::Warning, this);
+            LocalTransfer::ShowMessage(LocalTransfer::DeviceErrorText(LastReply), platform::MessageBox::OkOnly,
+                                       platform::MessageBox::Warning, this);
         }
         if (result != 0)
             return false;

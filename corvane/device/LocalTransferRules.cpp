@@ -68,7 +68,8 @@ ConsoleAnswer JudgeConsoleAnswer(const QString &answer)
     if (BeginsWith(answer, "103:"))
         return ConsoleAnswer::Open;
     // Lines a device prints while it starts up.
-    for (const char *startUp : {"+WIND", "SIM", "Software", "Production Date", "IMEI", "Serial", "Firmware", "Hardware"}) {
+    for (const char *startUp :
+         {"+WIND", "SIM", "Software", "Production Date", "IMEI", "Serial", "Firmware", "Hardware"}) {
         if (BeginsWith(answer, startUp))
             return ConsoleAnswer::Retry;
     }

@@ -3,6 +3,7 @@
 
 #include "corvane/device/DeviceSession.h"
 #include "corvane/device/LocalTransferFrame.h"
+#include "corvane/device/LocalTransferMessages.h"
 #include "corvane/device/WindowLocal.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
@@ -11,7 +12,6 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/EventPump.h"
 #include "platform/ListBox.h"
-#include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
 
 #include <QComboBox>
@@ -86,7 +86,7 @@ bool WindowLocal::PortTest(bool selectNoneOnFailure)
     if (PortOpens(m_ComboCOM->currentIndex()))
         return true;
     platform::Beep();
-    platform::MessageBox::Show(K::KErrorCantOpenComPort(Language), platform::MessageBox::OkOnly, AppTitle,
+    LocalTransfer::ShowMessage(K::KErrorCantOpenComPort(Language), platform::MessageBox::OkOnly,
                                platform::MessageBox::Warning, this);
     CurrentComPort.clear();
     if (selectNoneOnFailure)
@@ -116,7 +116,7 @@ void WindowLocal::ReadRun()
     }
     LoadConfigurationText();
     WindowMain *window = WindowMainInstance();
-    LocalTransfer::LabelMainDeviceType()->setText(ConnectedModelName);
+    window->LabelMainDeviceType()->setText(ConnectedModelName);
     window->setWindowTitle(AppTitle + QStringLiteral("   ") + CurrentComPort);
     ArrangePageButtons();
     DevicePassword = m_TextFieldKOpen->text();
@@ -150,9 +150,8 @@ void WindowLocal::FailedRead(const QString &versionBefore)
 void WindowLocal::WriteRun()
 {
     platform::Beep();
-    const auto answer = platform::MessageBox::Show(K::KTakeSameTime(Language) + QChar(13) + K::KAreYouSure(Language),
-                                                   platform::MessageBox::YesNo, AppTitle,
-                                                   platform::MessageBox::Question, this);
+    const auto answer = LocalTransfer::ShowMessage(K::KTakeSameTime(Language) + QChar(13) + K::KAreYouSure(Language),
+                                                   platform::MessageBox::YesNo, platform::MessageBox::Question, this);
     if (answer != platform::MessageBox::Yes) {
         RowEditPending = false;
         return;
@@ -175,7 +174,7 @@ void WindowLocal::WriteRun()
     WindowLocalEnable(false);
     if (!DeviceTypeReply.contains(DeviceModel, Qt::CaseInsensitive)) {
         platform::Beep();
-        platform::MessageBox::Show(K::KErrorIncompatibleDevice(Language), platform::MessageBox::OkOnly, AppTitle,
+        LocalTransfer::ShowMessage(K::KErrorIncompatibleDevice(Language), platform::MessageBox::OkOnly,
                                    platform::MessageBox::Critical, this);
         EndSession();
         FirmwareVersion = configurationVersion;
@@ -189,8 +188,8 @@ void WindowLocal::WriteRun()
         const int placeholder = question.indexOf(QLatin1String("%capacity%"));
         if (placeholder >= 0)
             question.replace(placeholder, 10, QString::number(SimPhonebookCapacity));
-        const auto goOn = platform::MessageBox::Show(question, platform::MessageBox::YesNo, AppTitle,
-                                                     platform::MessageBox::Information, this);
+        const auto goOn =
+            LocalTransfer::ShowMessage(question, platform::MessageBox::YesNo, platform::MessageBox::Information, this);
         if (goOn != platform::MessageBox::Yes) {
             EndSession();
             FirmwareVersion = configurationVersion;

@@ -3,6 +3,7 @@
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/device/LocalTransferFrame.h"
+#include "corvane/device/LocalTransferMessages.h"
 #include "corvane/device/LocalTransferRules.h"
 #include "corvane/device/WindowLocal.h"
 #include "corvane/records/ConfigurationText.h"
@@ -10,7 +11,6 @@
 #include "corvane/records/RecordLines.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ListBox.h"
-#include "platform/MessageBox.h"
 
 #include <QProgressBar>
 #include <QSet>
@@ -55,7 +55,7 @@ void WindowLocal::WriteDataToDevice()
     }
     if (result == 2) {
         platform::Beep();
-        platform::MessageBox::Show(LocalTransfer::DeviceErrorText(LastReply), platform::MessageBox::OkOnly, AppTitle,
+        LocalTransfer::ShowMessage(LocalTransfer::DeviceErrorText(LastReply), platform::MessageBox::OkOnly,
                                    platform::MessageBox::Warning, this);
     }
     ConfigLines.clear();

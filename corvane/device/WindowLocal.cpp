@@ -224,7 +224,10 @@ bool WindowLocal::Event_KeyDown(const QString &key)
 
 void WindowLocal::LabelLocalPrompt_Open() { SetPrompt(QString()); }
 
-void WindowLocal::ProgressBarLocal_Open() { m_ProgressBarLocal->move(m_ProgressBarLocal->x(), m_LabelLocalPrompt->y()); }
+void WindowLocal::ProgressBarLocal_Open()
+{
+    m_ProgressBarLocal->move(m_ProgressBarLocal->x(), m_LabelLocalPrompt->y());
+}
 
 void WindowLocal::ProgressBarLocal_MouseEnter() { m_ProgressBarLocal->setCursor(Qt::WaitCursor); }
 

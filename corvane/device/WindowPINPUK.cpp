@@ -151,15 +151,15 @@ WindowPINPUK::WindowPINPUK(QWidget *parent)
     m_events.MouseEnter(m_SimTFPIN, [this] { SimTFPIN_MouseEnter(); });
     m_events.MouseExit(m_SimTFPIN, [this] { SimTFPIN_MouseExit(); });
     m_events.KeyDown(m_SimTFPIN, [this](const QString &key) { return SimTFPIN_KeyDown(key); });
-    m_events.ConstructContextualMenu(m_SimTFPIN,
-                                     [this](QMenu *menu, int x, int y) { return SimTFPIN_ConstructContextualMenu(menu, x, y); });
+    m_events.ConstructContextualMenu(
+        m_SimTFPIN, [this](QMenu *menu, int x, int y) { return SimTFPIN_ConstructContextualMenu(menu, x, y); });
     m_events.ContextualMenuAction(m_SimTFPIN, [this](QAction *item) { return SimTFPIN_ContextualMenuAction(item); });
     m_events.TextChange(m_SimTFPUK, [this] { SimTFPUK_TextChange(); });
     m_events.MouseEnter(m_SimTFPUK, [this] { SimTFPUK_MouseEnter(); });
     m_events.MouseExit(m_SimTFPUK, [this] { SimTFPUK_MouseExit(); });
     m_events.KeyDown(m_SimTFPUK, [this](const QString &key) { return SimTFPUK_KeyDown(key); });
-    m_events.ConstructContextualMenu(m_SimTFPUK,
-                                     [this](QMenu *menu, int x, int y) { return SimTFPUK_ConstructContextualMenu(menu, x, y); });
+    m_events.ConstructContextualMenu(
+        m_SimTFPUK, [this](QMenu *menu, int x, int y) { return SimTFPUK_ConstructContextualMenu(menu, x, y); });
     m_events.ContextualMenuAction(m_SimTFPUK, [this](QAction *item) { return SimTFPUK_ContextualMenuAction(item); });
     m_events.Open([this] { LabelSimPrompt_Open(); });
 }

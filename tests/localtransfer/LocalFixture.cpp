@@ -14,6 +14,9 @@
 bool LocalFixture::setUp(const QString &model)
 {
     testsupport::EnterHeadlessTestMode();
+    // The main window's open sequence runs once, when it is first made; the
+    // state it leaves is then put back to the program's start values.
+    WindowMain *window = WindowMainInstance();
     MainModule::resetForTests();
     MainModule::ResetDeviceWindows();
     platform::ResetBeepCount();
@@ -38,7 +41,6 @@ bool LocalFixture::setUp(const QString &model)
     };
     consolePrompts = 0;
 
-    WindowMain *window = WindowMainInstance();
     window->setWindowTitle(MainModule::AppTitle);
     for (int page = 0; page < MainModule::PageCount; ++page) {
         window->PageListbox(page)->DeleteAllRows();
@@ -175,4 +177,12 @@ void LocalFixture::loadPages(const QString &model, const QString &text, const QS
     MainModule::ConfigText = text;
     MainModule::LoadConfigurationText();
     MainModule::ConnectionMode = 1;
+}
+
+QStringList LocalFixture::messages()
+{
+    QStringList texts = platform::MessageBox::shownTexts();
+    for (QString &text : texts)
+        text.replace(QChar(10), QChar(13));
+    return texts;
 }

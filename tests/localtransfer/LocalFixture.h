@@ -72,7 +72,9 @@ public:
     int sent(const QString &prefix) const { return device->receivedCount(prefix); }
     bool sessionEnded() const { return sent(QStringLiteral("at#tron")) > 0 && sent(QStringLiteral("at#kend")) > 0; }
 
-    static QStringList messages() { return platform::MessageBox::shownTexts(); }
+    // The texts of the message boxes shown, with their line breaks written
+    // as the keyed texts write them (CR).
+    static QStringList messages();
 
 private:
     QList<std::function<void(WindowPINPUK *)>> m_pinActions;

@@ -69,7 +69,8 @@ void TestLocalOpening::openingAnswers_data()
     QTest::newRow("start-up lines, then open")
         << orvel << Faults{LocalFixture::fault(Fault::Reply, "at#kopen=", 2, "+WIND: 4\r\n")} << QString() << Faults{}
         << 250 << false << none << true << QStringList() << false << 3;
-    QTest::newRow("busy, then open") << orvel << Faults{LocalFixture::fault(Fault::Reply, "at#kopen=", 1, "102: BUSY\r\n")}
+    QTest::newRow("busy, then open") << orvel
+                                     << Faults{LocalFixture::fault(Fault::Reply, "at#kopen=", 1, "102: BUSY\r\n")}
                                      << QString() << Faults{} << 250 << false << none << true << QStringList() << false
                                      << 2;
     QTest::newRow("busy model answers") << orvel << Faults{LocalFixture::fault(Fault::Busy, "at#dvc?", 2)} << QString()
@@ -80,7 +81,8 @@ void TestLocalOpening::openingAnswers_data()
     QTest::newRow("second model answer of another form")
         << orvel << Faults{} << "at#kopen=" << Faults{LocalFixture::fault(Fault::Reply, "at#dvc?", 1, "HELLO\r\n")}
         << 250 << false << none << false << QStringList{K::KErrorDeviceUnknown(QString())} << true << 1;
-    QTest::newRow("console answers 003") << orvel << Faults{LocalFixture::fault(Fault::Reply, "at#kopen=", 1, "003: FAULT\r\n")}
+    QTest::newRow("console answers 003") << orvel
+                                         << Faults{LocalFixture::fault(Fault::Reply, "at#kopen=", 1, "003: FAULT\r\n")}
                                          << QString() << Faults{} << 250 << false << none << false
                                          << QStringList{DeviceError("003: FAULT")} << true << 1;
     QTest::newRow("wrong password, 109") << orvel << Faults{} << QString() << Faults{} << 250 << false
@@ -104,14 +106,14 @@ void TestLocalOpening::openingAnswers_data()
     QTest::newRow("SIM of 1000 entries") << orvel << Faults{} << QString() << Faults{} << 1000 << false << none << true
                                          << QStringList() << false << 1;
     QTest::newRow("SIM of no entries") << orvel << Faults{} << QString() << Faults{} << 0 << false << none << false
-                                       << QStringList{K::KErrorInvalidData(QString()) + CR + K::KInfoSIMCapability(QString())
-                                                      + " 0"}
+                                       << QStringList{K::KErrorInvalidData(QString()) + CR +
+                                                      K::KInfoSIMCapability(QString()) + " 0"}
                                        << true << 1;
     QTest::newRow("no SIM") << orvel << Faults{LocalFixture::fault(Fault::ErrorLine, "at+cpbs=", -1, "+CME ERROR: 10")}
-                            << QString() << Faults{} << 250 << false << none << false << QStringList{"SIM ERROR"} << true
-                            << 1;
-    QTest::newRow("LF-only line ends") << orvel << Faults{LocalFixture::fault(Fault::LfOnly, "at#troff", 2)} << QString()
-                                       << Faults{} << 250 << false << none << false
+                            << QString() << Faults{} << 250 << false << none << false << QStringList{"SIM ERROR"}
+                            << true << 1;
+    QTest::newRow("LF-only line ends") << orvel << Faults{LocalFixture::fault(Fault::LfOnly, "at#troff", 2)}
+                                       << QString() << Faults{} << 250 << false << none << false
                                        << QStringList{K::KErrorComTimeout(QString())} << true << 0;
 }
 
@@ -196,7 +198,8 @@ void TestLocalOpening::simCodes_data()
                                             << QStringList{"at#cpin=0000"}
                                             << QStringList{K::KErrorComTimeout(QString())};
     QTest::newRow("SIM command refused") << pin << QStringList{"0000"}
-                                         << Faults{LocalFixture::fault(Fault::ErrorLine, "at#cpin=", 1, "+CME ERROR: 16")}
+                                         << Faults{LocalFixture::fault(Fault::ErrorLine, "at#cpin=", 1,
+                                                                       "+CME ERROR: 16")}
                                          << false << QStringList{"at#cpin=0000"}
                                          << QStringList{DeviceError("+CME ERROR: 16")};
 }

@@ -15,6 +15,7 @@
 #include "corvane/records/PageButtonStates.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "corvane/shell/LocalWindowCall.h"
 #include "platform/FileDialog.h"
 
 #include <QLabel>
@@ -91,6 +92,7 @@ private slots:
 
     void readSaveOpenWriteBack_data();
     void readSaveOpenWriteBack();
+    void localButtonOpensTheWindow();
     void readWithoutSimPages();
     void readFaults_data();
     void readFaults();
@@ -128,7 +130,7 @@ void TestLocalTransfer::readSaveOpenWriteBack()
     QCOMPARE(f.sent("at#read="), 10);
     QVERIFY(!f.sessionEnded());
     QCOMPARE(MainModule::DeviceModel, model);
-    QCOMPARE(LocalTransfer::LabelMainDeviceType()->text(), LocalTransfer::ModelDisplayName(model));
+    QCOMPARE(WindowMainInstance()->LabelMainDeviceType()->text(), LocalTransfer::ModelDisplayName(model));
     QCOMPARE(WindowMainInstance()->windowTitle(), MainModule::AppTitle + "   " + f.device->portPath());
     QCOMPARE(MainModule::CurrentComPort, f.device->portPath());
     QCOMPARE(MainModule::DevicePassword, QStringLiteral("5827"));
@@ -167,6 +169,32 @@ void TestLocalTransfer::readSaveOpenWriteBack()
     QCOMPARE(MainModule::ConnectionMode, 1);
     QCOMPARE(MainModule::SimPhonebookCapacity, 0);
     QVERIFY(MainModule::ConfigLines.isEmpty());
+}
+
+// The main toolbar's Local button shows the window modally and goes on when
+// a read through it has closed it.
+void TestLocalTransfer::localButtonOpensTheWindow()
+{
+    f.device->configuration().loadText(SmallConfigurationText(QStringLiteral("Orvel")));
+    int shown = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, [&] {
+        if (!HasWindowLocal() || !WindowLocalInstance()->isVisible() ||
+            WindowLocalInstance()->ProgressBarLocal()->isVisible())
+            return;
+        ++shown;
+        QVERIFY(WindowLocalInstance()->isModal());
+        LocalFixture::confirm(WindowLocalInstance());
+    });
+    watch.start();
+    MainModule::LocalRequest = QStringLiteral("Read");
+    ShowWindowLocal();
+    QCOMPARE(shown, 1);
+    QCOMPARE(MainModule::ConnectionMode, 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!HasWindowLocal());
+    QCOMPARE(LocalFixture::idsOf(0).size(), 5);
 }
 
 // A session that read no SIM capacity reads only the device's own pages.
@@ -260,10 +288,11 @@ void TestLocalTransfer::cancelDuringRead()
     f.device->configuration().loadText(FullConfigurationText(QStringLiteral("Quenda")));
     f.device->setProgressDelay(1);
     WindowLocal *window = f.open(QStringLiteral("Read"));
-    QObject::connect(f.device.get(), &devsim::DeviceSimulator::commandReceived, window, [window](const QString &command) {
-        if (command == QLatin1String("at#read=\"C\""))
-            LocalFixture::click(window->CanvasLocal(0));
-    });
+    QObject::connect(f.device.get(), &devsim::DeviceSimulator::commandReceived, window,
+                     [window](const QString &command) {
+                         if (command == QLatin1String("at#read=\"C\""))
+                             LocalFixture::click(window->CanvasLocal(0));
+                     });
     platform::MessageBox::setNextAnswer(confirmed ? platform::MessageBox::Yes : platform::MessageBox::No);
     LocalFixture::confirm(window);
     QCOMPARE(LocalFixture::messages(), QStringList{K::KAreYouSure(QString())});
@@ -313,7 +342,8 @@ void TestLocalTransfer::echoesOfSpecialRecords()
     QVERIFY(p008.size() > 3);
     f.device->setEchoOverride(QStringLiteral("Y001"), y001 + QStringLiteral(",EXTRA"));
     if (p008.at(3).size() != 5) {
-        p008[3] = QStringLiteral("%1").arg(int(MainModule::FirmwareVersionValue(p008.at(3)) * 60), 5, 10, QLatin1Char('0'));
+        p008[3] =
+            QStringLiteral("%1").arg(int(MainModule::FirmwareVersionValue(p008.at(3)) * 60), 5, 10, QLatin1Char('0'));
         f.device->setEchoOverride(QStringLiteral("P008"), p008.join(QLatin1Char(',')));
     }
     f.device->setEchoOverride(QStringLiteral("C001"), lineOf("C001") + QStringLiteral("X"));
@@ -329,7 +359,8 @@ void TestLocalTransfer::failedWriteKeepsMarks_data()
     QTest::addColumn<Faults>("faults");
     QTest::addColumn<QStringList>("messages");
     const QString question = K::KTakeSameTime(QString()) + CR + K::KAreYouSure(QString());
-    QTest::newRow("bulk input refused") << Faults{LocalFixture::fault(Fault::ErrorLine, "at#config", 1, "ERROR 4: BUSY")}
+    QTest::newRow("bulk input refused") << Faults{LocalFixture::fault(Fault::ErrorLine, "at#config", 1,
+                                                                      "ERROR 4: BUSY")}
                                         << QStringList{question, K::KErrorComPort(QString()) + CR + "'ERROR 4: BUSY'"};
     QTest::newRow("bulk input never opens") << Faults{LocalFixture::fault(Fault::Silence, "at#config", 2)}
                                             << QStringList{question, K::KErrorComTimeout(QString())};
@@ -400,7 +431,8 @@ void TestLocalTransfer::writeExits()
     QFETCH(QString, message);
     QFETCH(bool, written);
     QFETCH(bool, closed);
-    LocalFixture::loadPages(QStringLiteral("Orvel"), SmallConfigurationText(QStringLiteral("Orvel")), configurationVersion);
+    LocalFixture::loadPages(QStringLiteral("Orvel"), SmallConfigurationText(QStringLiteral("Orvel")),
+                            configurationVersion);
     f.device->setModel(deviceModel);
     f.device->setFirmwareVersion(deviceVersion);
     f.device->setPhonebookCapacity(capacity);

@@ -552,7 +552,8 @@ void TestTransferWindows::lockedConsoleTakesAnAlphanumericPassword()
         LocalFixture::click(prompt->CanvasKopen(1));
     });
     watch.start();
-    const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"M\"\r"), QStringLiteral("OK\r"), 3000, 0, true);
+    const int result =
+        MainModule::SendDeviceCommand(QStringLiteral("at#read=\"M\"\r"), QStringLiteral("OK\r"), 3000, 0, true);
     QCOMPARE(result, 0);
     QCOMPARE(prompts, 1);
     QCOMPARE(f.sent(QStringLiteral("at#kopen=\"ab12cd\"")), 1);
