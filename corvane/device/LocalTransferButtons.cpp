@@ -1,5 +1,6 @@
 #include "corvane/device/LocalTransferButtons.h"
 
+#include "corvane/shell/App.h"
 #include "corvane/shell/Images.h"
 
 TransferButton::TransferButton(QWidget *parent, int index) : platform::ImageCanvas(parent, index)
@@ -29,3 +30,5 @@ void TransferButton::PointerLeft(bool clearCursorAlways)
     if (isEnabled() || clearCursorAlways)
         unsetCursor();
 }
+
+QColor TransferDialogBackground() { return TheApp() ? TheApp()->MutexColor : QColor(0xF0, 0xF0, 0xF0); }

@@ -2,6 +2,8 @@
 
 #include "platform/ImageCanvas.h"
 
+#include <QColor>
+
 // The cancel and confirm image buttons of the transfer dialogs (the local
 // transfer window, the SIM PIN/PUK window and the console password window):
 // 45 x 45, no keyboard focus, nothing drawn but the picture, in a normal and
@@ -26,3 +28,7 @@ public:
     void PointerEntered();
     void PointerLeft(bool clearCursorAlways = false);
 };
+
+// The background colour of the local transfer and SIM PIN/PUK windows: the
+// application object's MutexColor.
+QColor TransferDialogBackground();

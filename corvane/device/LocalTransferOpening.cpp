@@ -21,8 +21,6 @@ namespace {
 const QString CR(QChar(13));
 const QString OK_CR = QStringLiteral("OK") + CR;
 
-bool IsRead() { return LocalRequest.compare(QLatin1String("Read"), Qt::CaseInsensitive) == 0; }
-
 // How an opening can fail; each has its own message and decides whether the
 // session is ended.
 enum class Fail {
@@ -206,7 +204,7 @@ bool WindowLocal::LocalConnection()
     const QString model = LocalTransfer::ModelOfTypeText(typeText);
     if (model.isEmpty())
         return fail(Fail::DeviceUnknown);
-    if (IsRead())
+    if (LocalTransfer::IsLocalRequest("Read"))
         DeviceModel = model;
     ConnectedModelName = LocalTransfer::ModelDisplayName(model);
     DeviceTypeReply = typeText;
@@ -219,7 +217,7 @@ bool WindowLocal::LocalConnection()
     QString deviceVersion;
     if (!LocalTransfer::DeviceVersionOfAnswer(LastReply, &deviceVersion))
         return fail(Fail::Timeout);
-    if (IsRead()) {
+    if (LocalTransfer::IsLocalRequest("Read")) {
         FirmwareVersion = deviceVersion;
     } else {
         switch (LocalTransfer::CompareGenerations(FirmwareVersion, deviceVersion)) {

@@ -20,6 +20,11 @@ const char *const ModelWords[] = {"Orvel", "Fenna", "Quenda", "Ilvar"};
 
 } // namespace
 
+bool IsLocalRequest(const char *request)
+{
+    return MainModule::LocalRequest.compare(QLatin1String(request), Qt::CaseInsensitive) == 0;
+}
+
 bool IsAcceptedDevicePassword(const QString &password)
 {
     return password.size() >= 4 && MainModule::IsAlphanumeric(password);

@@ -7,6 +7,10 @@
 // prepares what it sends. Nothing here touches a window or the serial port.
 namespace LocalTransfer {
 
+// Whether LocalRequest asks for that transfer ("Read" or "Write"; letter
+// case ignored).
+bool IsLocalRequest(const char *request);
+
 // A device (console) password that may be sent: at least 4 characters, each
 // a digit or a Latin letter. It travels between double quotes on the
 // command line, so nothing else may be in it.

@@ -4,6 +4,7 @@
 #include "corvane/device/DeviceSession.h"
 #include "corvane/device/LocalTransferFrame.h"
 #include "corvane/device/LocalTransferMessages.h"
+#include "corvane/device/LocalTransferRules.h"
 #include "corvane/device/WindowLocal.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
@@ -25,8 +26,6 @@ using namespace MainModule;
 namespace K = ModuleDynamicConstant;
 
 namespace {
-
-bool IsRequest(const char *request) { return LocalRequest.compare(QLatin1String(request), Qt::CaseInsensitive) == 0; }
 
 void ResetApplicationCursor()
 {
@@ -72,10 +71,10 @@ void WindowLocal::CanvasLocal_MouseUp(int index, int, int)
         return;
     }
     RowEditPending = false;
-    if (IsRequest("Read")) {
+    if (LocalTransfer::IsLocalRequest("Read")) {
         if (PortTest(true))
             ReadRun();
-    } else if (IsRequest("Write")) {
+    } else if (LocalTransfer::IsLocalRequest("Write")) {
         if (PortTest(false))
             WriteRun();
     }

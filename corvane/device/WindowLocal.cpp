@@ -5,7 +5,6 @@
 #include "corvane/device/SerialPortList.h"
 #include "corvane/records/FactoryDefaults.h"
 #include "corvane/records/MainModule.h"
-#include "corvane/shell/App.h"
 #include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -32,11 +31,6 @@ QPointer<WindowLocal> &openWindow()
 const QColor ValidFieldColour(0xFF, 0xFF, 0xFF);
 const QColor InvalidFieldColour(0xEE, 0xCC, 0x66);
 
-QColor BackgroundColour()
-{
-    return TheApp() ? TheApp()->MutexColor : QColor(0xF0, 0xF0, 0xF0);
-}
-
 void SetBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -44,8 +38,6 @@ void SetBackground(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
-
-bool IsRequest(const char *request) { return LocalRequest.compare(QLatin1String(request), Qt::CaseInsensitive) == 0; }
 
 // The character codes that reach the password field: Home, End, Tab,
 // Backspace, the left and right arrows, Delete, Ctrl-C (also Enter), Ctrl-V,
@@ -201,12 +193,12 @@ void WindowLocal::CloseWindow()
 void WindowLocal::Event_Open()
 {
     setWindowTitle(ModuleDynamicConstant::KTooltipMainLocal(Language));
-    SetBackground(this, BackgroundColour());
+    SetBackground(this, TransferDialogBackground());
     FillSerialPortList(m_ComboCOM);
     // A first row chosen as the popup fills raises no change of its own.
     CurrentSerialIndex = m_ComboCOM->currentIndex();
     const QString factory = FactoryDevicePassword();
-    if (IsRequest("Write") && !DevicePassword.isEmpty())
+    if (LocalTransfer::IsLocalRequest("Write") && !DevicePassword.isEmpty())
         m_TextFieldKOpen->setText(DevicePassword);
     else
         m_TextFieldKOpen->setText(factory);
@@ -334,7 +326,7 @@ void WindowLocal::WindowLocalEnable(bool enable)
         m_ComboCOM->setCursor(Qt::WaitCursor);
         m_TextFieldKOpen->setCursor(Qt::WaitCursor);
         m_CanvasLocal[1]->setCursor(Qt::WaitCursor);
-        if (IsRequest("Write"))
+        if (LocalTransfer::IsLocalRequest("Write"))
             m_CanvasLocal[0]->setCursor(Qt::WaitCursor);
     } else {
         unsetCursor();

@@ -2,7 +2,6 @@
 
 #include "corvane/device/WindowLocal.h"
 #include "corvane/records/MainModule.h"
-#include "corvane/shell/App.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/Fonts.h"
@@ -228,7 +227,7 @@ void WindowPINPUK::Event_Open()
 {
     setWindowTitle(AppTitle);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, TheApp() ? TheApp()->MutexColor : QColor(0xF0, 0xF0, 0xF0));
+    palette.setColor(QPalette::Window, TransferDialogBackground());
     setPalette(palette);
     setAutoFillBackground(true);
     if (PinPukRequest == QLatin1String("1")) {

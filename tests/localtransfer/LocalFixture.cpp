@@ -32,6 +32,10 @@ bool LocalFixture::setUp(const QString &model)
     device->setModel(model);
     device->setConsolePassword(QStringLiteral("5827"));
     qputenv("EXTRA_SERIAL_PORTS", device->portPath().toLocal8Bit());
+    // A line that goes dead stays dead: its terminal's name may soon belong
+    // to another test's device.
+    QObject::connect(device.get(), &devsim::DeviceSimulator::lineDropped, device.get(),
+                     [] { qputenv("EXTRA_SERIAL_PORTS", QByteArrayLiteral("/dev/no-such-port")); });
     MainModule::PreferredComPort = device->portPath();
     // A console-password prompt answers as a cancel, unless a test says
     // otherwise, so that no test waits on it.

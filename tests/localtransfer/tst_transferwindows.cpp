@@ -321,7 +321,8 @@ void TestTransferWindows::portGoneBeforeConfirm()
     platform::MessageBox::setNextAnswer(platform::MessageBox::Yes);
     WindowLocal *window = f.open(request);
     const int chosen = window->ComboCOM()->currentIndex();
-    f.device->stop();
+    // The port is no longer listed where it was chosen.
+    qputenv("EXTRA_SERIAL_PORTS", QByteArrayLiteral("/dev/no-such-port"));
     LocalFixture::confirm(window);
     QCOMPARE(LocalFixture::messages(), QStringList{K::KErrorCantOpenComPort(QString())});
     QVERIFY(MainModule::CurrentComPort.isEmpty());
