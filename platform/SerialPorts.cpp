@@ -2,15 +2,34 @@
 
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QElapsedTimer>
 
 namespace platform {
 
+namespace {
+
+// Listing the system's ports takes tens of milliseconds, and a device session
+// asks for the list before every command it sends; one listing serves for a
+// second. A port that has gone meanwhile fails to open all the same.
+QStringList SystemPortNames()
+{
+    static QStringList names;
+    static QElapsedTimer age;
+    if (!age.isValid() || age.elapsed() > 1000) {
+        names.clear();
+        const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+        for (const QSerialPortInfo &info : ports)
+            names.append(info.portName());
+        age.start();
+    }
+    return names;
+}
+
+} // namespace
+
 QStringList SerialPortNames()
 {
-    QStringList names;
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : ports)
-        names.append(info.portName());
+    QStringList names = SystemPortNames();
     const QString extra = qEnvironmentVariable("EXTRA_SERIAL_PORTS");
     for (const QString &name : extra.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         if (!names.contains(name))

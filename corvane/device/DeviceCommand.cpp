@@ -2,6 +2,8 @@
 
 #include "corvane/device/DeviceWindows.h"
 #include "corvane/device/InputChecks.h"
+#include "corvane/device/LocalTransferRules.h"
+#include "corvane/device/WindowKopen.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -366,11 +368,12 @@ Exchange::Step Exchange::askConsolePassword(const QString &line)
     if (DeviceWindows().showConsolePasswordPrompt)
         DeviceWindows().showConsolePasswordPrompt();
     else
-        ShowMinimalConsolePasswordPrompt();
+        ShowWindowKopen();
     SetWaitCursor();
-    // The password goes between double quotes on the command line: only
-    // letters and digits, as the password windows take them, are sent.
-    if (!IsAlphanumeric(ConsolePassword))
+    // The password goes between double quotes on the command line: only a
+    // password the password windows accept (at least 4 letters or digits)
+    // is sent.
+    if (!LocalTransfer::IsAcceptedDevicePassword(ConsolePassword))
         ConsolePassword.clear();
     if (ConsolePassword.isEmpty()) {
         ConfigLines.clear();
@@ -489,11 +492,13 @@ bool Exchange::writeText(const QString &text)
     if (m_port.write(text.toLatin1()) < 0)
         return false;
     m_port.flush();
+    // What did not fit into the line's buffer goes out as the line takes it.
+    // Forcing it out again while the buffer is full would be taken for a
+    // lost port ("resource temporarily unavailable").
     for (int waited = 0; m_port.bytesToWrite() > 0 && waited < kTransmitLimitMs; waited += kCtsWaitMs) {
         platform::RunEvents(kCtsWaitMs);
         if (portFailed())
             return false;
-        m_port.flush();
     }
     return !portFailed();
 }

@@ -12,7 +12,8 @@ namespace MainModule {
 struct DeviceWindowHooks {
     // Shows the console-password prompt modally within the main window and
     // returns when it has closed, with ConsolePassword set to the confirmed
-    // entry or empty when it was cancelled. Empty: a minimal prompt.
+    // entry or empty when it was cancelled. Empty: the console password
+    // window (WindowKopen).
     std::function<void()> showConsolePasswordPrompt;
     // The local transfer window's progress bar, or nullptr while that window
     // is not open.
@@ -20,10 +21,10 @@ struct DeviceWindowHooks {
 };
 
 DeviceWindowHooks &DeviceWindows();
-// Back to the minimal prompt and no local progress bar.
+// Back to the console password window and no local progress bar.
 void ResetDeviceWindows();
 
-// The minimal console-password prompt used when none is installed: a
+// A minimal console-password prompt, no longer shown by the exchange: a
 // password field that takes digits only, with OK and Cancel.
 void ShowMinimalConsolePasswordPrompt();
 

@@ -1,5 +1,12 @@
 #include "corvane/shell/LocalWindowCall.h"
 
-// The local transfer window is not part of the program yet: the call
-// returns at once, as after Cancel, and nothing is read or written.
-void ShowWindowLocal() {}
+#include "corvane/device/WindowLocal.h"
+
+#include <QPointer>
+
+void ShowWindowLocal()
+{
+    // The window goes when it closes; exec() gives it up then.
+    QPointer<WindowLocal> window = WindowLocalInstance();
+    window->exec();
+}

@@ -1,0 +1,271 @@
+#include "corvane/device/WindowKopen.h"
+
+#include "corvane/device/LocalTransferRules.h"
+#include "corvane/records/FactoryDefaults.h"
+#include "corvane/records/MainModule.h"
+#include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/EventPump.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+using namespace MainModule;
+namespace K = ModuleDynamicConstant;
+
+namespace {
+
+QPointer<WindowKopen> &openWindow()
+{
+    static QPointer<WindowKopen> window;
+    return window;
+}
+
+// Paste, cut, Backspace, Delete, the left and right arrows, Home, End, Tab,
+// digits and the Latin letters reach the field; every other key is
+// swallowed.
+bool KeyPasses(ushort code)
+{
+    switch (code) {
+    case 22: case 24: case 8: case 127: case 28: case 29: case 1: case 4: case 9: return true;
+    default:
+        return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+    }
+}
+
+} // namespace
+
+CanvasKopen::CanvasKopen(QWidget *window, int index) : TransferButton(window, index) {}
+
+CanvasKopen::CanvasKopen() : TransferButton(WindowKopenInstance(), 0)
+{
+    setObjectName(QStringLiteral("CanvasKopen"));
+    move(245, 10);
+    WindowKopenInstance()->BindCanvasKopen(this);
+    show();
+}
+
+WindowKopen::WindowKopen(QWidget *parent)
+    : QDialog(parent ? parent : WindowMainInstance(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    openWindow() = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(300, 95);
+    const QFont font = platform::NamedFont(QStringLiteral("Verdana"), 12);
+
+    auto *cancel = new ::CanvasKopen(this, 0);
+    cancel->setObjectName(QStringLiteral("CanvasKopen"));
+    cancel->move(245, 10);
+    BindCanvasKopen(cancel);
+
+    m_LblKOpenPrompt = new QLabel(this);
+    m_LblKOpenPrompt->setGeometry(10, 67, 280, 20);
+    m_LblKOpenPrompt->setFont(font);
+    m_LblKOpenPrompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_LblKOpenPrompt->setAttribute(Qt::WA_TranslucentBackground);
+    m_LblKOpenPrompt->setTextInteractionFlags(Qt::NoTextInteraction);
+    QPalette prompt = m_LblKOpenPrompt->palette();
+    prompt.setColor(QPalette::WindowText, QColor(51, 51, 51));
+    m_LblKOpenPrompt->setPalette(prompt);
+
+    auto *confirm = new ::CanvasKopen(this, 1);
+    confirm->setObjectName(QStringLiteral("CanvasKopen"));
+    confirm->move(188, 10);
+    BindCanvasKopen(confirm);
+
+    m_TextFieldKOpen = new QLineEdit(this);
+    m_TextFieldKOpen->setGeometry(10, 21, 120, 22);
+    m_TextFieldKOpen->setFont(font);
+    m_TextFieldKOpen->setMaxLength(10);
+    m_TextFieldKOpen->setEchoMode(QLineEdit::Password);
+    m_TextFieldKOpen->setFrame(true);
+    m_TextFieldKOpen->setText(FactoryDevicePassword());
+
+    m_events.MouseEnter(m_TextFieldKOpen, [this] { TextFieldKOpen_MouseEnter(); });
+    m_events.MouseExit(m_TextFieldKOpen, [this] { TextFieldKOpen_MouseExit(); });
+    m_events.KeyDown(m_TextFieldKOpen, [this](const QString &key) { return TextFieldKOpen_KeyDown(key); });
+    m_events.TextChange(m_TextFieldKOpen, [this] { TextFieldKOpen_TextChange(); });
+    m_events.Open([this] { LblKOpenPrompt_Open(); });
+    TextFieldKOpen_TextChange();
+}
+
+WindowKopen::~WindowKopen()
+{
+    if (openWindow() == this)
+        openWindow() = nullptr;
+}
+
+::CanvasKopen *WindowKopen::CanvasKopen(int index) const
+{
+    return index == 0 || index == 1 ? m_CanvasKopen[index] : nullptr;
+}
+
+void WindowKopen::BindCanvasKopen(::CanvasKopen *button)
+{
+    const int index = button->Index();
+    if (index == 0 || index == 1)
+        m_CanvasKopen[index] = button;
+    m_events.MouseDown(button, [this, button](int x, int y) { return CanvasKopen_MouseDown(button->Index(), x, y); });
+    m_events.MouseEnter(button, [this, button] { CanvasKopen_MouseEnter(button->Index()); });
+    m_events.MouseExit(button, [this, button] { CanvasKopen_MouseExit(button->Index()); });
+    m_events.MouseUp(button, [this, button](int x, int y) { CanvasKopen_MouseUp(button->Index(), x, y); });
+}
+
+void WindowKopen::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_opened)
+        return;
+    m_opened = true;
+    m_events.RunOpenEvents();
+    Event_Open();
+    m_TextFieldKOpen->setFocus();
+}
+
+void WindowKopen::keyPressEvent(QKeyEvent *event)
+{
+    // Return, Enter and Escape act only in the password field.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: return;
+    default: QDialog::keyPressEvent(event);
+    }
+}
+
+void WindowKopen::closeEvent(QCloseEvent *event)
+{
+    if (!m_finished) {
+        ConsolePassword.clear();
+        m_finished = true;
+    }
+    QDialog::closeEvent(event);
+}
+
+void WindowKopen::Event_Open()
+{
+    setWindowTitle(AppTitle);
+    if (parentWidget())
+        move(parentWidget()->geometry().center() - rect().center());
+}
+
+void WindowKopen::LblKOpenPrompt_Open() { m_LblKOpenPrompt->setText(K::KTooltipKOpen(Language)); }
+
+void WindowKopen::TextFieldKOpen_MouseEnter()
+{
+    if (m_TextFieldKOpen->isEnabled())
+        m_LblKOpenPrompt->setText(K::KTooltipKOpen(Language));
+}
+
+void WindowKopen::TextFieldKOpen_MouseExit()
+{
+    m_LblKOpenPrompt->setText(K::KTooltipKOpen(Language));
+    m_TextFieldKOpen->unsetCursor();
+}
+
+bool WindowKopen::TextFieldKOpen_KeyDown(const QString &key)
+{
+    if (key.size() != 1)
+        return true;
+    const ushort code = key.at(0).unicode();
+    if (code == 13 || code == 3) {
+        Confirm(false);
+        return false;
+    }
+    if (code == 27) {
+        Cancel();
+        return false;
+    }
+    return !KeyPasses(code);
+}
+
+void WindowKopen::TextFieldKOpen_TextChange() { m_CanvasKopen[1]->setEnabled(!m_TextFieldKOpen->text().isEmpty()); }
+
+bool WindowKopen::CanvasKopen_MouseDown(int index, int, int) { return CanvasKopen(index) != nullptr; }
+
+void WindowKopen::CanvasKopen_MouseEnter(int index)
+{
+    ::CanvasKopen *button = CanvasKopen(index);
+    if (!button)
+        return;
+    m_LblKOpenPrompt->setText(index == 0 ? K::KTooltipCancel(Language) : K::KTooltipConfirm(Language));
+    button->PointerEntered();
+}
+
+void WindowKopen::CanvasKopen_MouseExit(int index)
+{
+    ::CanvasKopen *button = CanvasKopen(index);
+    if (!button)
+        return;
+    m_LblKOpenPrompt->setText(K::KTooltipKOpen(Language));
+    button->PointerLeft(true);
+}
+
+void WindowKopen::CanvasKopen_MouseUp(int index, int, int)
+{
+    if (index == 0)
+        Cancel();
+    else if (index == 1)
+        Confirm(true);
+}
+
+void WindowKopen::Confirm(bool fromMouse)
+{
+    ::CanvasKopen *button = m_CanvasKopen[1];
+    if (!button->isEnabled())
+        return;
+    button->ShowOver();
+    const QString text = m_TextFieldKOpen->text();
+    if (text.isEmpty())
+        return;
+    // The same rule as the local transfer window's password: the password
+    // goes between double quotes on the device's command line.
+    if (!LocalTransfer::IsAcceptedDevicePassword(text)) {
+        platform::Beep();
+        m_TextFieldKOpen->setFocus();
+        m_TextFieldKOpen->selectAll();
+        return;
+    }
+    if (fromMouse) {
+        platform::RunEvents(20);
+        move(x(), y() - 1);
+        move(x(), y() + 1);
+    }
+    Finish(text);
+}
+
+void WindowKopen::Cancel()
+{
+    m_CanvasKopen[0]->ShowOver();
+    Finish(QString());
+}
+
+void WindowKopen::Finish(const QString &password)
+{
+    ConsolePassword = password;
+    m_finished = true;
+    if (openWindow() == this)
+        openWindow() = nullptr;
+    done(password.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+}
+
+WindowKopen *WindowKopenInstance()
+{
+    if (!openWindow())
+        new WindowKopen(WindowMainInstance());
+    return openWindow();
+}
+
+bool HasWindowKopen() { return !openWindow().isNull(); }
+
+void ShowWindowKopen()
+{
+    QPointer<WindowKopen> window = WindowKopenInstance();
+    window->exec();
+}
