@@ -2,10 +2,12 @@
 #include "corvane/shell/MenuBar1.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/Translations.h"
+#include "platform/HtmlView.h"
 #include "platform/Startup.h"
 
 int main(int argc, char *argv[])
 {
+    platform::PrepareHtmlView();
     App app(argc, argv);
     platform::PrepareProgram(app);
     RegisterTranslationTables();
