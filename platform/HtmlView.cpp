@@ -10,6 +10,12 @@ namespace {
 
 const QLatin1String PluginName("corvane_htmlview");
 
+bool &engineLoaded()
+{
+    static bool loaded = false;
+    return loaded;
+}
+
 HtmlViewFactory *loadFactory()
 {
     QPluginLoader loader(QDir(QCoreApplication::applicationDirPath()).filePath(PluginName));
@@ -18,6 +24,7 @@ HtmlViewFactory *loadFactory()
         loader.setFileName(PluginName);
         instance = loader.instance();
     }
+    engineLoaded() = instance != nullptr;
     // The loader keeps the plugin loaded for as long as the program runs.
     return qobject_cast<HtmlViewFactory *>(instance);
 }
@@ -29,6 +36,8 @@ HtmlView *MakeHtmlView(QWidget *parent)
     static HtmlViewFactory *const factory = loadFactory();
     return factory ? factory->Create(parent) : nullptr;
 }
+
+bool HtmlEngineLoaded() { return engineLoaded(); }
 
 void PrepareHtmlView()
 {

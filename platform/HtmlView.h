@@ -49,6 +49,8 @@ public:
 // cannot be loaded. The plugin is looked for beside the program first, then
 // in the library paths (QT_PLUGIN_PATH).
 HtmlView *MakeHtmlView(QWidget *parent);
+// Whether the HTML engine was loaded in this run.
+bool HtmlEngineLoaded();
 
 // What the HTML engine needs settled before the application object is made,
 // as it is no longer there to settle it itself when the program loads.

@@ -1,11 +1,16 @@
 #include "platform/Startup.h"
 
+#include "platform/HtmlView.h"
 #include "platform/PictureCache.h"
 #include "platform/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -21,6 +26,29 @@ void QuitAfterDelayForSmokeTest(const char *environmentVariable)
     if (!ok)
         return;
     QTimer::singleShot(delay, qApp, [] { QApplication::closeAllWindows(); });
+}
+
+void KeepClosedWindowsAtQuit(QApplication &app)
+{
+    // Emitted when the event loop has ended, before the windows deleted on
+    // close are deleted.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {
+        // The HTML engine wants its views gone before it shuts down.
+        if (HtmlEngineLoaded())
+            return;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                QCoreApplication::removePostedEvents(window, QEvent::DeferredDelete);
+        }
+    });
+}
+
+int EndProgram(int exitCode)
+{
+    if (HtmlEngineLoaded())
+        return exitCode;
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }
 
 } // namespace platform
