@@ -74,8 +74,15 @@ private:
 
 } // namespace
 
-ListBox::ListBox(int columnCount, QWidget *parent) : QTableWidget(0, columnCount, parent)
+ListBox::ListBox(int columnCount, QWidget *parent) : QTableWidget(parent)
 {
+    // The columns come while the column header is out of the way: a header
+    // that shows measures the title of every column at once, which a list
+    // that hides its header never needs, and which one that shows it does
+    // when it is first shown.
+    horizontalHeader()->hide();
+    setColumnCount(columnCount);
+    horizontalHeader()->show();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

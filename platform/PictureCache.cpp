@@ -1,7 +1,9 @@
 #include "platform/PictureCache.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QPixmap>
 #include <memory>
 
@@ -23,6 +25,22 @@ Cache &cache()
 
 } // namespace
 
+bool LoadPicture(QPixmap *picture, const QString &path)
+{
+    // Read by the format its name gives first: a reader left to find the
+    // format itself asks every image-format plugin, loading them all.
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) {
+        *picture = QPixmap::fromImage(image);
+        if (!picture->isNull())
+            return true;
+    }
+    // A file whose name does not tell its format.
+    return picture->load(path) && !picture->isNull();
+}
+
 const QPixmap *PictureCache::Get(const QString &fileName)
 {
     Cache &c = cache();
@@ -31,7 +49,7 @@ const QPixmap *PictureCache::Get(const QString &fileName)
         return found->get();
     ++c.attempts[fileName];
     auto picture = std::make_shared<QPixmap>();
-    if (!picture->load(QDir(c.folder).filePath(fileName)) || picture->isNull())
+    if (!LoadPicture(picture.get(), QDir(c.folder).filePath(fileName)))
         return nullptr;
     c.pictures.insert(fileName, picture);
     return picture.get();

@@ -21,4 +21,7 @@ public:
     static int LoadAttempts(const QString &fileName);
 };
 
+// Reads an image file into the picture; false when it does not load.
+bool LoadPicture(QPixmap *picture, const QString &path);
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "corvane/shell/MenuBar1.h"
 #include "corvane/shell/TextFiles.h"
 #include "corvane/shell/WindowMain.h"
+#include "platform/HtmlView.h"
 #include "platform/Network.h"
 
 #include <QAction>
@@ -12,8 +13,6 @@
 #include <QDesktopServices>
 #include <QScreen>
 #include <QUrl>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <unistd.h>
 
@@ -63,21 +62,6 @@ bool htmlEngineUsable()
         return true;
     return QCoreApplication::arguments().contains(QStringLiteral("--no-sandbox"));
 }
-
-// The HTML view: asks its window before a page opens a window of its own.
-class BrowserView : public QWebEngineView {
-public:
-    BrowserView(WindowBrowser *window) : QWebEngineView(window), m_window(window) {}
-
-protected:
-    QWebEngineView *createWindow(QWebEnginePage::WebWindowType) override
-    {
-        return m_window->BrowserHTML_NewWindow(this);
-    }
-
-private:
-    WindowBrowser *m_window;
-};
 
 } // namespace
 
@@ -139,12 +123,17 @@ void WindowBrowser::_CreateControls0()
 {
     if (!htmlEngineUsable())
         return;
-    auto *view = new BrowserView(this);
+    platform::HtmlView *html = platform::MakeHtmlView(this);
+    if (!html)
+        return;
+    QWidget *view = html->Widget();
     view->setObjectName(QStringLiteral("BrowserHTML"));
     view->setGeometry(0, 0, width(), height());
-    m_browserHTML = view;
-    connect(view, &QWebEngineView::titleChanged, this,
-            [this, view](const QString &title) { BrowserHTML_TitleChanged(view, title); });
+    m_htmlView = html;
+    m_browserHTML = html->EngineView();
+    // The view asks its window before a page opens a window of its own.
+    html->OnNewWindow([this] { return BrowserHTML_NewWindow(m_browserHTML); });
+    html->OnTitleChanged([this](const QString &title) { BrowserHTML_TitleChanged(m_browserHTML, title); });
     connectEditMenu();
 }
 
@@ -154,34 +143,32 @@ void WindowBrowser::connectEditMenu()
     MenuBar1 *menuBar = GetMenuBar1();
     const struct {
         const char *item;
-        QWebEnginePage::WebAction action;
-    } items[] = {{"EditCut", QWebEnginePage::Cut},
-                 {"EditCopy", QWebEnginePage::Copy},
-                 {"EditPaste", QWebEnginePage::Paste},
-                 {"EditClear", QWebEnginePage::NoWebAction},
-                 {"EditSelectAll", QWebEnginePage::SelectAll}};
+        platform::HtmlView::EditAction action;
+    } items[] = {{"EditCut", platform::HtmlView::Cut},
+                 {"EditCopy", platform::HtmlView::Copy},
+                 {"EditPaste", platform::HtmlView::Paste},
+                 {"EditClear", platform::HtmlView::Clear},
+                 {"EditSelectAll", platform::HtmlView::SelectAll}};
     for (const auto &item : items) {
         auto *action = menuBar->findChild<QAction *>(QLatin1String(item.item));
         if (!action)
             continue;
-        const QWebEnginePage::WebAction webAction = item.action;
-        connect(action, &QAction::triggered, this, [this, webAction] {
+        const platform::HtmlView::EditAction editAction = item.action;
+        connect(action, &QAction::triggered, this, [this, editAction] {
             QWidget *focused = QApplication::focusWidget();
-            if (!m_browserHTML || !focused || (focused != m_browserHTML && !m_browserHTML->isAncestorOf(focused)))
+            QWidget *view = m_htmlView ? m_htmlView->Widget() : nullptr;
+            if (!view || !focused || (focused != view && !view->isAncestorOf(focused)))
                 return;
-            if (webAction == QWebEnginePage::NoWebAction)
-                m_browserHTML->page()->runJavaScript(QStringLiteral("document.execCommand('delete')"));
-            else
-                m_browserHTML->triggerPageAction(webAction);
+            m_htmlView->RunEditAction(editAction);
         });
     }
 }
 
 bool WindowBrowser::LoadPage(const QString &path)
 {
-    if (!m_browserHTML)
+    if (!m_htmlView)
         return false;
-    m_browserHTML->load(QUrl::fromLocalFile(path));
+    m_htmlView->Load(QUrl::fromLocalFile(path));
     return true;
 }
 
@@ -255,8 +242,8 @@ void WindowBrowser::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The view fills the window.
-    if (m_browserHTML)
-        m_browserHTML->setGeometry(rect());
+    if (m_htmlView)
+        m_htmlView->Widget()->setGeometry(rect());
     Event_Resizing();
 }
 

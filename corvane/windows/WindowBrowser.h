@@ -5,6 +5,9 @@
 #include <QWidget>
 
 class QWebEngineView;
+namespace platform {
+class HtmlView;
+}
 
 // The maker's two web addresses, settings of the installation: the lines
 // "MakerSiteAddress=" and "QuarloSiteAddress=" of "WebAddresses.txt" in
@@ -37,7 +40,8 @@ public:
     void CreateControls();
     void _CreateControls0();
 
-    // The HTML view; nullptr when the platform's HTML engine cannot work.
+    // The HTML view; nullptr when the platform's HTML engine cannot work or
+    // its plugin is missing.
     QWebEngineView *BrowserHTML() const { return m_browserHTML; }
 
     // Loads a local HTML file into the view and returns true, or returns
@@ -59,6 +63,7 @@ private:
     void openInBrowser(const QString &address);
     void connectEditMenu();
 
+    platform::HtmlView *m_htmlView = nullptr;
     QWebEngineView *m_browserHTML = nullptr;
 };
 

@@ -1,6 +1,7 @@
 # The program folder as users get it.
 set(expected
     corvane
+    corvane_htmlview.so
     Perrow/perrow
     DeviceConfig/CompanyInfo.txt
     Images/File_N.png Images/File_O.png Images/File_S.png
