@@ -37,8 +37,11 @@ void App_Event_Open()
     QDir parent(BaseFolderPath);
     parent.cdUp();
     QFile file(parent.filePath(QStringLiteral("preferences.vqr")));
-    if (file.exists() && file.open(QIODevice::ReadOnly | QIODevice::Text))
-        Language = ReplyText::PreferencesLanguage(QString::fromUtf8(file.readAll()), SupportedLanguages);
+    if (file.exists() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QString text = QString::fromUtf8(file.readAll());
+        Language = ReplyText::PreferencesLanguage(text, SupportedLanguages);
+        FactoryDefaultPassword = ReplyText::PreferencesFactoryPassword(text, FactoryDefaultPassword);
+    }
 }
 
 void App_Event_Close() {}

@@ -1,207 +1,234 @@
 #include "perrow/ConsoleDialogs.h"
 
 #include "perrow/ConsoleModule.h"
-#include "perrow/Images.h"
 #include "perrow/ModuleDynamicConstants.h"
 #include "perrow/WindowTerminal.h"
 
+#include "platform/Fonts.h"
 #include "platform/ImageCanvas.h"
+#include "platform/MessageBox.h"
 
-#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QRegularExpressionValidator>
+#include <QMenu>
 
 using namespace ConsoleModule;
-namespace K = ModuleDynamicConstants;
 
-namespace {
-
-QLineEdit *secretField(QWidget *parent, const QString &name, const QString &pattern, int x, int y, int width)
+int KeyCharacterCode(int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setEchoMode(QLineEdit::Password);
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
-    field->setGeometry(x, y, width, 24);
-    return field;
+    switch (key) {
+    case Qt::Key_Return: return 13;
+    case Qt::Key_Enter: return 3;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Delete: return 127;
+    case Qt::Key_Left: return 28;
+    case Qt::Key_Right: return 29;
+    case Qt::Key_Up: return 30;
+    case Qt::Key_Down: return 31;
+    case Qt::Key_Home: return 1;
+    case Qt::Key_End: return 4;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_PageUp: return 11;
+    case Qt::Key_PageDown: return 12;
+    default: break;
+    }
+    if ((modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    return text.isEmpty() ? 0 : text.at(0).unicode();
 }
 
-platform::ImageCanvas *imageButton(QWidget *parent, const QString &name, const QPixmap *normal, const QPixmap *over,
-                                   int x, int y, std::function<void()> action)
+int KeyCharacterCode(const QKeyEvent *event)
 {
-    auto *button = new platform::ImageCanvas(parent);
+    return KeyCharacterCode(event->key(), event->modifiers(), event->text());
+}
+
+bool IsNumericText(const QString &text)
+{
+    // A number written with digits; the words "inf" and "nan" are no numbers here.
+    bool hasDigit = false;
+    for (const QChar c : text)
+        hasDigit = hasDigit || c.isDigit();
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok && hasDigit;
+}
+
+ConsoleDialog::ConsoleDialog(QWidget *parent, int width, int height, bool closeBox) : QDialog(parent)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox)
+        flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setModal(true);
+    setFixedSize(width, height);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+bool ConsoleDialog::Event_CancelClose(bool) { return false; }
+
+void ConsoleDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_opened) {
+        m_opened = true;
+        Event_Open();
+    }
+}
+
+void ConsoleDialog::closeEvent(QCloseEvent *event)
+{
+    if (!m_closed && !m_closing && Event_CancelClose(false)) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    QDialog::closeEvent(event);
+}
+
+void ConsoleDialog::reject()
+{
+    // Escape is no way out of these windows; only a close request is.
+    if (m_closing)
+        QDialog::reject();
+}
+
+void ConsoleDialog::done(int result)
+{
+    m_closing = true;
+    if (!m_closed) {
+        m_closed = true;
+        Event_Close();
+    }
+    QDialog::done(result);
+}
+
+DialogTextField::DialogTextField(QWidget *parent, const QString &name, bool masked, int typingLimit)
+    : QLineEdit(parent), m_limit(typingLimit)
+{
+    setObjectName(name);
+    if (masked)
+        setEchoMode(QLineEdit::Password);
+    setFont(platform::NamedFont(QStringLiteral("Verdana"), 12));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    setPalette(palette);
+}
+
+void DialogTextField::keyPressEvent(QKeyEvent *event)
+{
+    const int code = KeyCharacterCode(event);
+    if (KeyDown && KeyDown(QString(QChar(code)))) {
+        event->accept();
+        return;
+    }
+    // The typing limit holds for typed characters; a paste may go beyond it.
+    const bool typesCharacter = code >= 32 && code != 127 && !(event->modifiers() & Qt::ControlModifier);
+    if (typesCharacter && m_limit > 0 && text().size() - selectedText().size() >= m_limit) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DialogTextField::enterEvent(QEnterEvent *event)
+{
+    QLineEdit::enterEvent(event);
+    if (MouseEnter)
+        MouseEnter();
+}
+
+void DialogTextField::leaveEvent(QEvent *event)
+{
+    QLineEdit::leaveEvent(event);
+    if (MouseExit)
+        MouseExit();
+}
+
+void DialogTextField::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!ConstructContextualMenu) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    QMenu menu(this);
+    if (ConstructContextualMenu(&menu) && !menu.actions().isEmpty()) {
+        QAction *chosen = menu.exec(event->globalPos());
+        if (chosen && ContextualMenuAction)
+            ContextualMenuAction(chosen->data().toString());
+    }
+    event->accept();
+}
+
+DialogCheckBox::DialogCheckBox(QWidget *parent, const QString &name) : QCheckBox(parent) { setObjectName(name); }
+
+void DialogCheckBox::keyPressEvent(QKeyEvent *event)
+{
+    if (KeyDown && KeyDown(QString(QChar(KeyCharacterCode(event))))) {
+        event->accept();
+        return;
+    }
+    QCheckBox::keyPressEvent(event);
+}
+
+namespace ConsoleDialogSupport {
+
+platform::ImageCanvas *ImageButton(QWidget *parent, const QString &name, int index, const QPixmap *picture, int x, int y)
+{
+    auto *button = new platform::ImageCanvas(parent, index);
     button->setObjectName(name);
-    button->SetBackdrop(normal);
+    button->SetBackdrop(picture);
     button->setGeometry(x, y, 45, 45);
-    QObject::connect(button, &platform::ImageCanvas::MouseEnter, button, [=] { button->SetBackdrop(over); });
-    QObject::connect(button, &platform::ImageCanvas::MouseExit, button, [=] { button->SetBackdrop(normal); });
-    QObject::connect(button, &platform::ImageCanvas::MouseUp, button, [=](int, int, int) { action(); });
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAttribute(Qt::WA_TranslucentBackground);
     return button;
 }
 
-} // namespace
-
-WindowKopen::WindowKopen(QWidget *parent) : QDialog(parent)
+QLabel *Label(QWidget *parent, const QString &name, const QString &text, int pixelSize, unsigned colour,
+              Qt::Alignment alignment)
 {
-    setWindowTitle(AppTitle);
-    setFixedSize(300, 95);
-    TextFieldKOpen = secretField(this, QStringLiteral("TextFieldKOpen"), QStringLiteral("[A-Za-z0-9]*"), 10, 20, 170);
-    TextFieldKOpen->setToolTip(K::K_TooltipKOpen(Language));
-    imageButton(this, QStringLiteral("CanvasKOpenCancel"), FileCancel_N(), FileCancel_O(), 190, 10, [this] { Cancel(); });
-    imageButton(this, QStringLiteral("CanvasKOpenConfirm"), Confirm_N(), Confirm_O(), 245, 10, [this] { Confirm(); });
-    connect(TextFieldKOpen, &QLineEdit::returnPressed, this, &WindowKopen::Confirm);
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(platform::NamedFont(QStringLiteral("Verdana"), pixelSize));
+    label->setAlignment(alignment);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    label->setPalette(palette);
+    return label;
 }
 
-void WindowKopen::Confirm()
+void ShowCantOpenPort()
 {
-    Password = TextFieldKOpen->text();
-    accept();
+    platform::Beep();
+    platform::MessageBox::Show(ModuleDynamicConstants::K_ErrorCantOpenComPort(Language), platform::MessageBox::OkOnly,
+                               AppTitle, platform::MessageBox::Warning);
 }
 
-void WindowKopen::Cancel()
+bool PortReady()
 {
-    Password.clear();
-    reject();
-}
-
-WindowPINPUK::WindowPINPUK(QWidget *parent) : QDialog(parent)
-{
-    LabelSimMessage = new QLabel(this);
-    LabelSimMessage->setObjectName(QStringLiteral("LabelSimMessage"));
-    LabelSimMessage->setWordWrap(true);
-    LblPIN = new QLabel(QStringLiteral("PIN"), this);
-    SimTFPIN = secretField(this, QStringLiteral("SimTFPIN"), QStringLiteral("\\d{0,8}"), 90, 10, 90);
-    SimTFPUK = secretField(this, QStringLiteral("SimTFPUK"), QStringLiteral("\\d{0,8}"), 90, 40, 90);
-    imageButton(this, QStringLiteral("CanvasPinPukCancel"), FileCancel_N(), FileCancel_O(), 190, 10, [this] { Cancel(); });
-    imageButton(this, QStringLiteral("CanvasPinPukConfirm"), Confirm_N(), Confirm_O(), 245, 10, [this] { Confirm(); });
-}
-
-void WindowPINPUK::Event_Open()
-{
-    setWindowTitle(AppTitle);
-    SimTFPIN->clear();
-    SimTFPUK->clear();
-    const bool puk = PinPukRequest == QLatin1String("2");
-    LblPIN->setText(puk ? K::K_NewPIN(Language) : QStringLiteral("PIN"));
-    SimTFPUK->setVisible(puk);
-    LabelSimMessage->setText(PinPukMessage);
-    LabelSimMessage->setVisible(!PinPukMessage.isEmpty());
-    LabelSimMessage->setGeometry(10, 70, 280, 60);
-    LblPIN->setGeometry(10, 10, 75, 24);
-    setFixedSize(300, PinPukMessage.isEmpty() ? 95 : 140);
-}
-
-void WindowPINPUK::Confirm()
-{
-    if (PinPukRequest == QLatin1String("2"))
-        PinPukCommand = QStringLiteral("at#cpin=") + SimTFPUK->text() + QLatin1Char(',') + SimTFPIN->text();
-    else
-        PinPukCommand = QStringLiteral("at#cpin=") + SimTFPIN->text();
-    accept();
-}
-
-void WindowPINPUK::Cancel()
-{
-    PinPukCommand.clear();
-    reject();
-}
-
-WindowPINPUK *WindowPINPUKInstance()
-{
-    static QPointer<WindowPINPUK> dialog;
-    if (!dialog)
-        dialog = new WindowPINPUK(HasWindowTerminal() ? WindowTerminalInstance() : nullptr);
-    return dialog;
-}
-
-WindowSIM::WindowSIM(QWidget *parent) : QDialog(parent)
-{
-    setWindowTitle(K::K_TooltipTerminalSIM(Language));
-    setFixedSize(300, 130);
-    TextFieldSim = secretField(this, QStringLiteral("TextFieldSim"), QStringLiteral("\\d{0,4}"), 90, 10, 90);
-    auto *newLabel = new QLabel(K::K_NewPIN(Language), this);
-    newLabel->setObjectName(QStringLiteral("LblNewPIN"));
-    newLabel->setGeometry(10, 40, 75, 24);
-    TextFieldSimNew = secretField(this, QStringLiteral("TextFieldSimNew"), QStringLiteral("\\d{0,4}"), 90, 40, 90);
-    CheckBoxSimLock = new QCheckBox(K::K_EnableSimVerify(Language), this);
-    CheckBoxSimLock->setObjectName(QStringLiteral("CheckBoxSimLock"));
-    CheckBoxSimLock->setGeometry(10, 75, 280, 24);
-    CheckBoxSimLock->setChecked(SimPinLockOn);
-    imageButton(this, QStringLiteral("CanvasSimCancel"), FileCancel_N(), FileCancel_O(), 190, 10, [this] { Cancel(); });
-    imageButton(this, QStringLiteral("CanvasSimConfirm"), Confirm_N(), Confirm_O(), 245, 10, [this] { Confirm(); });
-}
-
-void WindowSIM::Confirm()
-{
-    static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
-    WindowSimResult.clear();
-    if (fourDigits.match(TextFieldSim->text()).hasMatch() && fourDigits.match(TextFieldSimNew->text()).hasMatch())
-        WindowSimResult = QStringLiteral("at#pin=") + TextFieldSim->text() + QLatin1Char(',') + TextFieldSimNew->text()
-            + (CheckBoxSimLock->isChecked() ? QStringLiteral(",1") : QStringLiteral(",0"));
-    accept();
-}
-
-void WindowSIM::Cancel()
-{
-    WindowSimResult.clear();
-    reject();
-}
-
-QString ShowConsolePasswordPrompt()
-{
-    WindowKopen prompt(WindowTerminalInstance());
-    prompt.exec();
-    return prompt.Password;
-}
-
-void ShowPinPukDialog()
-{
-    WindowPINPUK *dialog = WindowPINPUKInstance();
-    PinPukCommand.clear();
-    dialog->Event_Open();
-    dialog->exec();
-}
-
-QString ShowSimPinDialog()
-{
-    WindowSIM dialog(WindowTerminalInstance());
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.exec();
-    return dialog.WindowSimResult;
-}
-
-namespace {
-
-// What every device dialog of the toolbar does around its own work.
-void deviceDialogFrame(const QString &title, const std::function<void(QDialog &)> &build, bool band)
-{
-    WindowTerminal *window = WindowTerminalInstance();
-    QDialog dialog(window);
-    window->TerminalIsOpen = false;
-    dialog.setWindowTitle(title);
-    TraceOff(false);
-    build(dialog);
-    dialog.exec();
-    if (band) {
-        TraceOff(false);
-        window->SendTerminalToDevice(QStringLiteral("at#kend") + LineEnd, LineEnd, 1500, 0, false, false);
-    } else {
-        window->SendTerminalToDevice(QStringLiteral("at#melody0") + LineEnd, LineEnd, 1500, 0, false, false);
-        TraceOn(false);
+    if (CurrentComPort.isEmpty() || !WindowTerminalInstance()->OpenChosenPort()) {
+        ShowCantOpenPort();
+        return false;
     }
-    window->TerminalIsOpen = true;
+    return true;
 }
 
-} // namespace
-
-void ShowBandDialog()
+QString DisplayText(const QString &text)
 {
-    deviceDialogFrame(K::K_TooltipTerminalBand(Language), [](QDialog &dialog) { dialog.setFixedSize(300, 120); }, true);
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    while (shown.endsWith(QLatin1Char('\n')))
+        shown.chop(1);
+    return shown;
 }
 
-void ShowAudioTestDialog()
-{
-    deviceDialogFrame(K::K_TooltipTerminalTone(Language), [](QDialog &dialog) { dialog.setFixedSize(300, 200); }, false);
-}
+} // namespace ConsoleDialogSupport

@@ -1,55 +1,113 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QString>
 
-class QCheckBox;
+#include <functional>
+
+class QKeyEvent;
 class QLabel;
-class QLineEdit;
+class QMenu;
+class QPixmap;
 namespace platform {
 class ImageCanvas;
 }
 
-// The console password prompt: letters and digits only, shown masked.
-class WindowKopen : public QDialog {
+// What the console device dialogs share: the key codes their key filters
+// judge, the numeric test of their PIN rules, their window frame, text
+// fields that hand keys and pointer events to the window's handlers, image
+// buttons, and the port check of the dialogs that talk to the device.
+
+// The character code of the first character of a key's text, as the key
+// filters see it: Return 13, keypad Enter 3, Escape 27, Backspace 8,
+// Delete 127, arrows 28 to 31 (left, right, up, down), Home 1, End 4, Tab 9,
+// Page Up 11, Page Down 12, Ctrl with a letter 1 to 26; 0 for a key without text.
+int KeyCharacterCode(int key, Qt::KeyboardModifiers modifiers, const QString &text);
+int KeyCharacterCode(const QKeyEvent *event);
+
+// Whether a text reads as a number (digits alone always do).
+bool IsNumericText(const QString &text);
+
+// A modal console dialog. Event_Open runs when it is first shown;
+// Event_CancelClose may refuse a close request (close box or CloseWindow);
+// Event_Close runs once when it closes. No key closes the window by itself.
+class ConsoleDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit WindowKopen(QWidget *parent = nullptr);
-    QString Password;
-    QLineEdit *TextFieldKOpen = nullptr;
-    void Confirm();
-    void Cancel();
+    ConsoleDialog(QWidget *parent, int width, int height, bool closeBox);
+    // Closes the window as the program does; false when it was refused.
+    bool CloseWindow() { return close(); }
+
+protected:
+    virtual void Event_Open() {}
+    virtual bool Event_CancelClose(bool appQuitting);
+    virtual void Event_Close() {}
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+    void done(int result) override;
+
+private:
+    bool m_opened = false;
+    bool m_closing = false;
+    bool m_closed = false;
 };
 
-// The SIM PIN or PUK entry: PinPukRequest "1" asks the PIN, "2" the PUK and
-// a new PIN; leaves the "at#cpin=" command in PinPukCommand (empty: cancel).
-class WindowPINPUK : public QDialog {
+// A single-line field whose keys pass the window's key filter first (true
+// swallows the key), with a typing limit that applies to typed characters
+// only, pointer enter and exit, and a context menu the window builds.
+class DialogTextField : public QLineEdit {
     Q_OBJECT
 public:
-    explicit WindowPINPUK(QWidget *parent = nullptr);
-    QLabel *LabelSimMessage = nullptr;
-    QLabel *LblPIN = nullptr;
-    QLineEdit *SimTFPIN = nullptr;
-    QLineEdit *SimTFPUK = nullptr;
-    void Event_Open();
-    void Confirm();
-    void Cancel();
+    DialogTextField(QWidget *parent, const QString &name, bool masked, int typingLimit);
+    int TypingLimit() const { return m_limit; }
+
+    std::function<bool(const QString &key)> KeyDown;
+    std::function<void()> MouseEnter;
+    std::function<void()> MouseExit;
+    std::function<bool(QMenu *menu)> ConstructContextualMenu;
+    std::function<void(const QString &tag)> ContextualMenuAction;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    int m_limit;
 };
 
-// The SIM PIN change: current and new PIN, and the protection switch.
-class WindowSIM : public QDialog {
+// A check box whose keys pass the window's key filter first.
+class DialogCheckBox : public QCheckBox {
     Q_OBJECT
 public:
-    explicit WindowSIM(QWidget *parent = nullptr);
-    QString WindowSimResult;
-    QLineEdit *TextFieldSim = nullptr;
-    QLineEdit *TextFieldSimNew = nullptr;
-    QCheckBox *CheckBoxSimLock = nullptr;
-    void Confirm();
-    void Cancel();
+    DialogCheckBox(QWidget *parent, const QString &name);
+    std::function<bool(const QString &key)> KeyDown;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
-WindowPINPUK *WindowPINPUKInstance();
+namespace ConsoleDialogSupport {
+
+// An image button of a dialog: transparent, never focused, showing picture.
+platform::ImageCanvas *ImageButton(QWidget *parent, const QString &name, int index, const QPixmap *picture,
+                                   int x, int y);
+// A label in the dialogs' style (Verdana, pixel size, colour 0xRRGGBB).
+QLabel *Label(QWidget *parent, const QString &name, const QString &text, int pixelSize, unsigned colour,
+              Qt::Alignment alignment);
+// The beep and warning of a port that is not chosen or does not open.
+void ShowCantOpenPort();
+// The console's chosen port is in use and open; otherwise reports it.
+bool PortReady();
+// The text a display shows for a keyed text with CR line breaks.
+QString DisplayText(const QString &text);
+
+} // namespace ConsoleDialogSupport
 
 // Shown modally by console access, the SIM operation and the toolbar.
 QString ShowConsolePasswordPrompt();

@@ -26,6 +26,8 @@ bool CommandBusy = false;
 bool OperationRunning = false;
 bool TraceOutputOn = false;
 int LostCtsTicks = 0;
+const QString kFactoryDefaultPassword = QStringLiteral("5827");
+QString FactoryDefaultPassword = kFactoryDefaultPassword;
 bool SimPinLockOn = false;
 QString PinPukRequest;
 QString PinPukMessage;
@@ -93,6 +95,7 @@ void resetForTests()
     OperationRunning = false;
     TraceOutputOn = false;
     LostCtsTicks = 0;
+    FactoryDefaultPassword = kFactoryDefaultPassword;
     SimPinLockOn = false;
     PinPukRequest.clear();
     PinPukMessage.clear();

@@ -31,6 +31,11 @@ extern bool OperationRunning;
 extern bool TraceOutputOn;
 extern int LostCtsTicks;
 
+// Settings: the devices' factory default console password, the password
+// prompt's starting text; the preferences file may name another one
+// ("FactoryDefaultPassword=", letters and digits, at most 10).
+extern QString FactoryDefaultPassword;
+
 // SIM and PIN/PUK hand-over
 extern bool SimPinLockOn;
 extern QString PinPukRequest;

@@ -107,6 +107,24 @@ QString PreferencesLanguage(const QString &fileText, const QStringList &supporte
     return language;
 }
 
+QString PreferencesFactoryPassword(const QString &fileText, const QString &fallback)
+{
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9]{1,10}$"));
+    QString password = fallback;
+    const QStringList lines = fileText.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (const QString &line : lines) {
+        const int equals = int(line.indexOf(QLatin1Char('=')));
+        if (line.startsWith(QLatin1Char(';')) || equals < 0)
+            continue;
+        if (line.left(equals).trimmed().compare(QLatin1String("FactoryDefaultPassword"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString value = line.mid(equals + 1).trimmed();
+        if (valid.match(value).hasMatch())
+            password = value;
+    }
+    return password;
+}
+
 QString ClockCommand(const QDateTime &when)
 {
     return QStringLiteral("at#clock=") + when.toString(QStringLiteral("dd/MM/yy,HH:mm:ss"));

@@ -35,6 +35,9 @@ LineVerdict JudgeLine(const QString &line);
 // The "Language" value of the preferences file's text, or empty when the
 // file gives none or one that is not in supported.
 QString PreferencesLanguage(const QString &fileText, const QStringList &supported);
+// The "FactoryDefaultPassword" value of the preferences file's text, or
+// fallback when it gives none or one that is not 1 to 10 letters and digits.
+QString PreferencesFactoryPassword(const QString &fileText, const QString &fallback);
 
 // "at#clock=dd/MM/yy,hh:mm:ss" for the given local time.
 QString ClockCommand(const QDateTime &when);

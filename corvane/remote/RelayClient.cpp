@@ -1,8 +1,58 @@
 #include "corvane/remote/RelayClient.h"
 
+#include "corvane/records/MainModule.h"
+#include "corvane/remote/RemoteSettings.h"
+#include "corvane/remote/WebAnswers.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/EventPump.h"
+#include "platform/MessageBox.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
+
+#include <algorithm>
+
+namespace K = ModuleDynamicConstant;
+
+namespace {
+
+constexpr char EOT = 4, ACK = 6, DLE = 16, NAK = 21, EM = 25;
+// The relay's answers are small; a reply beyond this is not a relay's.
+constexpr int MaxReplyBytes = 4 * 1024 * 1024;
+constexpr int ConnectTicks = 60, LoginTicks = 72;
+
+// The platform's tick clock: 60 ticks a second.
+qint64 ticks(const QElapsedTimer &clock) { return clock.elapsed() * 60 / 1000; }
+
+// A login field must not carry the field separator or a line end, which
+// would change the line the relay reads.
+bool isLoginField(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 32 || c == QLatin1Char(',') || c.unicode() > 255)
+            return false;
+    }
+    return true;
+}
+
+QString failLogin(const QString &error)
+{
+    RelayClose();
+    return error;
+}
+
+} // namespace
+
+QString RelayChecksum(const QString &text)
+{
+    if (text.isEmpty())
+        return QString();
+    quint32 sum = 0;
+    for (const QChar c : text)
+        sum += c.unicode();
+    return QString::number(sum, 16);
+}
 
 void RelayClose()
 {
@@ -11,9 +61,114 @@ void RelayClose()
     QTcpSocket *socket = WindowMainInstance()->TCPSocketV500();
     if (socket->state() == QAbstractSocket::ConnectedState)
         socket->close();
-    // Whatever was received and not read goes with it.
-    if (socket->isOpen())
-        socket->readAll();
-    else
-        socket->abort();
+    // Whatever is buffered in either direction goes with it.
+    socket->abort();
+}
+
+QString RelayLogin(const QString &webId, const QString &password)
+{
+    if (webId.size() < 3 || webId.size() > 29 || password.isEmpty() || !isLoginField(webId)
+        || !isLoginField(password))
+        return failLogin(QStringLiteral("ERROR:100 BAD ARGUMENTS"));
+
+    const RemoteServiceSettings settings = ReadRemoteServiceSettings();
+    QList<quint16> ports = settings.relayPorts;
+    std::sort(ports.begin(), ports.end());
+    QTcpSocket *socket = WindowMainInstance()->TCPSocketV500();
+    const QByteArray loginLine = (webId + QLatin1Char(',') + password + QLatin1Char(',')
+                                  + RelayChecksum(webId + password) + QLatin1Char('\n'))
+                                     .toLatin1();
+
+    for (const quint16 port : ports) {
+        RelayClose();
+        socket->connectToHost(settings.relayHost, port);
+        QElapsedTimer clock;
+        clock.start();
+        while (socket->state() != QAbstractSocket::ConnectedState) {
+            if (socket->state() == QAbstractSocket::UnconnectedState || ticks(clock) > ConnectTicks)
+                break;
+            platform::RunEvents(2);
+        }
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            continue;
+
+        socket->write(loginLine);
+        clock.restart();
+        QByteArray reply;
+        bool nextPort = false;
+        while (!nextPort) {
+            platform::RunEvents(2);
+            if (socket->bytesAvailable() > 0) {
+                reply += socket->readAll();
+                if (reply.size() > MaxReplyBytes)
+                    break;
+                switch (reply.back()) {
+                case EOT: {
+                    reply.replace(char(ACK), QByteArray()).replace(char(NAK), QByteArray());
+                    reply.replace(char(EOT), QByteArray()).replace('\n', QByteArray());
+                    while (reply.endsWith('\r'))
+                        reply.chop(1);
+                    // The relay's own refusal ends the session like the others.
+                    if (reply.startsWith("ERROR:"))
+                        RelayClose();
+                    return QString::fromLatin1(reply);
+                }
+                case DLE: return failLogin(QStringLiteral("ERROR:16 DLE"));
+                case NAK: return failLogin(QStringLiteral("ERROR:21 NAK"));
+                case EM: nextPort = true; continue;
+                default: break;
+                }
+            }
+            platform::RunEvents(20);
+            if (ticks(clock) > LoginTicks)
+                nextPort = true;
+        }
+    }
+    return failLogin(QStringLiteral("ERROR:103 PORTs NOT AVAILABLE"));
+}
+
+int RelayUpload()
+{
+    QTcpSocket *socket = WindowMainInstance()->TCPSocketV500();
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        platform::Beep();
+        return RelayNotConnected;
+    }
+    QString text = MainModule::ConfigText;
+    // The whole configuration travels as one line: CR becomes VT, and a
+    // line feed (which no record holds) is not sent, so that it cannot end
+    // the line early.
+    text.replace(QChar(13), QChar(11)).remove(QChar(10));
+    QElapsedTimer clock;
+    clock.start();
+    socket->write(QByteArray("$") + text.toLatin1() + QByteArray("\n"));
+    for (;;) {
+        platform::RunEvents(2);
+        if (socket->bytesAvailable() > 0)
+            return socket->readAll().endsWith(char(EOT)) ? RelayOk : RelayOtherAnswer;
+        platform::RunEvents(2);
+        if (ticks(clock) > 120)
+            return RelayNoAnswer;
+    }
+}
+
+QString RelayLoginFailureText(const QString &reply)
+{
+    const QString language = MainModule::Language;
+    const QLatin1String error("ERROR:");
+    if (reply.startsWith(error)) {
+        const QString rest = reply.mid(error.size());
+        if (rest.startsWith(QLatin1String("103")))
+            return K::KErrorComTimeout(language);
+        if (rest.startsWith(QLatin1String("100")) || rest.startsWith(QLatin1String("16")))
+            return K::KErrorDeviceUnknown(language);
+        if (rest.startsWith(QLatin1String("21")))
+            return K::KWebErrorBadPassword(language);
+        // Another code: the relay's own words, shown as they came. An empty
+        // text would show an empty box, so it says who could not be reached.
+        return rest.isEmpty() ? K::KErrorDeviceUnknown(language) : rest;
+    }
+    if (!ModelOfPage(reply, true))
+        return K::KErrorDeviceUnknown(language);
+    return QString();
 }

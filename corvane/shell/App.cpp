@@ -12,11 +12,15 @@
 #ifndef CORVANE_NON_RELEASE_VERSION
 #define CORVANE_NON_RELEASE_VERSION 0
 #endif
+#ifndef CORVANE_VERSION
+#define CORVANE_VERSION "0.0.0"
+#endif
 
 App::App(int &argc, char **argv)
     : QApplication(argc, argv), StageCode(CORVANE_STAGE_CODE), NonReleaseVersion(CORVANE_NON_RELEASE_VERSION)
 {
     setApplicationName(QStringLiteral("Corvane"));
+    setApplicationVersion(QStringLiteral(CORVANE_VERSION));
     Constructor();
 }
 

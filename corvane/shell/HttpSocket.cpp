@@ -105,7 +105,8 @@ void HttpSocket::finished()
     // request that got no answer at all is an error.
     if (reply->error() != QNetworkReply::NoError && status == 0) {
         m_received.clear();
-        emit Error(int(reply->error()));
+        m_lastErrorCode = int(reply->error());
+        emit Error(m_lastErrorCode);
         return;
     }
     const HttpHeaders headers = reply->rawHeaderPairs();

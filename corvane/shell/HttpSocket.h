@@ -34,6 +34,9 @@ public:
     void Post(const QString &url);
 
     bool IsBusy() const { return !m_reply.isNull(); }
+    // The code of the last Error signal (a QNetworkReply::NetworkError), 0
+    // before any; closing the socket keeps it.
+    int LastErrorCode() const { return m_lastErrorCode; }
     // Sends what is still buffered (nothing is held back here).
     void Flush() {}
     // Drops what was received and not yet delivered.
@@ -65,4 +68,5 @@ private:
     QString m_url;
     QString m_file;
     bool m_headersSent = false;
+    int m_lastErrorCode = 0;
 };

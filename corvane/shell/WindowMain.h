@@ -160,9 +160,21 @@ public:
     // The text to show in label: text + suffix when it fits, else the text
     // shortened and "..." + suffix.
     QString GetStringUnitWidth(QLabel *label, const QString &text, const QString &suffix);
+    // Offers the device of a Local session its permanent data connection
+    // (firmware 5 and later, with an access point name): request -1 enables
+    // and -2 disables it without asking, any other value asks. 0 nothing
+    // sent, 1 the device took the command, -1 enabling failed, -2 disabling
+    // failed.
+    int AskIfSendTCPUSH(int request);
     // Offers to switch the device off before a Local session ends: 0 nothing
     // switched off, 1 the device is off, -1 the switch-off failed.
     int AskIfSendCPOF();
+    // Starts the console program Perrow/perrow beside this program, when it
+    // is there.
+    void OpenTerminal();
+    // Opens the local help file of a topic; there is none on this platform,
+    // so it answers false for every topic.
+    bool OpenLocalHelpFile(const QString &topic);
 
     // Makes a control keep its distance to the given window edges when the
     // program changes the window's size.
@@ -197,9 +209,6 @@ private:
         QComboBox *combo;
     };
     QList<CommandHelp> commandHelps() const;
-    // The commands of the switch-off offer once the user agreed.
-    enum { PortNotListed = -100 };
-    int switchDeviceOff();
     void applyLocks();
 
     QLabel *m_labelMainPrompt = nullptr;

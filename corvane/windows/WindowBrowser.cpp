@@ -1,24 +1,270 @@
 #include "corvane/windows/WindowBrowser.h"
 
+#include "corvane/records/MainModule.h"
+#include "corvane/shell/MenuBar1.h"
+#include "corvane/shell/TextFiles.h"
+#include "corvane/shell/WindowMain.h"
+#include "platform/Network.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QScreen>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
 namespace {
+
 WindowBrowser *&browserWindow()
 {
     static WindowBrowser *window = nullptr;
     return window;
 }
+
+const QLatin1String ShippedMakerSite("https://www.dravinor.example");
+const QLatin1String ShippedQuarloSite("https://quarlo.dravinor.example");
+
+QString webAddress(const QString &value, const QString &shipped)
+{
+    QString address = value.trimmed();
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return shipped;
+    return address;
+}
+
+// The product page of the open configuration's model, behind the maker's
+// address.
+QString productPath(const QString &model)
+{
+    for (const char *name : {"Fenna", "Quenda", "Ilvar"}) {
+        if (model.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return QLatin1Char('/') + QString::fromLatin1(name).toLower();
+    }
+    return QStringLiteral("/orvel");
+}
+
+// The HTML engine runs its pages in a sandbox that does not start for the
+// administrator unless it is switched off; the engine then cannot work.
+bool htmlEngineUsable()
+{
+    if (geteuid() != 0)
+        return true;
+    if (!qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        return true;
+    if (qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox")))
+        return true;
+    return QCoreApplication::arguments().contains(QStringLiteral("--no-sandbox"));
+}
+
+// The HTML view: asks its window before a page opens a window of its own.
+class BrowserView : public QWebEngineView {
+public:
+    BrowserView(WindowBrowser *window) : QWebEngineView(window), m_window(window) {}
+
+protected:
+    QWebEngineView *createWindow(QWebEnginePage::WebWindowType) override
+    {
+        return m_window->BrowserHTML_NewWindow(this);
+    }
+
+private:
+    WindowBrowser *m_window;
+};
+
 } // namespace
 
-// The pages and their view come with the auxiliary windows; until then the
-// window is an empty frame that is never shown by itself.
+QString WebAddressesFilePath()
+{
+    return MainModule::BaseFolderPath + QStringLiteral("DeviceConfig") + MainModule::PathSeparator +
+           QStringLiteral("WebAddresses.txt");
+}
+
+WebAddresses ReadWebAddresses(const QString &path)
+{
+    WebAddresses addresses{ShippedMakerSite, ShippedQuarloSite};
+    QStringList lines;
+    if (!ReadTextFileLines(path, &lines))
+        return addresses;
+    for (const QString &line : lines) {
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        const QString key = line.left(equals).trimmed();
+        const QString value = line.mid(equals + 1);
+        if (key.compare(QLatin1String("MakerSiteAddress"), Qt::CaseInsensitive) == 0)
+            addresses.MakerSiteAddress = webAddress(value, ShippedMakerSite);
+        else if (key.compare(QLatin1String("QuarloSiteAddress"), Qt::CaseInsensitive) == 0)
+            addresses.QuarloSiteAddress = webAddress(value, ShippedQuarloSite);
+    }
+    return addresses;
+}
+
 WindowBrowser::WindowBrowser()
 {
     browserWindow() = this;
     setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+    Event_Open();
+    show();
 }
 
 WindowBrowser::~WindowBrowser()
 {
     if (browserWindow() == this)
+        browserWindow() = nullptr;
+}
+
+void WindowBrowser::Layout()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QString());
+    resize(600, 400);
+    setMinimumSize(400, 300);
+    setMaximumSize(32000, 32000);
+}
+
+void WindowBrowser::CreateControls() { _CreateControls0(); }
+
+void WindowBrowser::_CreateControls0()
+{
+    if (!htmlEngineUsable())
+        return;
+    auto *view = new BrowserView(this);
+    view->setObjectName(QStringLiteral("BrowserHTML"));
+    view->setGeometry(0, 0, width(), height());
+    m_browserHTML = view;
+    connect(view, &QWebEngineView::titleChanged, this,
+            [this, view](const QString &title) { BrowserHTML_TitleChanged(view, title); });
+    connectEditMenu();
+}
+
+// The Edit menu's items act on the page while the view has the focus.
+void WindowBrowser::connectEditMenu()
+{
+    MenuBar1 *menuBar = GetMenuBar1();
+    const struct {
+        const char *item;
+        QWebEnginePage::WebAction action;
+    } items[] = {{"EditCut", QWebEnginePage::Cut},
+                 {"EditCopy", QWebEnginePage::Copy},
+                 {"EditPaste", QWebEnginePage::Paste},
+                 {"EditClear", QWebEnginePage::NoWebAction},
+                 {"EditSelectAll", QWebEnginePage::SelectAll}};
+    for (const auto &item : items) {
+        auto *action = menuBar->findChild<QAction *>(QLatin1String(item.item));
+        if (!action)
+            continue;
+        const QWebEnginePage::WebAction webAction = item.action;
+        connect(action, &QAction::triggered, this, [this, webAction] {
+            QWidget *focused = QApplication::focusWidget();
+            if (!m_browserHTML || !focused || (focused != m_browserHTML && !m_browserHTML->isAncestorOf(focused)))
+                return;
+            if (webAction == QWebEnginePage::NoWebAction)
+                m_browserHTML->page()->runJavaScript(QStringLiteral("document.execCommand('delete')"));
+            else
+                m_browserHTML->triggerPageAction(webAction);
+        });
+    }
+}
+
+bool WindowBrowser::LoadPage(const QString &path)
+{
+    if (!m_browserHTML)
+        return false;
+    m_browserHTML->load(QUrl::fromLocalFile(path));
+    return true;
+}
+
+QWebEngineView *WindowBrowser::BrowserHTML_NewWindow(QWebEngineView *) { return nullptr; }
+
+void WindowBrowser::BrowserHTML_TitleChanged(QWebEngineView *, const QString &title)
+{
+    // A window that has been closed takes no more orders.
+    if (browserWindow() != this)
+        return;
+    const bool online = platform::NetworkConnectionExists();
+    auto is = [&title](const char *word) { return title.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
+
+    if (is("QUARLO")) {
+        if (online)
+            openInBrowser(ReadWebAddresses(WebAddressesFilePath()).QuarloSiteAddress);
+        else
+            close();
+        return;
+    }
+    if (is("DEVICE") || is("HELP")) {
+        const bool device = is("DEVICE");
+        if (online) {
+            const QString site = ReadWebAddresses(WebAddressesFilePath()).MakerSiteAddress;
+            openInBrowser(site + (device ? productPath(MainModule::DeviceModel) : QStringLiteral("/corvane")));
+        } else {
+            WindowMainInstance()->OpenLocalHelpFile(device ? QString() : QStringLiteral("Corvane"));
+            close();
+        }
+        return;
+    }
+    setWindowTitle(CorvaneVersion + title);
+}
+
+void WindowBrowser::openInBrowser(const QString &address)
+{
+    hide();
+    QDesktopServices::openUrl(QUrl(address));
+    close();
+}
+
+void WindowBrowser::Event_Open()
+{
+    setGeometry(WindowBrowserPlacement(QGuiApplication::primaryScreen()->availableGeometry().size()));
+    CorvaneVersion = MainModule::AppTitle + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
+                     QStringLiteral(" - ");
+    setWindowTitle(CorvaneVersion);
+}
+
+QRect WindowBrowserPlacement(const QSize &available)
+{
+    // The window's own bounds apply at every step.
+    const QSize minimum(400, 300);
+    const int screenHeight = available.height();
+    const int screenWidth = available.width();
+    int height = qMax(minimum.height(), int(screenHeight * 0.8));
+    const int width = qMax(minimum.width(), screenWidth >= 790 ? 790 : int(screenWidth * 0.9));
+    int top = (screenHeight - height) / 2;
+    if (top < 40) {
+        height = qMax(minimum.height(), height - 20);
+        top = 40;
+    }
+    const int left = qMax((screenWidth - width) / 2, 20);
+    // Counted from the main screen's corner, not from its available area.
+    return QRect(left, top, width, height);
+}
+
+void WindowBrowser::Event_Resizing() {}
+
+void WindowBrowser::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The view fills the window.
+    if (m_browserHTML)
+        m_browserHTML->setGeometry(rect());
+    Event_Resizing();
+}
+
+void WindowBrowser::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // A closed window is gone: the next use opens a new one.
+    if (event->isAccepted() && browserWindow() == this)
         browserWindow() = nullptr;
 }
 

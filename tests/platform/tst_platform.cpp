@@ -137,14 +137,14 @@ private slots:
         QFETCH(QString, fullKey);
         QFETCH(QString, code);
         QFETCH(QString, expected);
-        platform::RegisterTranslationTable("it", ":/test/tiny_it.qm");
+        platform::RegisterTranslationTable("it", ":/tst_tables/tiny_it.qm");
         const QString english = fullKey.endsWith("KYes") ? "Yes" : fullKey.endsWith("KNo") ? "No" : "Maybe";
         QCOMPARE(platform::LocalizedText(fullKey.toUtf8().constData(), english, code), expected);
     }
 
     void emptyCodeFollowsThePlatformLanguage()
     {
-        platform::RegisterTranslationTable("it", ":/test/tiny_it.qm");
+        platform::RegisterTranslationTable("it", ":/tst_tables/tiny_it.qm");
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         QCOMPARE(platform::PlatformLanguageCode(), QString("it"));
         QCOMPARE(platform::LocalizedText("Module.KYes", "Yes", QString()), QString::fromUtf8("Sì"));

@@ -79,9 +79,9 @@ private slots:
         QTest::newRow("Fenna open") << "fenna" << "" << "dzf dzo dzq dzi";
         QTest::newRow("Quenda open") << "Quenda" << "" << "dzq dzo dzf dzi";
         QTest::newRow("Ilvar open") << "Ilvar" << "x.dzq" << "dzi dzo dzq dzf";
-        QTest::newRow("none, last file Quenda") << "" << "/a/x.DZQ" << "dzq dzo dzf dzi";
-        QTest::newRow("none, last file Ilvar") << "" << "/a/x.dzi" << "dzi dzo dzq dzf";
-        QTest::newRow("none, last file Fenna") << "other" << "/a/x.dzf" << "dzf dzo dzq dzi";
+        QTest::newRow("none, last file Quenda") << "" << "/tmp/x.DZQ" << "dzq dzo dzf dzi";
+        QTest::newRow("none, last file Ilvar") << "" << "/tmp/x.dzi" << "dzi dzo dzq dzf";
+        QTest::newRow("none, last file Fenna") << "other" << "/tmp/x.dzf" << "dzf dzo dzq dzi";
         QTest::newRow("none, no last file") << "" << "" << "dzo dzf dzq dzi";
     }
     void fileTypes()
@@ -108,11 +108,11 @@ private slots:
     void cancelledOpenChangesNothing()
     {
         ConfigText = "S001,a";
-        LastFolder = "/a/b.dzo";
+        LastFolder = "/tmp/b.dzo";
         DeviceModel = "Orvel";
         QVERIFY(!OpenConfigurationFile());
         QCOMPARE(ConfigText, QString("S001,a"));
-        QCOMPARE(LastFolder, QString("/a/b.dzo"));
+        QCOMPARE(LastFolder, QString("/tmp/b.dzo"));
         QCOMPARE(DeviceModel, QString("Orvel"));
     }
 

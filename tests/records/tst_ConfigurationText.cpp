@@ -279,7 +279,7 @@ private slots:
             if (writable)
                 QSKIP("this user may write into a read-only folder");
         } else if (failure == "no folder") {
-            path = folder.path() + "/gone/kept.dzo";
+            path = QDir(folder.path()).filePath(QStringLiteral("gone/kept.dzo"));
             written = WriteConfigurationFile(path, 0);
         } else {
             // Files may not grow beyond a few bytes, as on a full disk.

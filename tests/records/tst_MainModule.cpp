@@ -31,7 +31,7 @@ private slots:
         QTest::addColumn<QList<bool>>("calls");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("flag");
-        const QString file = "Corvane   /home/user/site.dzo";
+        const QString file = "Corvane   /tmp/site.dzo";
         QTest::newRow("true twice, one star") << file << QList<bool>{true, true} << file + "*" << true;
         QTest::newRow("true then false restores the title") << file << QList<bool>{true, false} << file << false;
         QTest::newRow("false without a star") << file << QList<bool>{false} << file << false;

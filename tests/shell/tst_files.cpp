@@ -20,8 +20,8 @@ void TestShellFiles::parseLine_data()
     QTest::newRow("plain") << "Top=50" << true << "Top" << "50";
     QTest::newRow("blanks around the key") << "  Top \t=50" << true << "Top" << "50";
     QTest::newRow("value keeps its blanks") << "ComPort= /dev/ttyUSB0 " << true << "ComPort" << " /dev/ttyUSB0 ";
-    QTest::newRow("value holding =") << "LastFileOpen=/home/u/a=b/c.dzo" << true << "LastFileOpen"
-                                     << "/home/u/a=b/c.dzo";
+    QTest::newRow("value holding =") << "LastFileOpen=/tmp/a=b/c.dzo" << true << "LastFileOpen"
+                                     << "/tmp/a=b/c.dzo";
     QTest::newRow("empty value") << "ComPort=" << true << "ComPort" << "";
     QTest::newRow("comment") << ";Top=50" << false << "" << "";
     QTest::newRow("blank before ; is no comment") << " ;Top=50" << true << ";Top" << "50";
@@ -71,10 +71,10 @@ void TestShellFiles::writtenFileHasItsNineLines()
     values.advanced = false;
     values.comPort = QStringLiteral("/dev/ttyUSB0");
     values.language = QStringLiteral("it");
-    values.lastFileOpen = QStringLiteral("/home/u/a=b.dzo");
+    values.lastFileOpen = QStringLiteral("/tmp/a=b.dzo");
     QCOMPARE(Preferences::BuildText(values), QStringLiteral("Top=120\nLeft=-3\nHeight=565\nWidth=900\n"
                                                             "StartMode=Basic\nComPort=/dev/ttyUSB0\nLanguage=it\n"
-                                                            "LastFileOpen=/home/u/a=b.dzo\n"
+                                                            "LastFileOpen=/tmp/a=b.dzo\n"
                                                             ";*******************************\n"));
     values.advanced = true;
     QVERIFY(Preferences::BuildText(values).contains(QLatin1String("\nStartMode=Advanced\n")));
@@ -87,7 +87,7 @@ void TestShellFiles::writeReplacesTheFileAndReadsBack()
     const QString path = QDir(fixture.folder()).filePath(QStringLiteral("preferences.vqr"));
     Preferences::Values values;
     values.top = 77;
-    values.lastFileOpen = QStringLiteral("/data/x=y.dzq");
+    values.lastFileOpen = QStringLiteral("/tmp/x=y.dzq");
     QVERIFY(Preferences::Write(path, values));
 
     const QList<Preferences::Setting> settings = Preferences::ReadSettings(path);
@@ -97,7 +97,7 @@ void TestShellFiles::writeReplacesTheFileAndReadsBack()
     QCOMPARE(keys, QStringList({"Top", "Left", "Height", "Width", "StartMode", "ComPort", "Language",
                                 "LastFileOpen"}));
     QCOMPARE(settings.first().value, QStringLiteral("77"));
-    QCOMPARE(settings.last().value, QStringLiteral("/data/x=y.dzq"));
+    QCOMPARE(settings.last().value, QStringLiteral("/tmp/x=y.dzq"));
 }
 
 void TestShellFiles::readAcceptsEveryLineEnd()

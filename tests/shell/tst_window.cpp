@@ -255,10 +255,10 @@ void TestShellWindow::openKeepsTextValuesAsWritten()
 {
     ShellFixture fixture;
     fixture.writeFile(QStringLiteral("preferences.vqr"),
-                      "ComPort= /dev/ttyUSB0\nLastFileOpen=/home/u/conf=2/a.dzo\nLanguage=it\nUnknown=1\n");
+                      "ComPort= /dev/ttyUSB0\nLastFileOpen=/tmp/conf=2/a.dzo\nLanguage=it\nUnknown=1\n");
     fixture.openWindow();
     QCOMPARE(MainModule::PreferredComPort, QStringLiteral(" /dev/ttyUSB0"));
-    QCOMPARE(MainModule::LastFileOpen, QStringLiteral("/home/u/conf=2/a.dzo"));
+    QCOMPARE(MainModule::LastFileOpen, QStringLiteral("/tmp/conf=2/a.dzo"));
 }
 
 void TestShellWindow::openBrandingAndBetaMark()
@@ -495,7 +495,7 @@ void TestShellWindow::closeWritesPreferences()
     ShellFixture fixture;
     fixture.writeFile(QStringLiteral("preferences.vqr"), "Top=300\nLeft=40\nHeight=300\nWidth=1000\n"
                                                          "StartMode=Basic\nLanguage=IT\nComPort=/dev/old\n"
-                                                         "LastFileOpen=/home/u/a=b.dzo\nMine=1\n");
+                                                         "LastFileOpen=/tmp/a=b.dzo\nMine=1\n");
     WindowMain *window = fixture.openWindow();
     QCOMPARE(MainModule::Language, QStringLiteral("it"));
     QTest::mousePress(window->LabelMainStartAs(), Qt::LeftButton); // back to advanced
@@ -506,7 +506,7 @@ void TestShellWindow::closeWritesPreferences()
     // added by hand.
     QCOMPARE(fixture.readFile(QStringLiteral("preferences.vqr")),
              QByteArray("Top=300\nLeft=40\nHeight=565\nWidth=1000\nStartMode=Advanced\nComPort=/dev/ttyUSB1\n"
-                        "Language=it\nLastFileOpen=/home/u/a=b.dzo\n;*******************************\n"));
+                        "Language=it\nLastFileOpen=/tmp/a=b.dzo\n;*******************************\n"));
     QVERIFY(!HasWindowDebug());
 
     // A log window left open goes with the program.
@@ -522,7 +522,7 @@ void TestShellWindow::closeWritesPreferences()
     // start reads back the file it wrote.
     again = fixture.openWindow();
     QCOMPARE(again->geometry().topLeft(), QPoint(40, 300));
-    QCOMPARE(MainModule::LastFileOpen, QStringLiteral("/home/u/a=b.dzo"));
+    QCOMPARE(MainModule::LastFileOpen, QStringLiteral("/tmp/a=b.dzo"));
     QCOMPARE(again->LabelMainStartAs()->text(), QStringLiteral("ADVANCED"));
     MainModule::CurrentComPort.clear();
     QVERIFY(ShellFixture::closeWindow());

@@ -236,13 +236,13 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, code);
         QFETCH(QString, expected);
-        platform::RegisterTranslationTable("it", ":/rule/rule_it.qm");
+        platform::RegisterTranslationTable("it", ":/tst_rule/rule_it.qm");
         QCOMPARE(TextOf(key, code), expected);
     }
 
     void emptyCodeFollowsThePlatformLanguage()
     {
-        platform::RegisterTranslationTable("it", ":/rule/rule_it.qm");
+        platform::RegisterTranslationTable("it", ":/tst_rule/rule_it.qm");
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Switzerland));
         QCOMPARE(ModuleDynamicConstant::KAreYouSure(QString()), QString("Sei sicuro?"));
         QCOMPARE(ModuleDynamicConstant::KAreYouSure("en"), QString("Are You Sure?"));

@@ -58,7 +58,7 @@ bool ConsoleCommands::answer(const QString &command, QList<QByteArray> *lines)
                                         "at+wmsn", "at#webid", "at+creg?", "at+csq", "at+cops?", "at+cgreg?",
                                         "at+csca?", "at+cimi", "at+ccid", "at#clock", "at#work", "at#log", "at#status",
                                         "at#lista", "at#listu", "at#way", "at+cpin?", "at+cpinc", "at+clck?", "at#pin=",
-                                        "at+cpin=", "at#melody", "at#band"};
+                                        "at+cpin=", "at#melody", "at#tone", "at#beep1,", "at#beep2,", "at+wmbs"};
     bool mine = false;
     for (const char *prefix : owned)
         mine = mine || lower.startsWith(QLatin1String(prefix));
@@ -141,14 +141,24 @@ bool ConsoleCommands::answer(const QString &command, QList<QByteArray> *lines)
             --m_pinLeft;
             *lines = {"ERROR 006: PIN command error"};
         }
-    } else if (lower.startsWith(QLatin1String("at#melody"))) {
-        m_melody = lower.mid(9);
+    } else if (lower.startsWith(QLatin1String("at#melody")) || lower.startsWith(QLatin1String("at#tone"))
+               || lower.startsWith(QLatin1String("at#beep"))) {
+        m_sounds.append(lower);
+        if (lower.startsWith(QLatin1String("at#melody")))
+            m_melody = lower.mid(9);
         *lines = {ok};
-    } else if (lower == QLatin1String("at#band?")) {
-        *lines = {latin(QStringLiteral("#BAND: ") + m_band), ok};
-    } else if (lower.startsWith(QLatin1String("at#band="))) {
-        m_band = argument.trimmed();
-        *lines = {ok};
+    } else if (lower == QLatin1String("at+wmbs?")) {
+        *lines = {latin(QStringLiteral("+WMBS: ") + m_band + QStringLiteral(",0")), ok};
+    } else if (lower.startsWith(QLatin1String("at+wmbs="))) {
+        // band digit 0 to 7, then the flag of a restart (0: at the next power-on)
+        const QStringList parts = argument.trimmed().split(QLatin1Char(','));
+        const QString band = parts.value(0);
+        if (band.size() == 1 && band.at(0) >= QLatin1Char('0') && band.at(0) <= QLatin1Char('7') && parts.size() <= 2) {
+            m_band = band;
+            *lines = {ok};
+        } else {
+            *lines = {"+CME ERROR: 3"};
+        }
     } else {
         return false;
     }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace devsim {
 
@@ -26,6 +27,8 @@ public:
     QString band() const { return m_band; }
     void setBand(const QString &band) { m_band = band; }
     QString melody() const { return m_melody; }
+    // Every sound command received ("at#tone3", "at#melody10,0" ...), lower case.
+    QStringList sounds() const { return m_sounds; }
 
     // The device's answer to a challenge of six digits.
     static QString ChallengeAnswer(const QString &challenge);
@@ -42,6 +45,7 @@ private:
     QString m_clock = QStringLiteral("3/06/03/24,12:00:00");
     QString m_band = QStringLiteral("4");
     QString m_melody;
+    QStringList m_sounds;
 };
 
 } // namespace devsim

@@ -1,0 +1,220 @@
+// The relay client against the loopback fake relay.
+#include "corvane/records/MainModule.h"
+#include "corvane/remote/RelayClient.h"
+#include "corvane/remote/RelayCommand.h"
+#include "corvane/remote/RemoteTransfer.h"
+#include "corvane/shell/WindowMain.h"
+#include "platform/ListBox.h"
+#include "platform/MessageBox.h"
+#include "platform/Network.h"
+#include "tests/remote/RemoteFixture.h"
+#include "tests/remote/RemoteTests.h"
+
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace MainModule;
+using platform::MessageBox;
+using testsupport::FakeRelay;
+
+namespace {
+const QString RelayId = QStringLiteral("4455667");
+const QString Password = QStringLiteral("5827");
+
+bool connected() { return WindowMainInstance()->TCPSocketV500()->state() == QAbstractSocket::ConnectedState; }
+
+// The port bit of the fake that a login tries first (the lower port).
+int firstPortMask(const FakeRelay &relay) { return relay.port(0) < relay.port(1) ? 1 : 2; }
+} // namespace
+
+class TestRelay : public QObject {
+    Q_OBJECT
+private slots:
+    void checksum_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sum");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("abc") << "abc" << "126";
+        QTest::newRow("digits") << "4455667" << QString::number(52 + 52 + 53 + 53 + 54 + 54 + 55, 16);
+    }
+    void checksum()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, sum);
+        QCOMPARE(RelayChecksum(text), sum);
+    }
+
+    void loginReplyIsCleanedAndStaysOpen()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,Ann,+391\x06\rY001,DEVICE\n\r");
+        fixture.relay.setReplyPieces(3);
+        const QString reply = RelayLogin(RelayId, Password);
+        QCOMPARE(reply, QStringLiteral("Orvel\rS001,Ann,+391\rY001,DEVICE"));
+        QVERIFY(connected());
+        QCOMPARE(fixture.relay.loginLines.value(0), (RelayId + "," + Password + "," + RelayChecksum(RelayId + Password)).toLatin1());
+    }
+
+    void loginFailures_data()
+    {
+        QTest::addColumn<QString>("webId");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        const int none = int(FakeRelay::Fault::None);
+        QTest::newRow("short Web ID") << "12" << Password << none << "ERROR:100 BAD ARGUMENTS" << "Device Unknown";
+        QTest::newRow("web service ID") << QString(30, QLatin1Char('1')) << Password << none << "ERROR:100 BAD ARGUMENTS" << "Device Unknown";
+        QTest::newRow("empty password") << RelayId << "" << none << "ERROR:100 BAD ARGUMENTS" << "Device Unknown";
+        QTest::newRow("line end in Web ID") << "445\n!write" << Password << none << "ERROR:100 BAD ARGUMENTS" << "Device Unknown";
+        QTest::newRow("unknown device") << "999999" << Password << none << "ERROR:16 DLE" << "Device Unknown";
+        QTest::newRow("wrong password") << RelayId << "1111" << none << "ERROR:21 NAK" << "Wrong password";
+        QTest::newRow("EM on both ports") << RelayId << Password << int(FakeRelay::Fault::LoginEM)
+                                          << "ERROR:103 PORTs NOT AVAILABLE" << "TIMEOUT";
+        QTest::newRow("relay's own error") << RelayId << Password << int(FakeRelay::Fault::ErrorReply)
+                                           << "ERROR:77 queue full" << "77 queue full";
+    }
+    void loginFailures()
+    {
+        QFETCH(QString, webId);
+        QFETCH(QString, password);
+        QFETCH(int, fault);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,Ann,+391");
+        fixture.relay.setFault(FakeRelay::Fault(fault), 3, "77 queue full");
+        const QString reply = RelayLogin(webId, password);
+        QCOMPARE(reply.startsWith(QLatin1String("ERROR:")), true);
+        if (fault != int(FakeRelay::Fault::ErrorReply))
+            QCOMPARE(reply, result);
+        QCOMPARE(RelayLoginFailureText(reply), message);
+        QVERIFY(!connected());
+        if (result.startsWith(QLatin1String("ERROR:100")))
+            QVERIFY(fixture.relay.loginLines.isEmpty());
+    }
+
+    void emOnFirstPortTriesTheSecond()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Fenna\rS001,Ann,+391");
+        fixture.relay.setFault(FakeRelay::Fault::LoginEM, firstPortMask(fixture.relay));
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Fenna\r")));
+        QCOMPARE(fixture.relay.loginPorts.size(), 2);
+        QVERIFY(fixture.relay.loginPorts.at(0) < fixture.relay.loginPorts.at(1));
+    }
+
+    void downloadDropsMailRecords()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, ConfigurationPage(QStringLiteral("Ilvar"), 2, true).chopped(1));
+        WebID = RelayId;
+        WebPassword = Password;
+        StartRemoteDownload();
+        QCOMPARE(ConnectionMode, 3);
+        QCOMPARE(DeviceModel, QStringLiteral("Ilvar"));
+        QCOMPARE(FirmwareVersion, QStringLiteral("5"));
+        QVERIFY(!ConfigText.contains(QLatin1String("Y003")));
+        QVERIFY(!ConfigText.contains(QLatin1String("Y004")));
+        QVERIFY(ConfigText.contains(QLatin1String("\rY002,APN")));
+        QVERIFY(connected());
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+    }
+
+    void uploadSendsOneLine()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, ConfigurationPage(QStringLiteral("Orvel"), 3, false).chopped(1));
+        fixture.openInFileMode(QStringLiteral("Orvel"), QString::fromLatin1(ConfigurationPage(QStringLiteral("Orvel"), 2, false)));
+        WebID = RelayId;
+        WebPassword = Password;
+        StartRemoteUpload(false);
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        QCOMPARE(fixture.relay.uploads.size(), 1);
+        const QByteArray upload = fixture.relay.uploads.at(0);
+        QVERIFY(upload.startsWith("S001,"));
+        QVERIFY(!upload.contains('\r'));
+        QVERIFY(upload.contains('\x0b'));
+        QVERIFY(!connected());
+        QVERIFY(ConfigText.isEmpty() && RemoteWebID.isEmpty());
+        QCOMPARE(ConnectionMode, 1);
+    }
+
+    void uploadWithoutConnection()
+    {
+        RemoteFixture fixture;
+        const int beeps = platform::BeepCount();
+        QCOMPARE(RelayUpload(), int(RelayNotConnected));
+        QCOMPARE(platform::BeepCount(), beeps + 1);
+    }
+
+    void commandAnswers_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ACK") << int(FakeRelay::Fault::None) << 0 << "";
+        QTest::newRow("CAN") << int(FakeRelay::Fault::CommandCAN) << -24
+                             << "Too many commands are waiting to be fetched by remote device";
+        QTest::newRow("other") << int(FakeRelay::Fault::CommandOther) << -21 << "Remote Error";
+        QTest::newRow("silence") << int(FakeRelay::Fault::CommandSilent) << -2 << "TIMEOUT";
+    }
+    void commandAnswers()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+        fixture.relay.setFault(FakeRelay::Fault(fault));
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001,Ann,+391\"")), result);
+        QCOMPARE(fixture.relay.commands, QList<QByteArray>{"write=\"S001,Ann,+391\""});
+        QCOMPARE(MessageBox::shownTexts().join(QString()), message);
+        QVERIFY(connected());
+    }
+
+    void commandLogsInThroughTheWindow()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Quenda\rS001,A,1");
+        RemoteFixture::answerRemoteWindow(RelayId, Password);
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"R\"")), 0);
+        QCOMPARE(fixture.relay.commands, QList<QByteArray>{"write=\"R\""});
+        QCOMPARE(RemoteWebID, RelayId);
+        QCOMPARE(fixture.window()->RequestOpening, QStringLiteral("Download"));
+
+        // The relay drops the link: the next command asks again.
+        fixture.relay.dropConnections();
+        QVERIFY(RemoteFixture::waitFor([] { return !connected(); }, 2000));
+        RemoteFixture::answerRemoteWindow(QString(), QString(), true);
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"R\"")), -1);
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        QCOMPARE(fixture.relay.commands.size(), 1);
+    }
+
+    void commandRefusals()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001,A\n!write=\"Y\"")), -21);
+        platform::SetNetworkAnswerForTests(0);
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001\"")), -3);
+        QVERIFY(fixture.relay.commands.isEmpty());
+        QCOMPARE(MessageBox::shownTexts(), (QStringList{QStringLiteral("Remote Error"), QStringLiteral("Remote Error")}));
+
+        // A failed login through the window: reported, nothing sent.
+        platform::SetNetworkAnswerForTests(1);
+        RelayClose();
+        MessageBox::clearRecord();
+        RemoteFixture::answerRemoteWindow(QString(30, QLatin1Char('7')), Password);
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001\"")), -1);
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Device Unknown")});
+        QVERIFY(RemoteWebID.isEmpty());
+    }
+};
+
+REMOTE_TEST(TestRelay)
+#include "tst_relay.moc"

@@ -1,0 +1,305 @@
+// The web service exchange against the loopback fake: answers, download,
+// upload chain, retries and failures.
+#include "corvane/records/MainModule.h"
+#include "corvane/remote/RemoteModule.h"
+#include "corvane/remote/RemoteSettings.h"
+#include "corvane/remote/RemoteTransfer.h"
+#include "corvane/remote/WebAnswers.h"
+#include "corvane/shell/Images.h"
+#include "corvane/shell/WindowMain.h"
+#include "platform/ImageCanvas.h"
+#include "platform/ListBox.h"
+#include "platform/MessageBox.h"
+#include "platform/PagePanel.h"
+#include "tests/remote/RemoteFixture.h"
+#include "tests/remote/RemoteTests.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace MainModule;
+using platform::MessageBox;
+using testsupport::FakeWebService;
+
+namespace {
+const QString ServiceId = QStringLiteral("123456789012345678901234567890");
+const QString Password = QStringLiteral("5827");
+
+} // namespace
+
+class TestWebAnswers : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        MainModule::resetForTests();
+        RemoteModule::resetForTests();
+    }
+
+    void remoteErrorText_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("answer word") << 200 << "FAIL" << "Operation Failed (however API key, signature etc were okay)";
+        QTest::newRow("word in small letters") << 200 << "fail" << "Operation Failed (however API key, signature etc were okay)";
+        QTest::newRow("word and line break") << 200 << "FAIL\r\n" << "OK";
+        QTest::newRow("empty page") << 200 << "" << "OK";
+        QTest::newRow("configuration") << 200 << "Orvel\rS001,A,1" << "OK";
+        QTest::newRow("last word") << 200 << "baddest" << "Destination is invalid\r";
+        QTest::newRow("503 whatever the page") << 503 << "FAIL" << "503 - SERVICE UNAVAILABLE";
+        QTest::newRow("404") << 404 << "" << "404 - Unknown device / Wrong password / Account locked";
+        QTest::newRow("socket 103") << 103 << "" << "103 - Name Resolution Error";
+        QTest::newRow("0, nothing pending") << 0 << "" << "Generic Error";
+        QTest::newRow("302, nothing pending") << 302 << "" << "302 - Generic Error";
+    }
+    void remoteErrorText()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, page);
+        QFETCH(QString, expected);
+        QCOMPARE(RemoteErrorText(status, page), expected);
+    }
+
+    void countSmUserRecords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("two lines") << "S001,A,1\rS002,B,2" << 2;
+        QTest::newRow("CR LF: only the first") << "S001,A,1\r\nS002,B,2\r\nS003,C,3" << 1;
+        QTest::newRow("other pages and model line") << "Orvel\rY001,D\rR001,X\rS000,Z\rS001,A" << 1;
+    }
+    void countSmUserRecords()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        ConfigText = text;
+        QCOMPARE(CountSmUserRecords(), count);
+    }
+
+    void settings_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("ports");
+        QTest::newRow("shipped") << "" << "https://web.corvane.example/" << "relay.corvane.example" << "20238,20239";
+        QTest::newRow("given") << "WebServiceAddress=http://127.0.0.1:8080\nRelayHost=10.0.0.1\nRelayPorts=1,2"
+                               << "http://127.0.0.1:8080/" << "10.0.0.1" << "1,2";
+        QTest::newRow("not a web address, bad ports")
+            << "; comment\nWebServiceAddress=file:///etc\nRelayPorts=70000,3" << "https://web.corvane.example/"
+            << "relay.corvane.example" << "20238,20239";
+    }
+    void settings()
+    {
+        QFETCH(QString, text);
+        const RemoteServiceSettings settings = ParseRemoteServiceSettings(text);
+        QFETCH(QString, address);
+        QCOMPARE(settings.webServiceAddress, address);
+        QFETCH(QString, host);
+        QCOMPARE(settings.relayHost, host);
+        QStringList given;
+        for (const quint16 port : settings.relayPorts)
+            given.append(QString::number(port));
+        QFETCH(QString, ports);
+        QCOMPARE(given.join(QLatin1Char(',')), ports);
+    }
+
+    void urlValuesCannotExtendTheQuery()
+    {
+        const QString url = WebRequestUrl(QStringLiteral("API/put.php?f=<WebID>&d=<TYPE>&p=<PWD>\r"),
+                                          QStringLiteral("12&q=SYNC"), QStringLiteral("a b"), QStringLiteral("o"));
+        QVERIFY(url.endsWith(QLatin1String("API/put.php?f=12%26q%3DSYNC&d=o&p=a%20b\r")));
+    }
+};
+
+class TestWebExchange : public QObject {
+    Q_OBJECT
+private slots:
+    void downloadOpensRemoteMode_data()
+    {
+        QTest::addColumn<bool>("withY003");
+        QTest::addColumn<QString>("firmware");
+        QTest::newRow("SMTP record") << true << "4.99";
+        QTest::newRow("no SMTP record") << false << "5";
+    }
+    void downloadOpensRemoteMode()
+    {
+        QFETCH(bool, withY003);
+        RemoteFixture fixture;
+        fixture.web.addDevice(ServiceId, Password, ConfigurationPage(QStringLiteral("Quenda"), 3, withY003));
+        WebID = ServiceId;
+        WebPassword = Password;
+        StartRemoteDownload();
+        QVERIFY(RemoteFixture::waitFor([] { return ConnectionMode == 3; }, 5000));
+        QFETCH(QString, firmware);
+        QCOMPARE(FirmwareVersion, firmware);
+        QCOMPARE(DeviceModel, QStringLiteral("Quenda"));
+        QCOMPARE(RemoteWebID, ServiceId);
+        QCOMPARE(DevicePassword, Password);
+        QCOMPARE(fixture.window()->windowTitle(), AppTitle + QStringLiteral("   ") + ServiceId);
+        QCOMPARE(fixture.window()->SMUsersListbox()->RowCount() >= 3, true);
+        QCOMPARE(fixture.window()->CanvasToolbarMain(0)->Backdrop(), SendToFile_N());
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        const FakeWebService::Request request = fixture.web.requests().value(0);
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(request.query.queryItemValue(QStringLiteral("f")), ServiceId);
+    }
+
+    void downloadRefusals_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("answer word") << 200 << QByteArray("fail")
+                                     << "Operation Failed (however API key, signature etc were okay)";
+        QTest::newRow("word and line break: no model") << 200 << QByteArray("FAIL\r\n") << "Generic Error";
+        QTest::newRow("unknown device") << 404 << QByteArray("nope")
+                                        << "404 - Unknown device / Wrong password / Account locked";
+    }
+    void downloadRefusals()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, page);
+        RemoteFixture fixture;
+        fixture.web.setBehaviour(QStringLiteral("API/cfg.php"), FakeWebService::Behaviour::Answer, status, page);
+        WebID = ServiceId;
+        WebPassword = Password;
+        StartRemoteDownload();
+        QVERIFY(RemoteFixture::waitFor([] { return !MessageBox::shownTexts().isEmpty(); }, 5000));
+        QFETCH(QString, message);
+        QCOMPARE(MessageBox::lastShownText(), message);
+        QCOMPARE(ConnectionMode, 0);
+        QVERIFY(DeviceModel.isEmpty() && RemoteWebID.isEmpty() && DevicePassword.isEmpty());
+        QCOMPARE(FirmwareVersion, QStringLiteral("5.00"));
+        QVERIFY(fixture.window()->PagePanelGroups()->isEnabled());
+    }
+
+    void lostConnectionIsReportedOnce()
+    {
+        RemoteFixture fixture;
+        fixture.web.setBehaviour(QStringLiteral("API/cfg.php"), FakeWebService::Behaviour::Drop);
+        WebID = ServiceId;
+        WebPassword = Password;
+        StartRemoteDownload();
+        QVERIFY(RemoteFixture::waitFor([] { return !MessageBox::shownTexts().isEmpty(); }, 5000));
+        QCOMPARE(MessageBox::lastShownText(), QStringLiteral("Remote Error\n 102 - Lost Connection"));
+        QVERIFY(RemoteModule::PendingRequest.isEmpty());
+        QCOMPARE(RemoteModule::RequestRetries, 0);
+        QCOMPARE(fixture.window()->CanvasToolbarMain(2)->Backdrop(), Remote_N());
+        // The network stack may send an idempotent GET once more on its own
+        // when the link drops; the exchange itself sends nothing after it.
+        const int sent = fixture.web.requestCount(QStringLiteral("API/cfg.php"));
+        QTest::qWait(2600);
+        QCOMPARE(fixture.web.requestCount(QStringLiteral("API/cfg.php")), sent);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+    }
+
+    void silenceIsAskedEightTimes()
+    {
+        RemoteFixture fixture;
+        fixture.web.setBehaviour(QStringLiteral("API/cfg.php"), FakeWebService::Behaviour::Silent);
+        WebID = ServiceId;
+        WebPassword = Password;
+        StartRemoteDownload();
+        QVERIFY(RemoteFixture::waitFor([] { return !MessageBox::shownTexts().isEmpty(); }, 25000));
+        QCOMPARE(fixture.web.requestCount(QStringLiteral("API/cfg.php")), 8);
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Remote Error")});
+        QCOMPARE(FirmwareVersion, QStringLiteral("5.00"));
+    }
+
+    void uploadPostsAndSynchronises_data()
+    {
+        QTest::addColumn<bool>("andExit");
+        QTest::newRow("upload") << false;
+        QTest::newRow("upload and leave") << true;
+    }
+    void uploadPostsAndSynchronises()
+    {
+        QFETCH(bool, andExit);
+        RemoteFixture fixture;
+        fixture.web.addDevice(ServiceId, Password, ConfigurationPage(QStringLiteral("Orvel"), 4, false));
+        fixture.openInFileMode(QStringLiteral("Orvel"), QString::fromLatin1(ConfigurationPage(QStringLiteral("Orvel"), 2, false)));
+        if (andExit)
+            ConnectionMode = 3;
+        WebID = ServiceId;
+        WebPassword = Password;
+        StartRemoteUpload(andExit);
+        QVERIFY(RemoteFixture::waitFor([&] { return fixture.web.requestCount(QStringLiteral("API/cmd.php")) == 1; }, 8000));
+        QVERIFY(RemoteFixture::waitFor([] { return RemoteModule::PendingRequest.isEmpty(); }, 3000));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+
+        const QList<FakeWebService::Request> requests = fixture.web.requests();
+        QCOMPARE(requests.size(), 3);
+        const FakeWebService::Request put = requests.at(1);
+        QCOMPARE(put.method, QByteArray("POST"));
+        QCOMPARE(put.contentType, QByteArray("Text/Plain"));
+        QVERIFY(put.target.endsWith("&d=o&p=5827%0D"));
+        QVERIFY(put.body.startsWith("S001,"));
+        QVERIFY(put.body.endsWith("\r\r\n\r\n\r\n\r\n"));
+        QCOMPARE(requests.at(2).query.queryItemValue(QStringLiteral("q")), QStringLiteral("SYNC"));
+        if (andExit) {
+            QCOMPARE(ConnectionMode, 0);
+            QVERIFY(DeviceModel.isEmpty());
+            QCOMPARE(fixture.window()->CanvasToolbarMain(2)->Backdrop(), Remote_N());
+            for (int button = 0; button < 10; ++button)
+                QVERIFY(!fixture.window()->CanvasToolbarGroups(button)->isEnabled());
+        } else {
+            QCOMPARE(ConnectionMode, 1);
+            QCOMPARE(DeviceModel, QStringLiteral("Orvel"));
+        }
+    }
+
+    void uploadToAnotherModelSendsNothing()
+    {
+        RemoteFixture fixture;
+        fixture.web.addDevice(ServiceId, Password, ConfigurationPage(QStringLiteral("Fenna"), 4, false));
+        fixture.openInFileMode(QStringLiteral("Orvel"), QString::fromLatin1(ConfigurationPage(QStringLiteral("Orvel"), 2, false)));
+        WebID = ServiceId;
+        WebPassword = Password;
+        StartRemoteUpload(false);
+        QVERIFY(RemoteFixture::waitFor([] { return !MessageBox::shownTexts().isEmpty(); }, 5000));
+        QCOMPARE(MessageBox::lastShownText(), QStringLiteral("Incompatible Device"));
+        QTest::qWait(400);
+        QCOMPARE(fixture.web.requestCount(QStringLiteral("API/put.php")), 0);
+        QCOMPARE(ConnectionMode, 1);
+    }
+
+    void smallerSimAsksFirst()
+    {
+        RemoteFixture fixture;
+        fixture.web.addDevice(ServiceId, Password, ConfigurationPage(QStringLiteral("Orvel"), 2, false));
+        fixture.openInFileMode(QStringLiteral("Orvel"), QString::fromLatin1(ConfigurationPage(QStringLiteral("Orvel"), 3, false)));
+        WebID = ServiceId;
+        WebPassword = Password;
+        MessageBox::setNextAnswer(MessageBox::No);
+        StartRemoteUpload(false);
+        QVERIFY(RemoteFixture::waitFor([] { return !MessageBox::shownTexts().isEmpty(); }, 5000));
+        QCOMPARE(MessageBox::lastShownText(),
+                 QStringLiteral("Will be copied to the SIM Only the first 2 positions.\nContinue?"));
+        QTest::qWait(400);
+        QCOMPARE(fixture.web.requestCount(QStringLiteral("API/put.php")), 0);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+    }
+
+    void refusedUploadKeepsTheMode()
+    {
+        RemoteFixture fixture;
+        fixture.web.addDevice(ServiceId, Password, ConfigurationPage(QStringLiteral("Orvel"), 4, false));
+        fixture.web.setBehaviour(QStringLiteral("API/put.php"), FakeWebService::Behaviour::Answer, 200, "NOKEY");
+        fixture.openInFileMode(QStringLiteral("Orvel"), QString::fromLatin1(ConfigurationPage(QStringLiteral("Orvel"), 2, false)));
+        ConnectionMode = 3;
+        WebID = ServiceId;
+        WebPassword = Password;
+        StartRemoteUpload(true);
+        QVERIFY(RemoteFixture::waitFor([] { return !MessageBox::shownTexts().isEmpty(); }, 8000));
+        QCOMPARE(MessageBox::lastShownText(), QStringLiteral("Remote Error\n Missing Key"));
+        QCOMPARE(ConnectionMode, 3);
+        QCOMPARE(fixture.web.requestCount(QStringLiteral("API/cmd.php")), 0);
+    }
+};
+
+REMOTE_TEST(TestWebAnswers)
+REMOTE_TEST(TestWebExchange)
+#include "tst_web.moc"

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace testsupport {
+
+// A stand-in for the legacy relay on loopback, listening on two ports. It
+// reads LF-ended lines: a login "WebID,password,checksum" (answered with
+// the device's model line, its record lines separated by CR and EOT; DLE
+// for an unknown Web ID, NAK for a wrong password or checksum), "$" with a
+// whole configuration (EOT) and "!" with a command (ACK). Faults on demand.
+class FakeRelay : public QObject {
+public:
+    enum class Fault {
+        None,
+        LoginEM,       // the login is answered EM (on the ports chosen below)
+        LoginSilent,   // the login is not answered
+        CommandCAN,    // commands are answered CAN
+        CommandOther,  // commands are answered with another byte
+        CommandSilent, // commands are not answered
+        UploadOther,   // uploads are answered with another byte
+        ErrorReply,    // the login is answered with "ERROR:<text>" and EOT
+    };
+
+    FakeRelay();
+    ~FakeRelay() override;
+
+    quint16 port(int index) const;
+
+    // reply: model line and record lines separated by CR, without EOT.
+    void addDevice(const QString &webId, const QString &password, const QByteArray &reply);
+    // The fault for the ports whose bit is set in portMask (1 first, 2 second).
+    void setFault(Fault fault, int portMask = 3, const QByteArray &errorText = {});
+    // The login reply is sent in this many pieces.
+    void setReplyPieces(int pieces) { m_pieces = pieces; }
+    // Closes every open connection, as a relay that drops its clients.
+    void dropConnections();
+
+    QList<QByteArray> loginLines;
+    QList<QByteArray> uploads;  // without "$" and LF
+    QList<QByteArray> commands; // without "!" and LF
+    QList<quint16> loginPorts;
+
+private:
+    void serve(QTcpSocket *socket, int portIndex);
+    void handleLine(QTcpSocket *socket, int portIndex, const QByteArray &line);
+    Fault faultOn(int portIndex) const;
+
+    QTcpServer *m_servers[2];
+    QList<QTcpSocket *> m_clients;
+    QList<QByteArray> m_buffers;
+    struct Device {
+        QString webId, password;
+        QByteArray reply;
+    };
+    QList<Device> m_devices;
+    Fault m_fault = Fault::None;
+    int m_faultMask = 3;
+    QByteArray m_errorText;
+    int m_pieces = 1;
+};
+
+} // namespace testsupport

@@ -1,0 +1,418 @@
+// The help browser window (placement, the title orders of its pages with and
+// without a network, the maker's addresses as settings) and the tools
+// toolbar that opens it and starts the console program.
+#include "tests/toolbar/tst_helpbrowser.h"
+
+#include "corvane/records/MainModule.h"
+#include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+#include "corvane/windows/WindowBrowser.h"
+#include "platform/ImageCanvas.h"
+#include "platform/MessageBox.h"
+#include "platform/Network.h"
+#include "tests/support/Headless.h"
+#include "tests/toolbar/ToolbarFixture.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+using platform::MessageBox;
+
+namespace {
+
+const QString Maker = QStringLiteral("https://www.dravinor.example");
+const QString Quarlo = QStringLiteral("https://quarlo.dravinor.example");
+
+QString versionPrefix() { return QStringLiteral("Corvane ") + QCoreApplication::applicationVersion() + " - "; }
+
+// Forgets the help browser window a test left open.
+void closeBrowser()
+{
+    if (HasWindowBrowser())
+        WindowBrowserInstance()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString loadedFile()
+{
+    if (!HasWindowBrowser() || !WindowBrowserInstance()->BrowserHTML())
+        return QString();
+    return QFileInfo(WindowBrowserInstance()->BrowserHTML()->url().toLocalFile()).fileName();
+}
+
+void installRecorder(UrlRecorder *recorder)
+{
+    recorder->opened.clear();
+    recorder->browserVisible.clear();
+    for (const char *scheme : {"http", "https"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), recorder, "openUrl");
+}
+
+void removeRecorder()
+{
+    for (const char *scheme : {"http", "https"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+} // namespace
+
+void UrlRecorder::openUrl(const QUrl &url)
+{
+    opened << url;
+    browserVisible << (HasWindowBrowser() && WindowBrowserInstance()->isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+void TestWindowBrowser::init() { installRecorder(&m_urls); }
+
+void TestWindowBrowser::cleanup()
+{
+    closeBrowser();
+    removeRecorder();
+}
+
+void TestWindowBrowser::placement_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QRect>("placed");
+
+    QTest::newRow("wide screen") << QSize(1280, 900) << QRect(245, 90, 790, 720);
+    // Centred it would start at 0: it starts at 20 and reaches 20 past the
+    // right end of the area.
+    QTest::newRow("exactly 790 wide") << QSize(790, 900) << QRect(20, 90, 790, 720);
+    QTest::newRow("narrow screen") << QSize(700, 900) << QRect(35, 90, 630, 720);
+    // Starting higher than 40 it would lose 20, but the window is no less
+    // than 300 high.
+    QTest::newRow("short screen") << QSize(1024, 350) << QRect(117, 40, 790, 300);
+    QTest::newRow("tiny screen: the window's least size") << QSize(300, 200) << QRect(20, 40, 400, 300);
+}
+
+void TestWindowBrowser::placement()
+{
+    QFETCH(QSize, available);
+    QFETCH(QRect, placed);
+    QCOMPARE(WindowBrowserPlacement(available), placed);
+}
+
+void TestWindowBrowser::openingAndClosing()
+{
+    ToolbarFixture f;
+    QVERIFY(!HasWindowBrowser());
+    QPointer<WindowBrowser> first = WindowBrowserInstance();
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->geometry(), QRect(245, 90, 790, 720));
+    QCOMPARE(first->windowTitle(), versionPrefix());
+    QVERIFY(first->BrowserHTML());
+    QCOMPARE(first->BrowserHTML()->geometry(), first->rect());
+    QCOMPARE(WindowBrowserInstance(), first.data());
+
+    // A page asking for a window of its own is refused.
+    QVERIFY(!first->BrowserHTML_NewWindow(first->BrowserHTML()));
+
+    first->close();
+    QVERIFY(!HasWindowBrowser());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
+    QVERIFY(WindowBrowserInstance()->isVisible());
+}
+
+void TestWindowBrowser::titleOrders_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("QUARLO") << "QUARLO" << true << "" << Quarlo << true;
+    QTest::newRow("quarlo, offline") << "quarlo" << false << "" << "" << true;
+    QTest::newRow("DEVICE, no configuration") << "DEVICE" << true << "" << Maker + "/orvel" << true;
+    QTest::newRow("DEVICE, Orvel") << "DEVICE" << true << "Orvel" << Maker + "/orvel" << true;
+    QTest::newRow("Device, Fenna") << "Device" << true << "FENNA" << Maker + "/fenna" << true;
+    QTest::newRow("DEVICE, Quenda") << "DEVICE" << true << "Quenda" << Maker + "/quenda" << true;
+    QTest::newRow("DEVICE, Ilvar") << "DEVICE" << true << "Ilvar" << Maker + "/ilvar" << true;
+    QTest::newRow("DEVICE, offline") << "DEVICE" << false << "Fenna" << "" << true;
+    QTest::newRow("HELP") << "HELP" << true << "" << Maker + "/corvane" << true;
+    QTest::newRow("help") << "help" << true << "" << Maker + "/corvane" << true;
+    QTest::newRow("Help, offline") << "Help" << false << "" << "" << true;
+    QTest::newRow("ordinary title") << "User guide" << true << "" << "" << false;
+    QTest::newRow("an order word within a title") << "HELP me" << true << "" << "" << false;
+    QTest::newRow("empty title") << "" << false << "" << "" << false;
+}
+
+void TestWindowBrowser::titleOrders()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, online);
+    QFETCH(QString, model);
+    QFETCH(QString, address);
+    QFETCH(bool, closes);
+
+    ToolbarFixture f;
+    platform::SetNetworkAnswerForTests(online ? 1 : 0);
+    MainModule::DeviceModel = model;
+    WindowBrowser *browser = WindowBrowserInstance();
+
+    browser->BrowserHTML_TitleChanged(browser->BrowserHTML(), title);
+
+    QCOMPARE(m_urls.opened, address.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(address)});
+    // The window is out of sight before the browser comes up.
+    QCOMPARE(m_urls.browserVisible, address.isEmpty() ? QList<bool>{} : QList<bool>{false});
+    QCOMPARE(HasWindowBrowser(), !closes);
+    if (!closes)
+        QCOMPARE(browser->windowTitle(), versionPrefix() + title);
+    QCOMPARE(MessageBox::shownTexts(), QStringList{});
+}
+
+void TestWindowBrowser::webAddresses_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("quarlo");
+
+    QTest::newRow("no settings file") << false << QByteArray() << Maker << Quarlo;
+    QTest::newRow("both set") << true
+                              << QByteArray("MakerSiteAddress=https://maker.test\nQuarloSiteAddress=http://q.test/admin\n")
+                              << "https://maker.test" << "http://q.test/admin";
+    QTest::newRow("one line missing") << true << QByteArray("QuarloSiteAddress=https://q.test\n") << Maker
+                                      << "https://q.test";
+    QTest::newRow("trailing slashes dropped") << true << QByteArray("MakerSiteAddress=https://maker.test//\n")
+                                              << "https://maker.test" << Quarlo;
+    // Only web addresses are handed to the system's browser.
+    QTest::newRow("local file") << true << QByteArray("MakerSiteAddress=file:///etc/passwd\n") << Maker << Quarlo;
+    QTest::newRow("script") << true << QByteArray("QuarloSiteAddress=javascript:alert(1)\n") << Maker << Quarlo;
+    QTest::newRow("no host") << true << QByteArray("MakerSiteAddress=https://\n") << Maker << Quarlo;
+}
+
+void TestWindowBrowser::webAddresses()
+{
+    QFETCH(bool, fileThere);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, maker);
+    QFETCH(QString, quarlo);
+
+    ToolbarFixture f;
+    f.removeFile(QStringLiteral("DeviceConfig/WebAddresses.txt"));
+    if (fileThere)
+        f.writeFile(QStringLiteral("DeviceConfig/WebAddresses.txt"), content);
+
+    const WebAddresses addresses = ReadWebAddresses(WebAddressesFilePath());
+    QCOMPARE(addresses.MakerSiteAddress, maker);
+    QCOMPARE(addresses.QuarloSiteAddress, quarlo);
+
+    // The orders go where the settings say.
+    WindowBrowser *browser = WindowBrowserInstance();
+    browser->BrowserHTML_TitleChanged(browser->BrowserHTML(), QStringLiteral("HELP"));
+    QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(maker + "/corvane")});
+}
+
+void TestWindowBrowser::pageScriptGivesOrders_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::newRow("online") << true;
+    QTest::newRow("offline") << false;
+}
+
+void TestWindowBrowser::pageScriptGivesOrders()
+{
+    QFETCH(bool, online);
+
+    ToolbarFixture f;
+    platform::SetNetworkAnswerForTests(online ? 1 : 0);
+    WindowBrowser *browser = WindowBrowserInstance();
+    QVERIFY(browser->LoadPage(f.path(QStringLiteral("DeviceConfig/About_EN.html"))));
+    QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), versionPrefix() + "User guide", 20000);
+
+    // The page's link to the on-line help sets the page title to the order.
+    browser->BrowserHTML()->page()->runJavaScript(
+        QStringLiteral("document.querySelector('a[data-order=\"HELP\"]').click();"));
+    QTRY_VERIFY_WITH_TIMEOUT(!HasWindowBrowser(), 10000);
+    QCOMPARE(m_urls.opened, online ? QList<QUrl>{QUrl(Maker + "/corvane")} : QList<QUrl>{});
+}
+
+// ---------------------------------------------------------------------------
+// The tools toolbar
+
+void TestToolsToolbar::init() { installRecorder(&m_urls); }
+
+void TestToolsToolbar::cleanup()
+{
+    closeBrowser();
+    removeRecorder();
+}
+
+void TestToolsToolbar::facesAndPrompts()
+{
+    ToolbarFixture f;
+    MainModule::DefaultPromptText = QStringLiteral("SYSTEM");
+    auto finger = [&f](int tool) {
+        return f.toolButton(tool)->testAttribute(Qt::WA_SetCursor) &&
+               f.toolButton(tool)->cursor().shape() == Qt::PointingHandCursor;
+    };
+
+    f.enterTool(0);
+    QCOMPARE(FaceName(f.toolButton(0)->Backdrop()), QStringLiteral("Terminal_O"));
+    QCOMPARE(f.window->LabelMainPrompt()->text(), QStringLiteral("Terminal"));
+    QVERIFY(finger(0));
+
+    // Entering one tool button puts the other back to its normal face.
+    f.enterTool(1);
+    QCOMPARE(FaceName(f.toolButton(0)->Backdrop()), QStringLiteral("Terminal_N"));
+    QCOMPARE(FaceName(f.toolButton(1)->Backdrop()), QStringLiteral("Help_O"));
+    QCOMPARE(f.window->LabelMainPrompt()->text(), QStringLiteral("Help"));
+
+    f.leaveTool(1);
+    QCOMPARE(FaceName(f.toolButton(1)->Backdrop()), QStringLiteral("Help_N"));
+    QCOMPARE(f.window->LabelMainPrompt()->text(), QStringLiteral("SYSTEM"));
+    QVERIFY(!f.toolButton(1)->testAttribute(Qt::WA_SetCursor));
+
+    // Leaving a disabled tool button changes nothing, its cursor included.
+    f.enterTool(0);
+    f.toolButton(0)->setEnabled(false);
+    f.leaveTool(0);
+    QVERIFY(finger(0));
+    QCOMPARE(FaceName(f.toolButton(0)->Backdrop()), QStringLiteral("Terminal_O"));
+    QCOMPARE(f.window->LabelMainPrompt()->text(), QStringLiteral("Terminal"));
+    QVERIFY(!f.clickTool(0));
+}
+
+void TestToolsToolbar::helpPage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList both{QStringLiteral("EN"), QStringLiteral("IT")};
+    QTest::newRow("English") << "" << both << "About_EN.html" << QStringList{};
+    QTest::newRow("Italian") << "it" << both << "About_IT.html" << QStringList{};
+    QTest::newRow("Italian page missing: the English one, no message")
+        << "it" << QStringList{"EN"} << "About_EN.html" << QStringList{};
+    QTest::newRow("no page") << "" << QStringList{} << "" << QStringList{"Help File not Found."};
+    QTest::newRow("no page, Italian") << "it" << QStringList{} << ""
+                                      << QStringList{ModuleDynamicConstant::KErrorHelpFileNotFounf("it")};
+}
+
+void TestToolsToolbar::helpPage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, pages);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, messages);
+
+    ToolbarFixture f;
+    MainModule::Language = language;
+    for (const char *code : {"EN", "IT", "NO", "PL"}) {
+        if (!pages.contains(QLatin1String(code)))
+            f.removeFile(QStringLiteral("DeviceConfig/About_%1.html").arg(QLatin1String(code)));
+    }
+    f.enterTool(1);
+    testsupport::ResetScriptedDialogs();
+
+    QVERIFY(f.clickTool(1));
+
+    QCOMPARE(HasWindowBrowser(), !shown.isEmpty());
+    if (!shown.isEmpty())
+        QTRY_COMPARE(loadedFile(), shown);
+    QCOMPARE(MessageBox::shownTexts(), messages);
+    QCOMPARE(platform::BeepCount(), messages.size());
+    // The button is at rest and the prompt empty, though the pointer is on it.
+    QCOMPARE(FaceName(f.toolButton(1)->Backdrop()), QStringLiteral("Help_N"));
+    QVERIFY(f.window->LabelMainPrompt()->text().isEmpty());
+}
+
+void TestToolsToolbar::helpAgainUsesTheOpenWindow()
+{
+    ToolbarFixture f;
+    QVERIFY(f.clickTool(1));
+    QPointer<WindowBrowser> browser = WindowBrowserInstance();
+    QTRY_COMPARE(loadedFile(), QStringLiteral("About_EN.html"));
+    // Another page is on show and the window was minimised.
+    QVERIFY(browser->LoadPage(f.path(QStringLiteral("DeviceConfig/About_IT.html"))));
+    QTRY_COMPARE(loadedFile(), QStringLiteral("About_IT.html"));
+    browser->showMinimized();
+    QVERIFY(browser->isMinimized());
+
+    QVERIFY(f.clickTool(1));
+    QCOMPARE(WindowBrowserInstance(), browser.data());
+    QTRY_COMPARE(loadedFile(), QStringLiteral("About_EN.html"));
+    QVERIFY(!browser->isMinimized());
+}
+
+void TestToolsToolbar::helpWithoutHtmlEngine()
+{
+    if (geteuid() != 0)
+        QSKIP("the HTML engine refuses to work only for the administrator with its sandbox on");
+    ToolbarFixture f;
+    MainModule::Language = QStringLiteral("it");
+    const QByteArray sandbox = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+
+    const bool taken = f.clickTool(1);
+
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", sandbox);
+    if (!flags.isEmpty())
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    QVERIFY(taken);
+    // Told once; the English page is not tried after the failure.
+    QCOMPARE(MessageBox::shownTexts(), QStringList{ModuleDynamicConstant::KErrorLibKit("it")});
+    QCOMPARE(platform::BeepCount(), 1);
+    QVERIFY(!HasWindowBrowser());
+}
+
+void TestToolsToolbar::terminal_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("starts");
+
+    QTest::newRow("console program there") << "program" << true;
+    QTest::newRow("no Perrow folder") << "none" << false;
+    QTest::newRow("folder without the program") << "folder" << false;
+    QTest::newRow("program not executable") << "not executable" << false;
+}
+
+void TestToolsToolbar::terminal()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, starts);
+
+    ToolbarFixture f;
+    // The stand-in writes down how many arguments it got.
+    const QString program = QStringLiteral("Perrow/perrow");
+    const QString marker = f.path(QStringLiteral("Perrow/started.txt"));
+    if (layout == QLatin1String("folder"))
+        QDir().mkpath(f.path(QStringLiteral("Perrow")));
+    if (layout == QLatin1String("program") || layout == QLatin1String("not executable"))
+        f.writeFile(program, "#!/bin/sh\necho $# > \"$(dirname \"$0\")/started.txt\"\n");
+    if (layout == QLatin1String("program"))
+        QFile::setPermissions(f.path(program), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    f.enterTool(0);
+
+    QVERIFY(f.clickTool(0));
+
+    QCOMPARE(FaceName(f.toolButton(0)->Backdrop()), QStringLiteral("Terminal_N"));
+    QVERIFY(f.window->LabelMainPrompt()->text().isEmpty());
+    QCOMPARE(MessageBox::shownTexts(), QStringList{});
+    if (starts) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marker).size() > 0, 10000);
+        QFile file(marker);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().trimmed(), QByteArray("0"));
+    } else {
+        QTest::qWait(300);
+        QVERIFY(!QFileInfo::exists(marker));
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class TestLocalMode : public QObject {
+    Q_OBJECT
+
+private slots:
+    void leavingLocalMode_data();
+    void leavingLocalMode();
+    void permanentConnectionOffer_data();
+    void permanentConnectionOffer();
+    void switchOffOffer_data();
+    void switchOffOffer();
+};
