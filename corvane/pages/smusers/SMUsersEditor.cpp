@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 
 namespace SMUsersEditor {
 
@@ -234,8 +235,12 @@ void SMUsersPage::TFSMUsersEditNumber_LostFocus(QLineEdit *control)
     control->setText(MainModule::FilterPhoneInput(control->text(), false));
     if (!MainModule::IsValidUserNumber(control->text())) {
         platform::Beep();
-        control->selectAll();
-        control->setFocus(Qt::OtherFocusReason);
+        // The field drops its selection once it has lost the focus; take
+        // both back right after.
+        QTimer::singleShot(0, control, [control] {
+            control->selectAll();
+            control->setFocus(Qt::OtherFocusReason);
+        });
     }
 }
 
