@@ -1,31 +1,85 @@
 #pragma once
 
-// The SM users page module: the state and the record operations of the page.
+#include <QString>
+
+class QVariant;
+
+// The SM users page module: the users stored in the phone book of the
+// device's SIM card, one row of SMUsersListbox per record (column 0 the
+// record ID S001 to S999, column 1 the name, column 2 the number). The cell
+// tag of column 0 is the row's change mark: red while the record was refused
+// by the last whole-configuration write and not written since.
 namespace ModuleSMUsers {
 
 // Row of the page list whose record the edit pane shows; -1 none.
 extern int SelectedRow;
 
-// The first row of the page list whose name (column 1) is empty, -1 when the
-// list has no rows or no such row.
+// The record line of the row: its ID, then the name and the number escaped
+// ("," as \2C, the double quote as \22); empty fields stay.
+QString SMUsersRecordLineOfRow(int row);
+
+// The first row whose name is empty, -1 when there is none. Rows of
+// records the model lacks are passed over: a record put there would not be
+// kept in the configuration.
 int FirstEmptySMUsersRow();
 
-// Fills the edit pane (record ID, name, number) from the row SelectedRow;
-// clears RowEditPending.
+// Fills the form from the row SelectedRow: the fields whose cell is marked
+// not applicable hidden with their labels, the record ID into the header,
+// name and number unchanged. Clears RowEditPending. Nothing with no rows.
 void ShowSMUsersRecord();
 
-// Empties the record of the list's selected row after "Are You Sure?".
-void DeleteSMUsersRecord();
+// The page's mark bar back to the window's colour, every row's mark cleared.
+void ClearSMUsersChangeMarks();
+// Clears the row's mark; the bar goes back to the window's colour when no
+// row of the page is marked any more.
+void ClearSMUsersRowMark(int row);
+// Whether a column-0 cell tag is the red change mark.
+bool IsChangeMark(const QVariant &tag);
 
-// Stores the pane's name and number, after "Are You Sure?", into the first
-// empty row (a clone, which then becomes the selected row) or into the row
-// SelectedRow (a confirm).
+// Writes the form's name and number into the row SelectedRow (false) or
+// into the first empty row (true, a clone, which then becomes the selected
+// row), after "Are You Sure?". Local mode sends the record to the device
+// and wants its "#WRITE=" echo; Remote mode from firmware 5 sends it
+// through the relay; otherwise only the row changes. A refused or failed
+// transfer leaves the rows as they were.
 void WriteSMUsersRecord(bool toFirstEmptyRow);
 
-// Whether the pane may be written: a name without double quote or comma, and
-// a number, when shown and given, that an SM user may have. The first
-// failing field is refused (beep, text selected, focus).
+// Empties the record of the list's selected row after "Are You Sure?",
+// carried to the device or relay as a write is.
+void DeleteSMUsersRecord();
+
+// Empties every record of the page after the pending edit and the user's
+// consent, on the device's page first in Local and Remote mode.
+void DeleteAllSMUsers();
+
+// Reads the page again from the device of the Local session and rebuilds
+// the rows from its answer; an answer without records leaves them.
+void ReadSMUsersPage();
+
+// The start-up value of SelectedRow.
+void InitSelectedSMUsersRow();
+
+// Whether the form may be written: a name that is not empty and holds no
+// double quote and no comma, and, while the number field is shown, a number
+// that is empty or an SM user's number. The first failing field is refused
+// (beep, text selected, focus).
 bool ValidateEditSMUsers();
+
+// The command texts (pure). Local: the record line in quotes, fields escaped,
+// ended by CR; an empty name and number give the bare record ID (a delete).
+// The relay's carries the fields unescaped and no CR.
+QString LocalWriteCommand(const QString &recordId, const QString &name, const QString &number);
+QString LocalDeleteCommand(const QString &recordIdOrPage);
+QString RelayWriteCommand(const QString &recordId, const QString &name, const QString &number);
+QString RelayDeleteCommand(const QString &recordIdOrPage);
+// Whether a field can travel unescaped in a relay command without changing
+// it: no double quote, no comma, no control character.
+bool IsRelayField(const QString &field);
+
+// The record lines text of a page read's answer (pure): empty for an answer
+// of "OK" alone; otherwise the "#READ=" framing taken off, LF dropped and a
+// final CR "OK" cut, one record line per CR.
+QString PageReadAnswerText(const QString &reply);
 
 void resetForTests();
 

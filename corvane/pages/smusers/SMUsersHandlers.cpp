@@ -1,7 +1,8 @@
-// The handlers of the SM users page's controls. The edit toolbar's handlers
+// The handlers of the SM users page's list pane. The edit toolbar's handlers
 // hand their member to the shared edit toolbar; each of the others still takes
 // its least form: it does nothing, and one that answers with a Boolean answers
-// false, so the control goes on as it would without a handler.
+// false, so the control goes on as it would without a handler. The form's
+// handlers are in SMUsersEditor.cpp.
 #include "corvane/pages/smusers/SMUsersPage.h"
 
 #include "corvane/pages/common/EditToolbar.h"
@@ -43,76 +44,4 @@ void SMUsersPage::CanvasEditSMUsers_MouseEnter(platform::ImageCanvas *control)
 bool SMUsersPage::CanvasEditSMUsers_MouseDown(platform::ImageCanvas *control, int, int)
 {
     return pages::EditToolbarDown(control, EditToolbar(this));
-}
-
-// Record form
-
-void SMUsersPage::LblGroupSMUserPrompt1_Open(QLabel *)
-{
-}
-
-void SMUsersPage::LblSMUsersEditName_Open(QLabel *)
-{
-}
-
-bool SMUsersPage::TFSMUsersEditName_KeyDown(QLineEdit *, const QString &)
-{
-    return false;
-}
-
-void SMUsersPage::TFSMUsersEditName_TextChange(QLineEdit *)
-{
-}
-
-bool SMUsersPage::TFSMUsersEditName_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
-{
-    return false;
-}
-
-bool SMUsersPage::TFSMUsersEditName_ContextualMenuAction(QLineEdit *, QAction *)
-{
-    return false;
-}
-
-void SMUsersPage::TFSMUsersEditName_Open(QLineEdit *)
-{
-}
-
-void SMUsersPage::TFSMUsersEditName_LostFocus(QLineEdit *)
-{
-}
-
-void SMUsersPage::LblSMUsersEditNumber_Open(QLabel *)
-{
-}
-
-bool SMUsersPage::TFSMUsersEditNumber_KeyDown(QLineEdit *, const QString &)
-{
-    return false;
-}
-
-void SMUsersPage::TFSMUsersEditNumber_TextChange(QLineEdit *)
-{
-}
-
-bool SMUsersPage::TFSMUsersEditNumber_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
-{
-    return false;
-}
-
-bool SMUsersPage::TFSMUsersEditNumber_ContextualMenuAction(QLineEdit *, QAction *)
-{
-    return false;
-}
-
-void SMUsersPage::TFSMUsersEditNumber_LostFocus(QLineEdit *)
-{
-}
-
-void SMUsersPage::TFSMUsersEditNumber_Open(QLineEdit *)
-{
-}
-
-void SMUsersPage::LblSMUsersDescription_Open(QLabel *)
-{
 }

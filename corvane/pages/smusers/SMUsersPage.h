@@ -77,6 +77,9 @@ protected:
     void OpenSMUsersPageControls();
 
 private:
+    // Places, looks, limits and start texts of the record form's controls.
+    void LayOutSMUsersForm();
+
     pages::ControlEvents m_events;
     pages::ControlSet<platform::ImageCanvas> m_CanvasButtonGroupSMUsers;
     platform::ListBox *m_SMUsersListbox = nullptr;
