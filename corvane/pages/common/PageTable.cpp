@@ -17,7 +17,7 @@
 #include "corvane/pages/schedule/ModuleSchedule.h"
 #include "corvane/pages/schedule/ScheduleOperations.h"
 #include "corvane/pages/smusers/ModuleSMUsers.h"
-#include "corvane/pages/smusers/SMUsersOperations.h"
+#include "corvane/pages/smusers/ModuleSMUsers.h"
 #include "corvane/pages/system/ModuleSystem.h"
 #include "corvane/pages/system/SystemOperations.h"
 #include "corvane/records/MainModule.h"
