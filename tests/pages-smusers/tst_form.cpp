@@ -81,7 +81,12 @@ private slots:
         // Design places are in window coordinates; the page area starts at (10, 75).
         QCOMPARE(Name()->geometry(), QRect(415, 55, 350, 22));
         QCOMPARE(Number()->geometry(), QRect(415, 83, 350, 22));
-        QCOMPARE(w->LblSMUserIndex()->geometry(), QRect(689, 4, 76, 37));
+        // The index label keeps its distance from the page's right edge
+        // (689 on the 774 wide page of the design), whatever the window's width.
+        QLabel *index = w->LblSMUserIndex();
+        QCOMPARE(index->parentWidget()->width() - index->x(), 774 - 689);
+        QCOMPARE(index->geometry().topLeft().y(), 4);
+        QCOMPARE(index->size(), QSize(76, 37));
         QCOMPARE(NextTabStop(List()), static_cast<QWidget *>(Name()));
         QCOMPARE(NextTabStop(Name()), static_cast<QWidget *>(Number()));
         // The open handlers emptied the fillers; the number waits for a name.
