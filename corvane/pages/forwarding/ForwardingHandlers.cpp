@@ -1,7 +1,8 @@
-// The handlers of the Forwarding page's controls. The edit toolbar's handlers
+// The handlers of the Forwarding page's list pane. The edit toolbar's handlers
 // hand their member to the shared edit toolbar; each of the others still takes
 // its least form: it does nothing, and one that answers with a Boolean answers
-// false, so the control goes on as it would without a handler.
+// false, so the control goes on as it would without a handler. The record
+// form's handlers are in ForwardingEditor.cpp.
 #include "corvane/pages/forwarding/ForwardingPage.h"
 
 #include "corvane/pages/common/EditToolbar.h"
@@ -25,127 +26,6 @@ pages::EditToolbar EditToolbar(ForwardingPage *page)
 }
 
 } // namespace
-
-// Heading
-
-void ForwardingPage::LblGroupForwardingPrompt1_Open(QLabel *)
-{
-}
-
-// Record form
-
-void ForwardingPage::LblFarwardingEditRecipient_Open(QLabel *)
-{
-}
-
-void ForwardingPage::TFFarwardingEditRecipient_TextChange(QLineEdit *)
-{
-}
-
-bool ForwardingPage::TFFarwardingEditRecipient_ContextualMenuAction(QLineEdit *, QAction *)
-{
-    return false;
-}
-
-bool ForwardingPage::TFFarwardingEditRecipient_KeyDown(QLineEdit *, const QString &)
-{
-    return false;
-}
-
-void ForwardingPage::TFFarwardingEditRecipient_LostFocus(QLineEdit *)
-{
-}
-
-bool ForwardingPage::TFFarwardingEditRecipient_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
-{
-    return false;
-}
-
-void ForwardingPage::TFFarwardingEditRecipient_Open(QLineEdit *)
-{
-}
-
-void ForwardingPage::LblForwardingEditSender_Open(QLabel *)
-{
-}
-
-bool ForwardingPage::TFForwardingEditSender_KeyDown(QLineEdit *, const QString &)
-{
-    return false;
-}
-
-void ForwardingPage::TFForwardingEditSender_TextChange(QLineEdit *)
-{
-}
-
-bool ForwardingPage::TFForwardingEditSender_ContextualMenuAction(QLineEdit *, QAction *)
-{
-    return false;
-}
-
-void ForwardingPage::TFForwardingEditSender_LostFocus(QLineEdit *)
-{
-}
-
-bool ForwardingPage::TFForwardingEditSender_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
-{
-    return false;
-}
-
-void ForwardingPage::TFForwardingEditSender_Open(QLineEdit *)
-{
-}
-
-void ForwardingPage::RBForwardingEditOpAND_Action(QRadioButton *)
-{
-}
-
-void ForwardingPage::RBForwardingEditOpAND_Open(QRadioButton *)
-{
-}
-
-void ForwardingPage::RBForwardingEditOpOR_Action(QRadioButton *)
-{
-}
-
-void ForwardingPage::RBForwardingEditOpOR_Open(QRadioButton *)
-{
-}
-
-void ForwardingPage::LblForwardingEditKeyword_Open(QLabel *)
-{
-}
-
-void ForwardingPage::TFForwardingEditKeyword_Open(QLineEdit *)
-{
-}
-
-void ForwardingPage::TFForwardingEditKeyword_TextChange(QLineEdit *)
-{
-}
-
-bool ForwardingPage::TFForwardingEditKeyword_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
-{
-    return false;
-}
-
-bool ForwardingPage::TFForwardingEditKeyword_ContextualMenuAction(QLineEdit *, QAction *)
-{
-    return false;
-}
-
-void ForwardingPage::TFForwardingEditKeyword_LostFocus(QLineEdit *)
-{
-}
-
-bool ForwardingPage::TFForwardingEditKeyword_KeyDown(QLineEdit *, const QString &)
-{
-    return false;
-}
-
-void ForwardingPage::LblForwardingDescription_Open(QLabel *)
-{
-}
 
 // List pane
 

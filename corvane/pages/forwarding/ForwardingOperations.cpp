@@ -1,14 +1,22 @@
 #include "corvane/pages/forwarding/ForwardingOperations.h"
 
-#include "corvane/pages/common/PageOperations.h"
-#include "corvane/pages/common/PageTable.h"
+#include "corvane/pages/forwarding/ModuleForwarding.h"
+#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/shell/WindowMain.h"
 
 namespace ModuleForwarding {
 
-void ReadForwardingPage() { pages::ReadPageFromDevice(pages::ForwardingPageIndex); }
+namespace {
+constexpr int ThisPage = 8;
+}
 
-void DeleteAllForwarding() { pages::DeleteAllRecordsOfPage(pages::ForwardingPageIndex); }
+void ReadForwardingPage() { RecordExchange::ReadPage(ThisPage, &SelectedRow); }
 
-void ClearForwardingChangeMarks() { pages::ClearChangeMarksOfPage(pages::ForwardingPageIndex); }
+void DeleteAllForwarding() { RecordExchange::DeleteAllRecords(ThisPage, &SelectedRow, ShowForwardingRecord); }
+
+void ClearForwardingChangeMarks()
+{
+    RecordExchange::ClearChangeMarks(WindowMainInstance()->ForwardingListbox(), ThisPage);
+}
 
 } // namespace ModuleForwarding

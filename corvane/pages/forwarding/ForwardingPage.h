@@ -96,6 +96,14 @@ protected:
     void OpenForwardingPageControls();
 
 private:
+    // The places, looks, limits, samples and captions of the form's controls.
+    void LayOutForwardingForm();
+
+    // Refuses a field that the focus leaves: beep, text selected, focus back.
+    void RefuseLeftField(QLineEdit *field);
+
+    // A refused field is taking the focus back.
+    bool m_refusingField = false;
     pages::ControlEvents m_events;
     QLabel *m_LblGroupForwardingPrompt1 = nullptr;
     platform::ImageCanvas *m_CanvasFarwardingIcon = nullptr;

@@ -2,9 +2,15 @@
 
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/common/RecordRows.h"
+#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/records/ConfigurationText.h"
+#include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
+#include "platform/ListBox.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace ModuleForwarding {
 
@@ -12,37 +18,118 @@ int SelectedRow = -1;
 
 namespace {
 
+constexpr int ThisPage = 8;
 constexpr int KeywordCount = 5;
+constexpr int FirstKeywordColumn = 4;
 
-pages::RecordPage Page()
+platform::ListBox *List() { return WindowMainInstance()->ForwardingListbox(); }
+
+bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
+
+bool FieldAbsent(int row, int column)
 {
-    WindowMain *w = WindowMainInstance();
-    pages::RecordPage page{w->ForwardingListbox(),
-                           &SelectedRow,
-                           w->LblForwardingIndex(),
-                           {pages::TextField(1, w->TFFarwardingEditRecipient()),
-                            pages::TextField(2, w->TFForwardingEditSender()),
-                            pages::ChoiceOf(3, w->RBForwardingEditOpOR(), QStringLiteral("O"),
-                                            w->RBForwardingEditOpAND(), QStringLiteral("A"))}};
-    for (int keyword = 0; keyword < KeywordCount; ++keyword)
-        page.fields.push_back(pages::TextField(4 + keyword, w->TFForwardingEditKeyword(keyword)));
-    return page;
+    return List()->CellTag(row, column).toString().compare(QLatin1String("z"), Qt::CaseInsensitive) == 0;
 }
 
 bool Given(QLineEdit *field) { return pages::IsShownOnPage(field) && !field->text().isEmpty(); }
 
+// The pane as a record: the record ID, the recipient, the sender, the
+// operator and the five keywords.
+QStringList PaneRecord(const QString &id)
+{
+    WindowMain *w = WindowMainInstance();
+    QStringList record{id, RecordExchange::FieldText(w->TFFarwardingEditRecipient()->text()),
+                       RecordExchange::FieldText(w->TFForwardingEditSender()->text()),
+                       w->RBForwardingEditOpOR()->isChecked() ? QStringLiteral("O") : QStringLiteral("A")};
+    for (int keyword = 0; keyword < KeywordCount; ++keyword)
+        record << RecordExchange::FieldText(w->TFForwardingEditKeyword(keyword)->text());
+    return record;
+}
+
 } // namespace
 
-int FirstEmptyForwardingRow() { return pages::FirstFreeRow(WindowMainInstance()->ForwardingListbox()); }
+QString ForwardingRecordLineOfRow(int row) { return MainModule::RecordLineOfRow(List(), row); }
 
-void ShowForwardingRecord() { pages::ShowRowRecord(Page()); }
+int FirstEmptyForwardingRow() { return pages::FirstFreeRow(List()); }
 
-void DeleteForwardingRecord() { pages::DeleteRowRecord(Page(), ShowForwardingRecord); }
+void ShowForwardingRecord()
+{
+    WindowMain *w = WindowMainInstance();
+    platform::ListBox *list = List();
+    const int row = SelectedRow;
+    if (IsRow(row)) {
+        const auto showColumn = [row](int column, QWidget *first, QWidget *second) {
+            const bool shown = !FieldAbsent(row, column);
+            first->setVisible(shown);
+            second->setVisible(shown);
+        };
+        showColumn(1, w->LblFarwardingEditRecipient(), w->TFFarwardingEditRecipient());
+        showColumn(2, w->LblForwardingEditSender(), w->TFForwardingEditSender());
+        showColumn(3, w->RBForwardingEditOpAND(), w->RBForwardingEditOpOR());
+        for (int keyword = 0; keyword < KeywordCount; ++keyword)
+            showColumn(FirstKeywordColumn + keyword, w->LblForwardingEditKeyword(keyword),
+                       w->TFForwardingEditKeyword(keyword));
+
+        w->LblForwardingIndex()->setText(list->Cell(row, 0));
+        w->TFForwardingEditSender()->setText(list->Cell(row, 2));
+        if (list->Cell(row, 3).toUpper() == QLatin1String("O"))
+            w->RBForwardingEditOpOR()->setChecked(true);
+        else
+            w->RBForwardingEditOpAND()->setChecked(true);
+        for (int keyword = 0; keyword < KeywordCount; ++keyword)
+            w->TFForwardingEditKeyword(keyword)->setText(list->Cell(row, FirstKeywordColumn + keyword));
+        // Last: the recipient's change enables or disables the rest.
+        w->TFFarwardingEditRecipient()->setText(list->Cell(row, 1));
+        // The same text sets off no change; the rest must follow it all the same.
+        w->TFFarwardingEditRecipient_TextChange(w->TFFarwardingEditRecipient());
+    }
+    MainModule::RowEditPending = false;
+}
+
+void DeleteForwardingRecord()
+{
+    const int row = List()->ListIndex();
+    if (!IsRow(row))
+        return;
+    if (!RecordExchange::AskAreYouSure())
+        return;
+    if (!RecordExchange::SendEmptying(List()->Cell(row, 0), 3000))
+        return;
+    for (int column = 1; column < List()->ColumnCount(); ++column)
+        List()->SetCell(row, column, QString());
+    ClearForwardingRowMark(row);
+    ShowForwardingRecord();
+    MainModule::RowEditPending = false;
+    MainModule::SetConfigurationModified(true);
+}
 
 void WriteForwardingRecord(bool toFirstEmptyRow)
 {
-    pages::WriteRowRecord(Page(), toFirstEmptyRow ? FirstEmptyForwardingRow() : SelectedRow, toFirstEmptyRow);
+    const int row = toFirstEmptyRow ? FirstEmptyForwardingRow() : SelectedRow;
+    if (!IsRow(row))
+        return;
+    const QString id = List()->Cell(row, 0);
+    if (!RecordExchange::AskAreYouSure())
+        return;
+    const QStringList record = PaneRecord(id);
+    if (!RecordExchange::SendRecord(record, false))
+        return;
+    // The row takes the fields before it is selected, so that nothing that
+    // follows the selection sees the old ones.
+    for (int column = 1; column < List()->ColumnCount(); ++column)
+        List()->SetCell(row, column, record.value(column));
+    if (toFirstEmptyRow) {
+        WindowMainInstance()->LblForwardingIndex()->setText(id);
+        SelectedRow = row;
+        List()->SetListIndex(row);
+    } else {
+        ClearForwardingRowMark(row);
+    }
+    MainModule::RowEditPending = false;
+    MainModule::SetConfigurationModified(true);
 }
+
+void ClearForwardingRowMark(int row) { RecordExchange::ClearRowMark(List(), row, ThisPage); }
 
 bool ValidateEditForwarding()
 {
@@ -64,6 +151,8 @@ bool ValidateEditForwarding()
     return true;
 }
 
-void resetForTests() { SelectedRow = -1; }
+void InitSelectedForwardingRow() { SelectedRow = -1; }
+
+void resetForTests() { InitSelectedForwardingRow(); }
 
 } // namespace ModuleForwarding

@@ -1,7 +1,8 @@
-// The handlers of the Interactive SMS page's controls. The edit toolbar's
+// The handlers of the Interactive SMS page's list pane. The edit toolbar's
 // handlers hand their member to the shared edit toolbar; each of the others
 // still takes its least form: it does nothing, and one that answers with a
 // Boolean answers false, so the control goes on as it would without a handler.
+// The record form's handlers are in InteractiveSmsEditor.cpp.
 #include "corvane/pages/interactivesms/InteractiveSmsPage.h"
 
 #include "corvane/pages/common/EditToolbar.h"
@@ -23,49 +24,6 @@ pages::EditToolbar EditToolbar(InteractiveSmsPage *page)
 }
 
 } // namespace
-
-// Heading
-
-void InteractiveSmsPage::LblGroupInteractiveSmsPrompt1_Open(QLabel *)
-{
-}
-
-// Record form
-
-void InteractiveSmsPage::LblInteractiveSmsEditSmsText_Open(QLabel *)
-{
-}
-
-bool InteractiveSmsPage::TFInteractiveSmsEditSmsText_KeyDown(QLineEdit *, const QString &)
-{
-    return false;
-}
-
-void InteractiveSmsPage::TFInteractiveSmsEditSmsText_TextChange(QLineEdit *)
-{
-}
-
-bool InteractiveSmsPage::TFInteractiveSmsEditSmsText_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
-{
-    return false;
-}
-
-bool InteractiveSmsPage::TFInteractiveSmsEditSmsText_ContextualMenuAction(QLineEdit *, QAction *)
-{
-    return false;
-}
-
-void InteractiveSmsPage::TFInteractiveSmsEditSmsText_Open(QLineEdit *)
-{
-}
-
-void InteractiveSmsPage::TFInteractiveSmsEditSmsText_LostFocus(QLineEdit *)
-{
-}
-
-void InteractiveSmsPage::LblInteractiveSmsDescription_Open(QLabel *)
-{
-}
 
 // List pane
 

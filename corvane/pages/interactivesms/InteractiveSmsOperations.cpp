@@ -1,14 +1,22 @@
 #include "corvane/pages/interactivesms/InteractiveSmsOperations.h"
 
-#include "corvane/pages/common/PageOperations.h"
-#include "corvane/pages/common/PageTable.h"
+#include "corvane/pages/interactivesms/ModuleInteractiveSms.h"
+#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/shell/WindowMain.h"
 
 namespace ModuleInteractiveSms {
 
-void ReadInteractiveSmsPage() { pages::ReadPageFromDevice(pages::InteractiveSmsPageIndex); }
+namespace {
+constexpr int ThisPage = 7;
+}
 
-void DeleteAllInteractiveSms() { pages::DeleteAllRecordsOfPage(pages::InteractiveSmsPageIndex); }
+void ReadInteractiveSmsPage() { RecordExchange::ReadPage(ThisPage, &SelectedRow); }
 
-void ClearInteractiveSmsChangeMarks() { pages::ClearChangeMarksOfPage(pages::InteractiveSmsPageIndex); }
+void DeleteAllInteractiveSms() { RecordExchange::DeleteAllRecords(ThisPage, &SelectedRow, ShowInteractiveSmsRecord); }
+
+void ClearInteractiveSmsChangeMarks()
+{
+    RecordExchange::ClearChangeMarks(WindowMainInstance()->InteractiveSmsListbox(), ThisPage);
+}
 
 } // namespace ModuleInteractiveSms

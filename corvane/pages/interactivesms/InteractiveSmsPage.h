@@ -72,6 +72,9 @@ protected:
     void OpenInteractiveSmsPageControls();
 
 private:
+    // The places, looks, limits, samples and captions of the form's controls.
+    void LayOutInteractiveSmsForm();
+
     pages::ControlEvents m_events;
     QLabel *m_LblGroupInteractiveSmsPrompt1 = nullptr;
     platform::ImageCanvas *m_CanvasInteractiveSmsIcon = nullptr;

@@ -1,0 +1,77 @@
+// The handlers of the Interactive SMS page's heading and record form: the
+// captions in the program's language, the SMS text's key filter, its
+// clean-up when it loses the focus, the edit mark and its context menu.
+#include "corvane/pages/interactivesms/InteractiveSmsPage.h"
+
+#include "corvane/device/InputChecks.h"
+#include "corvane/pages/interactivesms/KeyFilters.h"
+#include "corvane/pages/interactivesms/TextFieldMenu.h"
+#include "corvane/records/MainModule.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+namespace K = ModuleDynamicConstant;
+
+} // namespace
+
+// Heading
+
+void InteractiveSmsPage::LblGroupInteractiveSmsPrompt1_Open(QLabel *control)
+{
+    control->setText(K::KTooltipInteractiveSMS(MainModule::Language));
+}
+
+// Record form
+
+void InteractiveSmsPage::LblInteractiveSmsEditSmsText_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditInteractiveSmsText(MainModule::Language));
+}
+
+bool InteractiveSmsPage::TFInteractiveSmsEditSmsText_KeyDown(QLineEdit *, const QString &key)
+{
+    return !key.isEmpty() && KeyFilters::RefuseSmsTextKey(key.at(0).unicode());
+}
+
+void InteractiveSmsPage::TFInteractiveSmsEditSmsText_TextChange(QLineEdit *control)
+{
+    if (control->isEnabled())
+        MainModule::RowEditPending = true;
+}
+
+bool InteractiveSmsPage::TFInteractiveSmsEditSmsText_ConstructContextualMenu(QLineEdit *control, QMenu *base, int,
+                                                                            int)
+{
+    if (!control->isEnabled())
+        return false;
+    TextFieldMenu::AppendClipboardItems(control, base);
+    return true;
+}
+
+bool InteractiveSmsPage::TFInteractiveSmsEditSmsText_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
+{
+    return TextFieldMenu::Act(control, hitItem);
+}
+
+void InteractiveSmsPage::TFInteractiveSmsEditSmsText_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void InteractiveSmsPage::TFInteractiveSmsEditSmsText_LostFocus(QLineEdit *control)
+{
+    const QString cleaned = MainModule::RemoveControlCharacters(control->text());
+    if (cleaned != control->text())
+        control->setText(cleaned);
+}
+
+void InteractiveSmsPage::LblInteractiveSmsDescription_Open(QLabel *control)
+{
+    QString text = K::KDescriptionInteractiveSms(MainModule::Language);
+    text.replace(QChar(13), QChar(10));
+    control->setText(text);
+}

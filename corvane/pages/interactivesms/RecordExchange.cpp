@@ -1,0 +1,294 @@
+#include "corvane/pages/interactivesms/RecordExchange.h"
+
+#include "corvane/device/DeviceCommand.h"
+#include "corvane/device/InputChecks.h"
+#include "corvane/records/ConfigurationText.h"
+#include "corvane/records/MainModule.h"
+#include "corvane/records/RecordLines.h"
+#include "corvane/remote/RelayCommand.h"
+#include "corvane/remote/RemoteCursor.h"
+#include "corvane/remote/TransferBusyStandIn.h"
+#include "corvane/shell/FrameControls.h"
+#include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/EventPump.h"
+#include "platform/ListBox.h"
+#include "platform/MessageBox.h"
+#include "platform/PagePanel.h"
+#include "platform/SerialPorts.h"
+
+#include <QColor>
+#include <QProgressBar>
+#include <QSerialPort>
+#include <QVariant>
+
+namespace RecordExchange {
+
+namespace {
+
+namespace K = ModuleDynamicConstant;
+using platform::MessageBox;
+
+const QString CR(QChar(13));
+const QColor MarkColour(0xFF, 0x00, 0x00);
+
+QString Quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+QString PageLetter(int page) { return QString(QLatin1Char(MainModule::PageLetters[page])); }
+
+// Remote mode reaches the device only from firmware 5 on; below that a
+// change stays in the page and travels with the next upload.
+bool RelayTakesRecords() { return MainModule::FirmwareAtLeast(5); }
+
+void ShowWarning(const QString &text)
+{
+    platform::Beep();
+    MessageBox::Show(text, MessageBox::OkOnly, MainModule::AppTitle, MessageBox::Warning, WindowMainInstance());
+}
+
+// The device refused: "ERROR!" and, when it said something, its answer
+// between single quotes on the next line.
+void ShowDeviceRefusal()
+{
+    QString text = K::KErrorComPort(MainModule::Language);
+    if (!MainModule::LastReply.isEmpty())
+        text += QStringLiteral("\n'") + MainModule::LastReply + QLatin1Char('\'');
+    SetDefaultCursor();
+    ShowWarning(text);
+}
+
+// The relay takes one byte per character; a character it cannot carry is
+// named to the user and nothing is sent.
+bool RelayCanCarry(const QString &command)
+{
+    if (MainModule::IsDeviceText(command))
+        return true;
+    QString shown;
+    for (QChar c : command) {
+        if (c.unicode() > 0xFF && !shown.contains(c))
+            shown += c;
+    }
+    SetDefaultCursor();
+    ShowWarning(K::KErrorUnsendableCharacter(MainModule::Language).arg(shown));
+    return false;
+}
+
+// The bar full, shown for count pauses of 20 ms.
+void ShowBarFull(int count)
+{
+    QProgressBar *bar = WindowMainInstance()->ProgressBarGroups();
+    for (int i = 0; i < count; ++i) {
+        bar->setMaximum(100);
+        bar->setValue(bar->maximum());
+        platform::RunEvents(20);
+    }
+}
+
+// The record lines of a page-read answer, the "#READ=" frames, the quotes
+// before each line end, the line feeds and the closing "OK" taken away; an
+// answer of "OK" alone gives an empty text.
+QString PageTextOfAnswer(QString answer)
+{
+    if (answer == QLatin1String("OK"))
+        return QString();
+    answer.remove(QStringLiteral("#READ=\""));
+    answer.replace(QLatin1Char('"') + CR, CR);
+    answer.remove(QLatin1Char('\n'));
+    return MainModule::RemoveSuffix(answer, CR + QStringLiteral("OK"));
+}
+
+void EndPageWork()
+{
+    SetTransferBusy(false);
+    WindowMainInstance()->PagePanelGroups()->setEnabled(true);
+    SetDefaultCursor();
+}
+
+} // namespace
+
+bool IsChangeMark(const QVariant &tag)
+{
+    if (!tag.isValid() || tag.isNull())
+        return false;
+    if (tag.typeId() == QMetaType::QColor)
+        return tag.value<QColor>().rgb() == MarkColour.rgb();
+    if (tag.typeId() == QMetaType::QString) {
+        const QColor named(tag.toString());
+        return named.isValid() && named.rgb() == MarkColour.rgb();
+    }
+    bool number = false;
+    const qlonglong value = tag.toLongLong(&number);
+    return number && value == 0xFF0000;
+}
+
+void ClearRowMark(platform::ListBox *list, int row, int page)
+{
+    list->SetCellTag(row, 0, QString());
+    for (int r = 0; r < list->RowCount(); ++r) {
+        if (IsChangeMark(list->CellTag(r, 0)))
+            return;
+    }
+    WindowMain *window = WindowMainInstance();
+    window->RectangleGroups(page)->SetFillColor(window->palette().color(QPalette::Window));
+}
+
+void ClearChangeMarks(platform::ListBox *list, int page)
+{
+    WindowMain *window = WindowMainInstance();
+    window->RectangleGroups(page)->SetFillColor(window->palette().color(QPalette::Window));
+    for (int row = 0; row < list->RowCount(); ++row)
+        list->SetCellTag(row, 0, QString());
+}
+
+bool AskAreYouSure()
+{
+    platform::Beep();
+    return MessageBox::Show(K::KAreYouSure(MainModule::Language), MessageBox::YesNo, MainModule::AppTitle,
+                            MessageBox::Question, WindowMainInstance())
+        == MessageBox::Yes;
+}
+
+QString FieldText(const QString &text) { return MainModule::RemoveControlCharacters(text); }
+
+bool SendRecord(const QStringList &record, bool escapeForRelay)
+{
+    using namespace MainModule;
+    const QString id = record.value(0);
+    bool accepted = true;
+    SetWaitCursor();
+    if (ConnectionMode == 2) {
+        QString content = id;
+        for (int i = 1; i < record.size(); ++i)
+            content += QLatin1Char(',') + EscapeRecordField(record.at(i));
+        const int result = SendDeviceCommand(QStringLiteral("at#write=") + Quoted(content) + CR,
+                                             QStringLiteral("OK") + CR, 3000, 0, true);
+        accepted = result == 0 && LastReply.startsWith(QLatin1String("#WRITE="), Qt::CaseInsensitive);
+        if (result == 2 || (result == 0 && !accepted))
+            ShowDeviceRefusal();
+    } else if (ConnectionMode == 3 && RelayTakesRecords()) {
+        QString content = id;
+        for (int i = 1; i < record.size(); ++i)
+            content += QLatin1Char(',') + (escapeForRelay ? EscapeRecordField(record.at(i)) : record.at(i));
+        const QString command = QStringLiteral("write=") + Quoted(content);
+        accepted = RelayCanCarry(command) && RelayCommand(command) == 0;
+    }
+    SetDefaultCursor();
+    return accepted;
+}
+
+bool SendEmptying(const QString &idOrLetter, int timeoutMs)
+{
+    using namespace MainModule;
+    bool accepted = true;
+    SetWaitCursor();
+    if (ConnectionMode == 2) {
+        const int result = SendDeviceCommand(QStringLiteral("at#write=") + Quoted(idOrLetter) + CR,
+                                             QStringLiteral("OK") + CR, timeoutMs, 0, true);
+        accepted = result == 0;
+        if (result == 2)
+            ShowDeviceRefusal();
+    } else if (ConnectionMode == 3 && RelayTakesRecords()) {
+        accepted = RelayCommand(QStringLiteral("write=") + Quoted(idOrLetter)) == 0;
+    }
+    SetDefaultCursor();
+    return accepted;
+}
+
+void DeleteAllRecords(int page, int *selectedRow, void (*show)())
+{
+    using namespace MainModule;
+    WindowMain *window = WindowMainInstance();
+    platform::ListBox *list = window->PageListbox(page);
+    if (!ConfirmDiscardChanges()) {
+        list->setFocus();
+        return;
+    }
+    platform::Beep();
+    if (MessageBox::Show(K::KTakeSameTime(Language) + QLatin1Char('\n') + K::KAreYouSure(Language),
+                         MessageBox::YesNo, AppTitle, MessageBox::Question, window)
+        != MessageBox::Yes)
+        return;
+
+    SetWaitCursor();
+    window->PagePanelGroups()->setEnabled(false);
+    if (ConnectionMode == 2) {
+        window->ProgressBarGroups()->setMaximum(list->RowCount());
+        window->ProgressBarGroups()->setValue(0);
+        SetTransferBusy(true);
+    }
+    if (SendEmptying(PageLetter(page), 10000)) {
+        for (int row = 0; row < list->RowCount(); ++row) {
+            for (int column = 1; column < list->ColumnCount(); ++column)
+                list->SetCell(row, column, QString());
+        }
+        ClearChangeMarks(list, page);
+        list->SetListIndex(0);
+        *selectedRow = 0;
+        RowEditPending = false;
+        SetConfigurationModified(true);
+    }
+    show();
+    EndPageWork();
+}
+
+void ReadPage(int page, int *selectedRow)
+{
+    using namespace MainModule;
+    WindowMain *window = WindowMainInstance();
+    platform::ListBox *list = window->PageListbox(page);
+    QProgressBar *bar = window->ProgressBarGroups();
+
+    window->PagePanelGroups()->SetValue(page);
+    SetWaitCursor();
+    window->PagePanelGroups()->setEnabled(false);
+    bar->setValue(0);
+    bar->setMaximum(0);
+    SetTransferBusy(true);
+    platform::RunEvents(300);
+
+    window->SerialMain()->close();
+    if (CurrentSerialIndex < 0 || CurrentSerialIndex >= platform::SerialPortNames().size()) {
+        SetDefaultCursor();
+        ShowWarning(K::KErrorCantOpenComPort(Language));
+        EndPageWork();
+        return;
+    }
+    bar->setMaximum(list->RowCount() + 1);
+    const int result = SendDeviceCommand(QStringLiteral("at#read=") + Quoted(PageLetter(page)) + CR,
+                                         QStringLiteral("OK") + CR, 5000, 0, true);
+    if (result == 2)
+        ShowDeviceRefusal();
+    if (result != 0) {
+        EndPageWork();
+        return;
+    }
+
+    ShowBarFull(16);
+    LastReply = PageTextOfAnswer(LastReply);
+    if (!LastReply.isEmpty()) {
+        list->DeleteAllRows();
+        const QStringList lines = LastReply.split(CR);
+        bar->setMaximum(int(lines.size()) - 1);
+        for (int i = 0; i < lines.size(); ++i) {
+            bar->setMaximum(int(lines.size()) - 1);
+            platform::RunEvents(2);
+            if (IsValidRecordLine(lines.at(i)))
+                LoadRecordLine(lines.at(i));
+            bar->setValue(i);
+            platform::RunEvents(2);
+        }
+        CentreRecordIdColumn(list);
+        ShowBarFull(16);
+    }
+    // The remembered row stays within the list the device sent.
+    if (*selectedRow < 0)
+        *selectedRow = 0;
+    if (*selectedRow >= list->RowCount() && list->RowCount() > 0)
+        *selectedRow = list->RowCount() - 1;
+    if (*selectedRow < list->RowCount())
+        list->SetListIndex(*selectedRow);
+    ShowBarFull(6);
+    EndPageWork();
+}
+
+} // namespace RecordExchange

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QVariant;
+
+namespace platform {
+class ListBox;
+}
+
+// What the Interactive SMS and Forwarding page modules share in moving their
+// records: one record written or emptied on the device (Local mode, serial
+// port) or through the relay (Remote mode), a whole page emptied or read
+// again, and the change marks of a page's rows. Pages are told by their
+// index in the page order SURYHCPMFT (7 Interactive SMS, 8 Forwarding).
+namespace RecordExchange {
+
+// Whether a cell tag holds the change mark, pure red.
+bool IsChangeMark(const QVariant &tag);
+
+// Empties the change mark of the row; when no row of the list keeps one, the
+// page's mark bar takes the main window's background colour.
+void ClearRowMark(platform::ListBox *list, int row, int page);
+
+// The page's mark bar takes the window's background colour and every row of
+// the list loses its change mark.
+void ClearChangeMarks(platform::ListBox *list, int page);
+
+// Beeps and asks "Are You Sure?" with Yes and No; true on Yes.
+bool AskAreYouSure();
+
+// The text of a field as it is sent and stored: without the characters
+// below code 32, which would end the command line before its end.
+QString FieldText(const QString &text);
+
+// Sends one record, its record ID first and then its fields, by the
+// connection mode: Local as "at#write=" with every field escaped, accepted
+// only with the device's "#WRITE=" echo; Remote from firmware 5 on (or with
+// no firmware text) as "write=" through the relay, its fields escaped only
+// when escapeForRelay is set; below firmware 5, in File mode and without a
+// connection nothing is sent. True when the record counts as accepted. A
+// refusal by the device is shown; every other failure has been shown by the
+// engine or the relay client. The wait cursor shows meanwhile.
+bool SendRecord(const QStringList &record, bool escapeForRelay);
+
+// Empties one record (a record ID) or a whole page (its page letter) on the
+// device or through the relay, by the same roads; accepted on the engine's
+// result 0 alone, no echo looked for. timeoutMs is the device's time.
+bool SendEmptying(const QString &idOrLetter, int timeoutMs);
+
+// Empties every record of a numbered-list page after a pending edit was let
+// go and the user agreed; `show` shows the record of the selected row at the
+// end, whatever happened.
+void DeleteAllRecords(int page, int *selectedRow, void (*show)());
+
+// Reads the page again from the device on the serial port and puts the
+// records read in place of the list's rows; an answer without records
+// leaves the rows. The selected row is kept within the rebuilt list.
+void ReadPage(int page, int *selectedRow);
+
+} // namespace RecordExchange

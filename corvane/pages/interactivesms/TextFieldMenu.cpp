@@ -1,0 +1,102 @@
+#include "corvane/pages/interactivesms/TextFieldMenu.h"
+
+#include "corvane/records/MainModule.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace TextFieldMenu {
+
+namespace {
+
+namespace K = ModuleDynamicConstant;
+
+QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+
+void AddItem(QMenu *menu, const QString &shown, const QString &tag)
+{
+    QAction *item = menu->addAction(shown);
+    item->setData(tag);
+}
+
+} // namespace
+
+bool AppendClipboardItems(QLineEdit *field, QMenu *menu)
+{
+    const QString &language = MainModule::Language;
+    bool appended = false;
+    if (field->hasSelectedText()) {
+        AddItem(menu, K::KPopupMenuCut(language), QStringLiteral("Cut"));
+        AddItem(menu, K::KPopupMenuCopy(language), QStringLiteral("Copy"));
+        appended = true;
+    }
+    if (!ClipboardText().isEmpty()) {
+        AddItem(menu, K::KPopupMenuPaste(language), QStringLiteral("Paste"));
+        appended = true;
+    }
+    return appended;
+}
+
+void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers)
+{
+    const QString &language = MainModule::Language;
+    if (afterOthers)
+        menu->addSeparator();
+    const QString shown[] = {K::KShortCutPhone00(language), K::KShortCutPhone01(language),
+                             K::KShortCutPhone02(language), K::KShortCutPhone03(language),
+                             K::KShortCutPhone04(language), K::KShortCutPhone05(language)};
+    for (int token = 0; token < 6; ++token)
+        AddItem(menu, shown[token], QStringLiteral("##%1").arg(token));
+    // At most one item carries the mark: the first whose tag is the whole text.
+    const QString text = field->text();
+    for (QAction *item : menu->actions()) {
+        if (!item->isSeparator() && item->data().toString() == text) {
+            item->setCheckable(true);
+            item->setChecked(true);
+            break;
+        }
+    }
+}
+
+bool Act(QLineEdit *field, const QAction *chosen)
+{
+    const QString tag = chosen ? chosen->data().toString() : QString();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (tag == QLatin1String("Cut")) {
+        if (field->hasSelectedText()) {
+            clipboard->setText(field->selectedText());
+            const int start = field->selectionStart();
+            const QString text = field->text();
+            field->setText(text.left(start) + text.mid(start + field->selectedText().size()));
+            field->setCursorPosition(start);
+        }
+    } else if (tag == QLatin1String("Copy")) {
+        if (field->hasSelectedText())
+            clipboard->setText(field->selectedText());
+    } else if (tag == QLatin1String("Paste")) {
+        const QString pasted = clipboard->text();
+        if (!pasted.isEmpty()) {
+            const QString text = field->text();
+            if (field->hasSelectedText()) {
+                const int start = field->selectionStart();
+                field->setText(text.left(start) + pasted + text.mid(start + field->selectedText().size()));
+            } else {
+                const int at = field->cursorPosition();
+                field->setText(text.left(at) + pasted + text.mid(at));
+                field->setCursorPosition(at + int(pasted.size()));
+            }
+            field->setFocus(Qt::OtherFocusReason);
+        }
+    } else if (tag.size() == 3 && tag.startsWith(QLatin1String("##")) && tag.at(2) >= QLatin1Char('0')
+               && tag.at(2) <= QLatin1Char('5')) {
+        field->setText(tag);
+        field->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+} // namespace TextFieldMenu

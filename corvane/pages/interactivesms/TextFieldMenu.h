@@ -1,0 +1,30 @@
+#pragma once
+
+class QAction;
+class QLineEdit;
+class QMenu;
+
+// The context menus that the program builds for its own text fields: Cut,
+// Copy and Paste, shown only where they can do something, and for the
+// phone-number fields the special-recipient tokens "##0" to "##5" below
+// them. Items are told apart by their tag (the action's data), a fixed
+// English word or the token, never by their shown text, which follows the
+// current language.
+namespace TextFieldMenu {
+
+// Appends Cut and Copy when the field has selected text, and Paste when the
+// clipboard holds text; true when it appended anything.
+bool AppendClipboardItems(QLineEdit *field, QMenu *menu);
+
+// Appends a separator when `afterOthers`, then the six token items; the
+// item whose tag equals the field's whole text carries the check mark.
+void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers);
+
+// Carries out the chosen item on the field: Cut and Copy of the selected
+// text, Paste of the clipboard's text in place of the selection or at the
+// caret (the field then takes the focus), a token in place of the whole
+// text (the field takes the focus). Text goes in as it stands; the field's
+// own rules see it when it changes and when it loses the focus. Always true.
+bool Act(QLineEdit *field, const QAction *chosen);
+
+} // namespace TextFieldMenu
