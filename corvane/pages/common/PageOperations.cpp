@@ -1,5 +1,7 @@
 #include "corvane/pages/common/PageOperations.h"
 
+#include "corvane/pages/common/RecordRows.h"
+
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/records/ConfigurationText.h"
@@ -92,57 +94,6 @@ QStringList RecordLinesOfPageRead(QString answer)
             lines << line;
     }
     return lines;
-}
-
-// A page list's rows with their tags, so that it can be put back as it was.
-struct ListContent {
-    QList<QStringList> cells;
-    QList<QVariant> rowTags;
-    QList<QList<QVariant>> cellTags;
-    int listIndex = -1;
-};
-
-ListContent Snapshot(const platform::ListBox *list)
-{
-    ListContent content;
-    for (int row = 0; row < list->RowCount(); ++row) {
-        QStringList cells;
-        QList<QVariant> tags;
-        for (int column = 0; column < list->ColumnCount(); ++column) {
-            cells << list->Cell(row, column);
-            tags << list->CellTag(row, column);
-        }
-        content.cells << cells;
-        content.cellTags << tags;
-        content.rowTags << list->RowTag(row);
-    }
-    content.listIndex = list->ListIndex();
-    return content;
-}
-
-void Restore(platform::ListBox *list, const ListContent &content)
-{
-    list->DeleteAllRows();
-    for (int row = 0; row < content.cells.size(); ++row) {
-        list->AddRow(content.cells.at(row));
-        list->SetRowTag(row, content.rowTags.at(row));
-        for (int column = 0; column < content.cellTags.at(row).size(); ++column)
-            list->SetCellTag(row, column, content.cellTags.at(row).at(column));
-    }
-    MainModule::CentreRecordIdColumn(list);
-    list->SetListIndex(content.listIndex);
-}
-
-void LoadFactoryRows(int page)
-{
-    const QString &model = MainModule::DeviceModel;
-    switch (page) {
-    case SystemPageIndex: MainModule::LoadDefaultSystem(model); break;
-    case ChannelsPageIndex: MainModule::LoadDefaultChannels(model); break;
-    case CommandsPageIndex: MainModule::LoadDefaultCommands(model); break;
-    case PolicyPageIndex: MainModule::LoadDefaultPolicy(model); break;
-    default: break;
-    }
 }
 
 // Cells from column 1 on take the factory fields; a field the factory record
@@ -291,25 +242,16 @@ void ResetPageToFactory(int page, FactoryRowWriter writeRow)
 
 QHash<QString, QStringList> FactoryRecordsOf(int page)
 {
-    QHash<QString, QStringList> records;
-    if (!ResetsToFactory(page))
-        return records;
-    // The factory rows are made in the page list itself; the list gets its
-    // own rows back at once.
-    platform::ListBox *list = PageListOf(page);
-    const QSignalBlocker quiet(list);
-    list->setUpdatesEnabled(false);
-    const ListContent content = Snapshot(list);
-    LoadFactoryRows(page);
-    for (int row = 0; row < list->RowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < list->ColumnCount(); ++column)
-            cells << list->Cell(row, column);
-        records.insert(cells.value(0), cells);
+    using Loader = void (*)(const QString &);
+    Loader loader = nullptr;
+    switch (page) {
+    case SystemPageIndex: loader = MainModule::LoadDefaultSystem; break;
+    case ChannelsPageIndex: loader = MainModule::LoadDefaultChannels; break;
+    case CommandsPageIndex: loader = MainModule::LoadDefaultCommands; break;
+    case PolicyPageIndex: loader = MainModule::LoadDefaultPolicy; break;
+    default: return {};
     }
-    Restore(list, content);
-    list->setUpdatesEnabled(true);
-    return records;
+    return FactoryRowsOf(PageListOf(page), loader);
 }
 
 void ClearChangeMarksOfPage(int page)

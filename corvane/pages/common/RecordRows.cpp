@@ -225,6 +225,28 @@ void WriteRowRecord(const RecordPage &page, int targetRow, bool clone)
     MarkRecordWritten();
 }
 
+QHash<QString, QStringList> FactoryRowsOf(platform::ListBox *list, void (*loadDefaults)(const QString &model))
+{
+    // The factory loader fills the whole list: keep the list as it is and
+    // give it its own rows back once the factory rows are read.
+    QHash<QString, QStringList> rows;
+    const QSignalBlocker quiet(list);
+    list->setUpdatesEnabled(false);
+    const int selected = list->ListIndex();
+    const SavedCells saved = SaveCells(list);
+    loadDefaults(MainModule::DeviceModel);
+    for (int r = 0; r < list->RowCount(); ++r) {
+        QStringList cells;
+        for (int column = 0; column < list->ColumnCount(); ++column)
+            cells << list->Cell(r, column);
+        rows.insert(cells.value(0), cells);
+    }
+    RestoreCells(list, saved);
+    list->SetListIndex(selected);
+    list->setUpdatesEnabled(true);
+    return rows;
+}
+
 bool WriteFactoryRecord(platform::ListBox *list, int row, void (*loadDefaults)(const QString &model))
 {
     if (row < 0 || row >= list->RowCount())
@@ -233,28 +255,11 @@ bool WriteFactoryRecord(platform::ListBox *list, int row, void (*loadDefaults)(c
         ReportRecordNotSent();
         return false;
     }
-    const QString id = list->Cell(row, 0);
-    QStringList factory;
-    bool found = false;
-    {
-        // The factory loader fills the whole list: keep the list as it is
-        // and take from the factory rows only the one of this record.
-        QSignalBlocker quiet(list);
-        const int selected = list->ListIndex();
-        const SavedCells saved = SaveCells(list);
-        loadDefaults(MainModule::DeviceModel);
-        for (int r = 0; r < list->RowCount() && !found; ++r) {
-            if (list->Cell(r, 0) == id) {
-                found = true;
-                for (int column = 0; column < list->ColumnCount(); ++column)
-                    factory << list->Cell(r, column);
-            }
-        }
-        RestoreCells(list, saved);
-        list->SetListIndex(selected);
-    }
-    if (!found)
+    const QHash<QString, QStringList> factoryRows = FactoryRowsOf(list, loadDefaults);
+    const auto found = factoryRows.constFind(list->Cell(row, 0));
+    if (found == factoryRows.constEnd())
         return true;
+    const QStringList &factory = *found;
     for (int column = 1; column < list->ColumnCount(); ++column)
         list->SetCell(row, column, factory.value(column));
     ClearRowMark(list, row);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QStringList>
+
 #include <QString>
 
 #include <functional>
@@ -111,6 +114,9 @@ void WriteRowRecord(const RecordPage &page, int targetRow, bool clone);
 // True when the factory record stands in the row, also for a row whose ID
 // has no factory record (it is left alone); false when nothing changed
 // because the record could not be written.
+// The factory rows of a page of fixed records by record ID, made with the
+// page's factory loader; the list keeps its own rows, tags and selection.
+QHash<QString, QStringList> FactoryRowsOf(platform::ListBox *list, void (*loadDefaults)(const QString &model));
 bool WriteFactoryRecord(platform::ListBox *list, int row, void (*loadDefaults)(const QString &model));
 
 } // namespace pages
