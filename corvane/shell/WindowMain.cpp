@@ -1,6 +1,7 @@
 #include "corvane/shell/WindowMain.h"
 
 #include "corvane/device/DeviceCommand.h"
+#include "corvane/records/MainModule.h"
 #include "corvane/shell/Images.h"
 #include "platform/Fonts.h"
 #include "platform/ImageCanvas.h"
@@ -17,6 +18,8 @@
 #include <QSerialPort>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -144,19 +147,62 @@ void WindowMain::CreateControls()
 {
     _CreateControls0();
     _CreateControls1();
-    platform::PagePanel *pages = m_pagePanelGroups;
-    CreateSMUsersPageControls(pages->widget(0));
-    CreateMEUsersPageControls(pages->widget(1));
-    CreateRecipientsPageControls(pages->widget(2));
-    CreateSystemPageControls(pages->widget(3));
-    CreateChannelsPageControls(pages->widget(4));
-    CreateCommandsPageControls(pages->widget(5));
-    CreatePolicyPageControls(pages->widget(6));
-    CreateInteractiveSmsPageControls(pages->widget(7));
-    CreateForwardingPageControls(pages->widget(8));
-    CreateSchedulePageControls(pages->widget(9));
+    // Each page builds its controls, in its own order of creation, when it is
+    // first needed; until a configuration is loaded the page area is hidden.
+    m_pageBuilds = {&SMUsersPageBuild, &MEUsersPageBuild,  &RecipientsPageBuild,     &SystemPageBuild,
+                    &ChannelsPageBuild, &CommandsPageBuild, &PolicyPageBuild,         &InteractiveSmsPageBuild,
+                    &ForwardingPageBuild, &SchedulePageBuild};
+    for (int page = 0; page < 10; ++page) {
+        m_pageBuilds[page]->Prepare([this, page] { buildPage(page); });
+        m_pagePanelGroups->widget(page)->installEventFilter(this);
+    }
     _CreateControls18();
 }
+
+void WindowMain::createPageControls(int page, QWidget *panel)
+{
+    switch (page) {
+    case 0: CreateSMUsersPageControls(panel); OpenSMUsersPageControls(); break;
+    case 1: CreateMEUsersPageControls(panel); OpenMEUsersPageControls(); break;
+    case 2: CreateRecipientsPageControls(panel); OpenRecipientsPageControls(); break;
+    case 3: CreateSystemPageControls(panel); OpenSystemPageControls(); break;
+    case 4: CreateChannelsPageControls(panel); OpenChannelsPageControls(); break;
+    case 5: CreateCommandsPageControls(panel); OpenCommandsPageControls(); break;
+    case 6: CreatePolicyPageControls(panel); OpenPolicyPageControls(); break;
+    case 7: CreateInteractiveSmsPageControls(panel); OpenInteractiveSmsPageControls(); break;
+    case 8: CreateForwardingPageControls(panel); OpenForwardingPageControls(); break;
+    default: CreateSchedulePageControls(panel); OpenSchedulePageControls(); break;
+    }
+}
+
+void WindowMain::buildPage(int page)
+{
+    QWidget *panel = m_pagePanelGroups->widget(page);
+    // The open events put the controls in their starting state, as when the
+    // window opened; the text changes they raise are no edit of a row.
+    const bool rowEditPending = MainModule::RowEditPending;
+    createPageControls(page, panel);
+    MainModule::RowEditPending = rowEditPending;
+    if (m_commandHelpReady && std::find(std::begin(CommandHelpPages), std::end(CommandHelpPages), page) !=
+                                  std::end(CommandHelpPages))
+        settleCommandHelp(page);
+    // Controls added to a panel already on screen show only when told to.
+    if (panel->isVisible()) {
+        for (QObject *child : panel->children()) {
+            auto *control = qobject_cast<QWidget *>(child);
+            if (control && !control->isWindow() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                control->show();
+        }
+    }
+}
+
+void WindowMain::BuildAllPages()
+{
+    for (pages::DeferredBuild *build : m_pageBuilds)
+        build->Ensure();
+}
+
+bool WindowMain::IsPageBuilt(int page) const { return page >= 0 && page < 10 && m_pageBuilds[page]->Done(); }
 
 // Wires a press and its release: the release reaches its handler only when
 // the press handler took the press.
@@ -381,16 +427,6 @@ void WindowMain::openControls()
     for (RectangleShape *bar : m_rectangleGroups)
         RectangleGroups_Open(bar);
     GroupTFSearch_Open(m_groupTFSearch);
-    OpenSMUsersPageControls();
-    OpenMEUsersPageControls();
-    OpenRecipientsPageControls();
-    OpenSystemPageControls();
-    OpenChannelsPageControls();
-    OpenCommandsPageControls();
-    OpenPolicyPageControls();
-    OpenInteractiveSmsPageControls();
-    OpenForwardingPageControls();
-    OpenSchedulePageControls();
     LabelMainStartAs_Open(m_labelMainStartAs);
 }
 
@@ -515,6 +551,13 @@ void WindowMain::closeEvent(QCloseEvent *event)
 
 bool WindowMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Show && watched->parent() == m_pagePanelGroups) {
+        // A page shown before anything reached for its controls.
+        const int page = m_pagePanelGroups->indexOf(static_cast<QWidget *>(watched));
+        if (page >= 0)
+            m_pageBuilds[page]->Ensure();
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (watched == m_labelMainStartAs) {
         switch (event->type()) {
         case QEvent::Enter:

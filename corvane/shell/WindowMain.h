@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <array>
 
 #include "corvane/pages/smusers/SMUsersPage.h"
 #include "corvane/pages/meusers/MEUsersPage.h"
@@ -14,6 +15,7 @@
 #include "corvane/pages/interactivesms/InteractiveSmsPage.h"
 #include "corvane/pages/forwarding/ForwardingPage.h"
 #include "corvane/pages/schedule/SchedulePage.h"
+#include "corvane/shell/CommandCatalog.h"
 #include "corvane/shell/FrameControls.h"
 #include "corvane/shell/HttpSocket.h"
 
@@ -183,6 +185,11 @@ public:
     // program changes the window's size.
     void SetLocks(QWidget *control, Locks locks);
 
+    // Builds every page that has not been built yet; a page is otherwise
+    // built the first time one of its controls is reached or it is shown.
+    void BuildAllPages();
+    bool IsPageBuilt(int page) const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -192,8 +199,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Fills the AT-command popups of the Policy, Schedule and Commands pages
-    // from the command catalog.
+    // Reads the command catalog and fills the AT-command popups of the
+    // Schedule, Commands and Policy pages from it.
     void LoadCommandsToCombo();
     // Sizes label to the width of its text and gives that width.
     double GetStringWidth(QLabel *label);
@@ -203,15 +210,33 @@ private:
     void setStartMode(bool advanced);
     void fitStartModeLabel();
     void openControls();
+    // Builds one page's controls on its panel of the page area and opens them.
+    void buildPage(int page);
+    void createPageControls(int page, QWidget *panel);
+    std::array<pages::DeferredBuild *, 10> m_pageBuilds = {};
     // The commands that leave a device attached in Local mode in a clean
     // state: permanent data connection off, the switch-off offer, trace on
     // and console closed.
     void sendClosingCommands();
+
+    // The pages whose AT-command popup offers the catalog, each with a help
+    // button beside it.
+    static constexpr int CommandsPageIndex = 5;
+    static constexpr int PolicyPageIndex = 6;
+    static constexpr int SchedulePageIndex = 9;
+    static constexpr int CommandHelpPages[] = {SchedulePageIndex, CommandsPageIndex, PolicyPageIndex};
     struct CommandHelp {
         platform::ImageCanvas *button;
         QComboBox *combo;
     };
-    QList<CommandHelp> commandHelps() const;
+    CommandHelp commandHelpOf(int page) const;
+    // Gives a page's popup and help button what the open sequence settled:
+    // the catalog's entries, and the button hidden for a foreign site.
+    void settleCommandHelp(int page);
+    int m_foreignUrlLines = 0;
+    QList<CatalogEntry> m_commandCatalog;
+    bool m_commandCatalogRead = false;
+    bool m_commandHelpReady = false;
     void applyLocks();
 
     QLabel *m_labelMainPrompt = nullptr;

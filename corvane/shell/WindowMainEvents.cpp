@@ -127,13 +127,9 @@ void WindowMain::Event_Open()
     if (!branding.title.isEmpty())
         AppTitle = branding.title;
     // Without the maker's site its on-line command help has nowhere to go:
-    // each such address hides the help buttons and widens their popups.
-    for (int i = 0; i < branding.foreignUrlLines; ++i) {
-        for (const CommandHelp &help : commandHelps()) {
-            help.button->hide();
-            help.combo->resize(help.combo->width() + 26, help.combo->height());
-        }
-    }
+    // each such address hides the help buttons and widens their popups
+    // (settleCommandHelp, once the catalog is read below).
+    m_foreignUrlLines = branding.foreignUrlLines;
 
     const App *app = TheApp();
     if (app && (app->StageCode == 2 || app->NonReleaseVersion != 0))
@@ -170,25 +166,39 @@ void WindowMain::Event_Open()
 
 void WindowMain::LoadCommandsToCombo()
 {
-    QList<CatalogEntry> entries;
-    if (!ReadCommandCatalog(CommandCatalogPath(ModuleDynamicConstant::KLanguage(MainModule::Language)), &entries))
-        return;
-    for (const CommandHelp &help : commandHelps()) {
-        help.combo->clear();
-        for (const CatalogEntry &entry : entries)
-            help.combo->addItem(entry.text, entry.tag);
+    m_commandCatalogRead =
+        ReadCommandCatalog(CommandCatalogPath(ModuleDynamicConstant::KLanguage(MainModule::Language)), &m_commandCatalog);
+    m_commandHelpReady = true;
+    // A page not built yet gets the same when it is built.
+    for (int page : CommandHelpPages) {
+        if (IsPageBuilt(page))
+            settleCommandHelp(page);
     }
-    ComboScheduleCommandAT()->setCurrentIndex(0);
-    ComboCommandCommandAT()->setCurrentIndex(0);
 }
 
-QList<WindowMain::CommandHelp> WindowMain::commandHelps() const
+WindowMain::CommandHelp WindowMain::commandHelpOf(int page) const
 {
-    // The Schedule, Commands and Policy pages each offer the catalog in a
-    // popup with a help button beside it.
-    return {{CanvasScheduleHelp(), ComboScheduleCommandAT()},
-            {CanvasCommandsHelp(), ComboCommandCommandAT()},
-            {CanvasPolicyHelp(), ComboPolicyCommandAT()}};
+    switch (page) {
+    case SchedulePageIndex: return {CanvasScheduleHelp(), ComboScheduleCommandAT()};
+    case CommandsPageIndex: return {CanvasCommandsHelp(), ComboCommandCommandAT()};
+    default: return {CanvasPolicyHelp(), ComboPolicyCommandAT()};
+    }
+}
+
+void WindowMain::settleCommandHelp(int page)
+{
+    const CommandHelp help = commandHelpOf(page);
+    for (int i = 0; i < m_foreignUrlLines; ++i) {
+        help.button->hide();
+        help.combo->resize(help.combo->width() + 26, help.combo->height());
+    }
+    if (!m_commandCatalogRead)
+        return;
+    help.combo->clear();
+    for (const CatalogEntry &entry : m_commandCatalog)
+        help.combo->addItem(entry.text, entry.tag);
+    if (page != PolicyPageIndex)
+        help.combo->setCurrentIndex(0);
 }
 
 void WindowMain::Event_Moved()

@@ -179,7 +179,13 @@ class TestPageEvents : public QObject {
 private slots:
     void initTestCase() { testsupport::EnterHeadlessTestMode(); }
 
-    void init() { m_window = new RecordingWindow; }
+    void init()
+    {
+        m_window = new RecordingWindow;
+        // The pages are built with their open events before anything is poked.
+        m_window->BuildAllPages();
+        m_window->calls.clear();
+    }
     void cleanup()
     {
         delete m_window;

@@ -132,6 +132,52 @@ void TestShellWindow::locksFollowTheWindowSize()
     QCOMPARE(window->PagePanelGroups()->geometry(), QRect(10, 75, 774, 456));
 }
 
+void TestShellWindow::pagesAreBuiltWhenFirstNeeded()
+{
+    ShellFixture fixture;
+    WindowMain *window = fixture.openWindow();
+    // The window opens with its page area hidden and no page built.
+    for (int page = 0; page < 10; ++page)
+        QVERIFY2(!window->IsPageBuilt(page), qPrintable(QString::number(page)));
+    QCOMPARE(window->PagePanelGroups()->widget(3)->findChildren<QWidget *>().size(), 0);
+
+    // Reaching a control builds its page alone; the open events that empty
+    // the fields are no edit of a row.
+    MainModule::RowEditPending = false;
+    QVERIFY(window->TFSystemDeviceEditName()->text().isEmpty());
+    QVERIFY(window->IsPageBuilt(3));
+    QVERIFY(!window->IsPageBuilt(0));
+    QVERIFY(!MainModule::RowEditPending);
+    MainModule::RowEditPending = true;
+    QVERIFY(window->SMUsersListbox());
+    QVERIFY(MainModule::RowEditPending);
+    MainModule::RowEditPending = false;
+
+    // A page shown before anything reached for it is built then, and its
+    // controls show.
+    platform::PagePanel *pages = window->PagePanelGroups();
+    pages->show();
+    window->GroupTFSearch()->show();
+    pages->SetValue(4);
+    QVERIFY(window->IsPageBuilt(4));
+    QVERIFY(window->ChannelsListbox()->isVisible());
+    QVERIFY(!window->IsPageBuilt(9));
+
+    // In the keyboard order the page's controls come before the name search
+    // field, and the search field leads back to the page.
+    pages->SetValue(0);
+    window->TFSMUsersEditNumber()->setEnabled(false);
+    window->TFSMUsersEditName()->setFocus();
+    QTest::keyClick(window->TFSMUsersEditName(), Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), static_cast<QWidget *>(window->GroupTFSearch()));
+    QTest::keyClick(window->GroupTFSearch(), Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), static_cast<QWidget *>(window->SMUsersListbox()));
+
+    window->BuildAllPages();
+    for (int page = 0; page < 10; ++page)
+        QVERIFY(window->IsPageBuilt(page));
+}
+
 void TestShellWindow::oneMainWindow()
 {
     ShellFixture fixture;

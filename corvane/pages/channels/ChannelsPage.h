@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/pages/common/DeferredBuild.h"
 #include "corvane/pages/common/PageControls.h"
 
 // The Channels page's part of the main window: its controls, their accessors
@@ -14,175 +15,175 @@
 class ChannelsPage {
 public:
     // List pane
-    platform::ImageCanvas *CanvasGroupsChannels(int index) const { return m_CanvasGroupsChannels.at(index); }
-    platform::ListBox *ChannelsListbox() const { return m_ChannelsListbox; }
-    QLabel *LblGroupChannelsPrompt() const { return m_LblGroupChannelsPrompt; }
-    platform::ImageCanvas *CanvasEditChannels(int index) const { return m_CanvasEditChannels.at(index); }
+    platform::ImageCanvas *CanvasGroupsChannels(int index) const { return built().m_CanvasGroupsChannels.at(index); }
+    platform::ListBox *ChannelsListbox() const { return built().m_ChannelsListbox; }
+    QLabel *LblGroupChannelsPrompt() const { return built().m_LblGroupChannelsPrompt; }
+    platform::ImageCanvas *CanvasEditChannels(int index) const { return built().m_CanvasEditChannels.at(index); }
 
     // Channel forms; panel 0 stays empty
-    platform::PagePanel *PagePanelChannels() const { return m_PagePanelChannels; }
+    platform::PagePanel *PagePanelChannels() const { return built().m_PagePanelChannels; }
 
     // Digital inputs form (H001 to H009, panel 1)
-    QRadioButton *RBChannelsDigitalInputsEnable(int index) const { return m_RBChannelsDigitalInputsEnable.at(index); }
-    QLabel *LblChannelsDigitalInputsEditName() const { return m_LblChannelsDigitalInputsEditName; }
-    QLineEdit *TFChannelsDigitalInputsEditName() const { return m_TFChannelsDigitalInputsEditName; }
-    QLabel *LblChannelsDigitalInputsEditTime() const { return m_LblChannelsDigitalInputsEditTime; }
-    QComboBox *ComboChannelsDigitalInputsEditTime(int index) const { return m_ComboChannelsDigitalInputsEditTime.at(index); }
-    QLabel *LblChannelsDigitalInputsEditAudioCls() const { return m_LblChannelsDigitalInputsEditAudioCls; }
-    QComboBox *ComboChannelsDigitalInputsEditAudioCls() const { return m_ComboChannelsDigitalInputsEditAudioCls; }
-    QLabel *LblChannelsDigitalInputsEditAudioOpn() const { return m_LblChannelsDigitalInputsEditAudioOpn; }
-    QComboBox *ComboChannelsDigitalInputsEditAudioOpn() const { return m_ComboChannelsDigitalInputsEditAudioOpn; }
-    QLabel *LblChannelsDigitalInputsUsersEditTrace() const { return m_LblChannelsDigitalInputsUsersEditTrace; }
-    QLineEdit *TFChannelsDigitalInputsUsersEditTrace() const { return m_TFChannelsDigitalInputsUsersEditTrace; }
+    QRadioButton *RBChannelsDigitalInputsEnable(int index) const { return built().m_RBChannelsDigitalInputsEnable.at(index); }
+    QLabel *LblChannelsDigitalInputsEditName() const { return built().m_LblChannelsDigitalInputsEditName; }
+    QLineEdit *TFChannelsDigitalInputsEditName() const { return built().m_TFChannelsDigitalInputsEditName; }
+    QLabel *LblChannelsDigitalInputsEditTime() const { return built().m_LblChannelsDigitalInputsEditTime; }
+    QComboBox *ComboChannelsDigitalInputsEditTime(int index) const { return built().m_ComboChannelsDigitalInputsEditTime.at(index); }
+    QLabel *LblChannelsDigitalInputsEditAudioCls() const { return built().m_LblChannelsDigitalInputsEditAudioCls; }
+    QComboBox *ComboChannelsDigitalInputsEditAudioCls() const { return built().m_ComboChannelsDigitalInputsEditAudioCls; }
+    QLabel *LblChannelsDigitalInputsEditAudioOpn() const { return built().m_LblChannelsDigitalInputsEditAudioOpn; }
+    QComboBox *ComboChannelsDigitalInputsEditAudioOpn() const { return built().m_ComboChannelsDigitalInputsEditAudioOpn; }
+    QLabel *LblChannelsDigitalInputsUsersEditTrace() const { return built().m_LblChannelsDigitalInputsUsersEditTrace; }
+    QLineEdit *TFChannelsDigitalInputsUsersEditTrace() const { return built().m_TFChannelsDigitalInputsUsersEditTrace; }
 
     // Analog inputs form (H011, H012, panel 2)
-    QRadioButton *RBChannelsAnalogInputsEnable(int index) const { return m_RBChannelsAnalogInputsEnable.at(index); }
-    QLabel *LblChannelsAnalogInputsEditName() const { return m_LblChannelsAnalogInputsEditName; }
-    QLineEdit *TFChannelsAnalogInputsEditName() const { return m_TFChannelsAnalogInputsEditName; }
-    QLabel *LblChannelsAnalogInputsEditTime() const { return m_LblChannelsAnalogInputsEditTime; }
-    QComboBox *ComboChannelsAnalogInputsEditTime(int index) const { return m_ComboChannelsAnalogInputsEditTime.at(index); }
-    QComboBox *ComboChannelsAnalogInputsEditAudioB() const { return m_ComboChannelsAnalogInputsEditAudioB; }
-    QComboBox *ComboChannelsAnalogInputsEditAudioA() const { return m_ComboChannelsAnalogInputsEditAudioA; }
-    QLabel *LblChannelsAnalogInputsEditThrB() const { return m_LblChannelsAnalogInputsEditThrB; }
-    QLabel *LblChannelsAnalogInputsEditThrA() const { return m_LblChannelsAnalogInputsEditThrA; }
-    QLabel *LblChannelsAnalogInputsEditHyst() const { return m_LblChannelsAnalogInputsEditHyst; }
-    QLabel *LblChannelsAnalogInputsEditZero() const { return m_LblChannelsAnalogInputsEditZero; }
-    QLabel *LblChannelsAnalogInputsEditTop() const { return m_LblChannelsAnalogInputsEditTop; }
-    QLineEdit *TFChannelsAnalogInputsEditTop() const { return m_TFChannelsAnalogInputsEditTop; }
-    QComboBox *ComboChannelsAnalogInputsEditZero() const { return m_ComboChannelsAnalogInputsEditZero; }
-    QComboBox *ComboChannelsAnalogInputsEditHyst() const { return m_ComboChannelsAnalogInputsEditHyst; }
-    QLineEdit *TFChannelsAnalogInputsEditThrA() const { return m_TFChannelsAnalogInputsEditThrA; }
-    QLineEdit *TFChannelsAnalogInputsEditThrB() const { return m_TFChannelsAnalogInputsEditThrB; }
-    QLabel *LblChannelsAnalogInputsEditUnit() const { return m_LblChannelsAnalogInputsEditUnit; }
-    QLineEdit *TFChannelsAnalogInputsEditUnit() const { return m_TFChannelsAnalogInputsEditUnit; }
-    platform::ImageCanvas *CanvasChannelsAnalogInputsNTC() const { return m_CanvasChannelsAnalogInputsNTC; }
-    QRadioButton *RBChannelsAnalogInputsNTC(int index) const { return m_RBChannelsAnalogInputsNTC.at(index); }
-    QLabel *LblChannelsAnalogInputsEditTrace() const { return m_LblChannelsAnalogInputsEditTrace; }
-    QLineEdit *TFChannelsAnalogInputsEditTrace() const { return m_TFChannelsAnalogInputsEditTrace; }
+    QRadioButton *RBChannelsAnalogInputsEnable(int index) const { return built().m_RBChannelsAnalogInputsEnable.at(index); }
+    QLabel *LblChannelsAnalogInputsEditName() const { return built().m_LblChannelsAnalogInputsEditName; }
+    QLineEdit *TFChannelsAnalogInputsEditName() const { return built().m_TFChannelsAnalogInputsEditName; }
+    QLabel *LblChannelsAnalogInputsEditTime() const { return built().m_LblChannelsAnalogInputsEditTime; }
+    QComboBox *ComboChannelsAnalogInputsEditTime(int index) const { return built().m_ComboChannelsAnalogInputsEditTime.at(index); }
+    QComboBox *ComboChannelsAnalogInputsEditAudioB() const { return built().m_ComboChannelsAnalogInputsEditAudioB; }
+    QComboBox *ComboChannelsAnalogInputsEditAudioA() const { return built().m_ComboChannelsAnalogInputsEditAudioA; }
+    QLabel *LblChannelsAnalogInputsEditThrB() const { return built().m_LblChannelsAnalogInputsEditThrB; }
+    QLabel *LblChannelsAnalogInputsEditThrA() const { return built().m_LblChannelsAnalogInputsEditThrA; }
+    QLabel *LblChannelsAnalogInputsEditHyst() const { return built().m_LblChannelsAnalogInputsEditHyst; }
+    QLabel *LblChannelsAnalogInputsEditZero() const { return built().m_LblChannelsAnalogInputsEditZero; }
+    QLabel *LblChannelsAnalogInputsEditTop() const { return built().m_LblChannelsAnalogInputsEditTop; }
+    QLineEdit *TFChannelsAnalogInputsEditTop() const { return built().m_TFChannelsAnalogInputsEditTop; }
+    QComboBox *ComboChannelsAnalogInputsEditZero() const { return built().m_ComboChannelsAnalogInputsEditZero; }
+    QComboBox *ComboChannelsAnalogInputsEditHyst() const { return built().m_ComboChannelsAnalogInputsEditHyst; }
+    QLineEdit *TFChannelsAnalogInputsEditThrA() const { return built().m_TFChannelsAnalogInputsEditThrA; }
+    QLineEdit *TFChannelsAnalogInputsEditThrB() const { return built().m_TFChannelsAnalogInputsEditThrB; }
+    QLabel *LblChannelsAnalogInputsEditUnit() const { return built().m_LblChannelsAnalogInputsEditUnit; }
+    QLineEdit *TFChannelsAnalogInputsEditUnit() const { return built().m_TFChannelsAnalogInputsEditUnit; }
+    platform::ImageCanvas *CanvasChannelsAnalogInputsNTC() const { return built().m_CanvasChannelsAnalogInputsNTC; }
+    QRadioButton *RBChannelsAnalogInputsNTC(int index) const { return built().m_RBChannelsAnalogInputsNTC.at(index); }
+    QLabel *LblChannelsAnalogInputsEditTrace() const { return built().m_LblChannelsAnalogInputsEditTrace; }
+    QLineEdit *TFChannelsAnalogInputsEditTrace() const { return built().m_TFChannelsAnalogInputsEditTrace; }
 
     // Counter inputs form (H014, H015, panel 3)
-    QRadioButton *RBChannelsCounterInputsEnable(int index) const { return m_RBChannelsCounterInputsEnable.at(index); }
-    QLabel *LblChannelsCounterInputsEditName() const { return m_LblChannelsCounterInputsEditName; }
-    QLineEdit *TFChannelsCounterInputsEditName() const { return m_TFChannelsCounterInputsEditName; }
-    QLabel *LblChannelsCounterInputsEditTime() const { return m_LblChannelsCounterInputsEditTime; }
-    QComboBox *ComboChannelsCounterInputsEditTime(int index) const { return m_ComboChannelsCounterInputsEditTime.at(index); }
-    QLabel *LblChannelsCounterInputsEditAudioCls() const { return m_LblChannelsCounterInputsEditAudioCls; }
-    QComboBox *ComboChannelsCounterInputsEditAudioCls() const { return m_ComboChannelsCounterInputsEditAudioCls; }
-    QLabel *LblChannelsCounterInputsEditAudioOpn() const { return m_LblChannelsCounterInputsEditAudioOpn; }
-    QComboBox *ComboChannelsCounterInputsEditAudioOpn() const { return m_ComboChannelsCounterInputsEditAudioOpn; }
-    QLabel *LblChannelsCounterInputsUsersEditTrace() const { return m_LblChannelsCounterInputsUsersEditTrace; }
-    QLineEdit *TFChannelsCounterInputsUsersEditTrace() const { return m_TFChannelsCounterInputsUsersEditTrace; }
+    QRadioButton *RBChannelsCounterInputsEnable(int index) const { return built().m_RBChannelsCounterInputsEnable.at(index); }
+    QLabel *LblChannelsCounterInputsEditName() const { return built().m_LblChannelsCounterInputsEditName; }
+    QLineEdit *TFChannelsCounterInputsEditName() const { return built().m_TFChannelsCounterInputsEditName; }
+    QLabel *LblChannelsCounterInputsEditTime() const { return built().m_LblChannelsCounterInputsEditTime; }
+    QComboBox *ComboChannelsCounterInputsEditTime(int index) const { return built().m_ComboChannelsCounterInputsEditTime.at(index); }
+    QLabel *LblChannelsCounterInputsEditAudioCls() const { return built().m_LblChannelsCounterInputsEditAudioCls; }
+    QComboBox *ComboChannelsCounterInputsEditAudioCls() const { return built().m_ComboChannelsCounterInputsEditAudioCls; }
+    QLabel *LblChannelsCounterInputsEditAudioOpn() const { return built().m_LblChannelsCounterInputsEditAudioOpn; }
+    QComboBox *ComboChannelsCounterInputsEditAudioOpn() const { return built().m_ComboChannelsCounterInputsEditAudioOpn; }
+    QLabel *LblChannelsCounterInputsUsersEditTrace() const { return built().m_LblChannelsCounterInputsUsersEditTrace; }
+    QLineEdit *TFChannelsCounterInputsUsersEditTrace() const { return built().m_TFChannelsCounterInputsUsersEditTrace; }
 
     // Time counters form (H016, H017, panel 4)
-    QRadioButton *RBChannelsTimeCountersEnable(int index) const { return m_RBChannelsTimeCountersEnable.at(index); }
-    QLabel *LblChannelsTimeCountersEditName() const { return m_LblChannelsTimeCountersEditName; }
-    QLineEdit *TFChannelsTimeCountersEditName() const { return m_TFChannelsTimeCountersEditName; }
-    QLabel *LblChannelsTimeCountersEditTime() const { return m_LblChannelsTimeCountersEditTime; }
-    QComboBox *ComboChannelsTimeCountersEditTime(int index) const { return m_ComboChannelsTimeCountersEditTime.at(index); }
-    QComboBox *ComboChannelsTimeCountersEditAudio() const { return m_ComboChannelsTimeCountersEditAudio; }
-    QLabel *LblChannelsTimeCountersEditThr() const { return m_LblChannelsTimeCountersEditThr; }
-    QLineEdit *TFChannelsTimeCountersEditThr() const { return m_TFChannelsTimeCountersEditThr; }
-    QCheckBox *CBChannelsTimeCountersEditAuto() const { return m_CBChannelsTimeCountersEditAuto; }
-    QLabel *LblChannelsTimeCountersEditTrace() const { return m_LblChannelsTimeCountersEditTrace; }
-    QLineEdit *TFChannelsTimeCountersEditTrace() const { return m_TFChannelsTimeCountersEditTrace; }
+    QRadioButton *RBChannelsTimeCountersEnable(int index) const { return built().m_RBChannelsTimeCountersEnable.at(index); }
+    QLabel *LblChannelsTimeCountersEditName() const { return built().m_LblChannelsTimeCountersEditName; }
+    QLineEdit *TFChannelsTimeCountersEditName() const { return built().m_TFChannelsTimeCountersEditName; }
+    QLabel *LblChannelsTimeCountersEditTime() const { return built().m_LblChannelsTimeCountersEditTime; }
+    QComboBox *ComboChannelsTimeCountersEditTime(int index) const { return built().m_ComboChannelsTimeCountersEditTime.at(index); }
+    QComboBox *ComboChannelsTimeCountersEditAudio() const { return built().m_ComboChannelsTimeCountersEditAudio; }
+    QLabel *LblChannelsTimeCountersEditThr() const { return built().m_LblChannelsTimeCountersEditThr; }
+    QLineEdit *TFChannelsTimeCountersEditThr() const { return built().m_TFChannelsTimeCountersEditThr; }
+    QCheckBox *CBChannelsTimeCountersEditAuto() const { return built().m_CBChannelsTimeCountersEditAuto; }
+    QLabel *LblChannelsTimeCountersEditTrace() const { return built().m_LblChannelsTimeCountersEditTrace; }
+    QLineEdit *TFChannelsTimeCountersEditTrace() const { return built().m_TFChannelsTimeCountersEditTrace; }
 
     // Pulse counters form (H018, H019, panel 5)
-    QRadioButton *RBChannelsPulseCountersEnable(int index) const { return m_RBChannelsPulseCountersEnable.at(index); }
-    QLabel *LblChannelsPulseCountersEditName() const { return m_LblChannelsPulseCountersEditName; }
-    QLineEdit *TFChannelsPulseCountersEditName() const { return m_TFChannelsPulseCountersEditName; }
-    QComboBox *ComboChannelsPulseCountersEditAudioB() const { return m_ComboChannelsPulseCountersEditAudioB; }
-    QComboBox *ComboChannelsPulseCountersEditAudioA() const { return m_ComboChannelsPulseCountersEditAudioA; }
-    QComboBox *ComboChannelsPulseCountersEditAudioT() const { return m_ComboChannelsPulseCountersEditAudioT; }
-    QLabel *LblChannelsPulseCountersEditThrB() const { return m_LblChannelsPulseCountersEditThrB; }
-    QLabel *LblChannelsPulseCountersEditThrA() const { return m_LblChannelsPulseCountersEditThrA; }
-    QLabel *LblChannelsPulseCountersEditThrT() const { return m_LblChannelsPulseCountersEditThrT; }
-    QLineEdit *TFChannelsPulseCountersEditThrB() const { return m_TFChannelsPulseCountersEditThrB; }
-    QLineEdit *TFChannelsPulseCountersEditThrA() const { return m_TFChannelsPulseCountersEditThrA; }
-    QLineEdit *TFChannelsPulseCountersEditThrT() const { return m_TFChannelsPulseCountersEditThrT; }
-    QLabel *LblChannelsPulseCountersEditPulse() const { return m_LblChannelsPulseCountersEditPulse; }
-    QLabel *LblChannelsPulseCountersEditPPM() const { return m_LblChannelsPulseCountersEditPPM; }
-    QComboBox *ComboChannelsPulseCountersEditPulse() const { return m_ComboChannelsPulseCountersEditPulse; }
-    QComboBox *ComboChannelsPulseCountersEditPPM() const { return m_ComboChannelsPulseCountersEditPPM; }
-    QLabel *LblChannelsPulseCountersEditUnit() const { return m_LblChannelsPulseCountersEditUnit; }
-    QLineEdit *TFChannelsPulseCountersEditUnit() const { return m_TFChannelsPulseCountersEditUnit; }
-    QLabel *LblChannelsPulseCountersEditTrace() const { return m_LblChannelsPulseCountersEditTrace; }
-    QLineEdit *TFChannelsPulseCountersEditTrace() const { return m_TFChannelsPulseCountersEditTrace; }
+    QRadioButton *RBChannelsPulseCountersEnable(int index) const { return built().m_RBChannelsPulseCountersEnable.at(index); }
+    QLabel *LblChannelsPulseCountersEditName() const { return built().m_LblChannelsPulseCountersEditName; }
+    QLineEdit *TFChannelsPulseCountersEditName() const { return built().m_TFChannelsPulseCountersEditName; }
+    QComboBox *ComboChannelsPulseCountersEditAudioB() const { return built().m_ComboChannelsPulseCountersEditAudioB; }
+    QComboBox *ComboChannelsPulseCountersEditAudioA() const { return built().m_ComboChannelsPulseCountersEditAudioA; }
+    QComboBox *ComboChannelsPulseCountersEditAudioT() const { return built().m_ComboChannelsPulseCountersEditAudioT; }
+    QLabel *LblChannelsPulseCountersEditThrB() const { return built().m_LblChannelsPulseCountersEditThrB; }
+    QLabel *LblChannelsPulseCountersEditThrA() const { return built().m_LblChannelsPulseCountersEditThrA; }
+    QLabel *LblChannelsPulseCountersEditThrT() const { return built().m_LblChannelsPulseCountersEditThrT; }
+    QLineEdit *TFChannelsPulseCountersEditThrB() const { return built().m_TFChannelsPulseCountersEditThrB; }
+    QLineEdit *TFChannelsPulseCountersEditThrA() const { return built().m_TFChannelsPulseCountersEditThrA; }
+    QLineEdit *TFChannelsPulseCountersEditThrT() const { return built().m_TFChannelsPulseCountersEditThrT; }
+    QLabel *LblChannelsPulseCountersEditPulse() const { return built().m_LblChannelsPulseCountersEditPulse; }
+    QLabel *LblChannelsPulseCountersEditPPM() const { return built().m_LblChannelsPulseCountersEditPPM; }
+    QComboBox *ComboChannelsPulseCountersEditPulse() const { return built().m_ComboChannelsPulseCountersEditPulse; }
+    QComboBox *ComboChannelsPulseCountersEditPPM() const { return built().m_ComboChannelsPulseCountersEditPPM; }
+    QLabel *LblChannelsPulseCountersEditUnit() const { return built().m_LblChannelsPulseCountersEditUnit; }
+    QLineEdit *TFChannelsPulseCountersEditUnit() const { return built().m_TFChannelsPulseCountersEditUnit; }
+    QLabel *LblChannelsPulseCountersEditTrace() const { return built().m_LblChannelsPulseCountersEditTrace; }
+    QLineEdit *TFChannelsPulseCountersEditTrace() const { return built().m_TFChannelsPulseCountersEditTrace; }
 
     // Digital outputs form (H021 to H024, panel 6)
-    QRadioButton *RBChannelsDigitalOutputsEnable(int index) const { return m_RBChannelsDigitalOutputsEnable.at(index); }
-    QLabel *LblChannelsDigitalOutputsEditName() const { return m_LblChannelsDigitalOutputsEditName; }
-    QLineEdit *TFChannelsDigitalOutputsEditName() const { return m_TFChannelsDigitalOutputsEditName; }
-    QLabel *LblChannelsDigitalOutputsEditAudioCls() const { return m_LblChannelsDigitalOutputsEditAudioCls; }
-    QComboBox *ComboChannelsDigitalOutputsEditAudioCls() const { return m_ComboChannelsDigitalOutputsEditAudioCls; }
-    QLabel *LblChannelsDigitalOutputsEditAudioOpn() const { return m_LblChannelsDigitalOutputsEditAudioOpn; }
-    QComboBox *ComboChannelsDigitalOutputsEditAudioOpn() const { return m_ComboChannelsDigitalOutputsEditAudioOpn; }
-    QCheckBox *CBChannelsDigitalOutputsEditRitentive() const { return m_CBChannelsDigitalOutputsEditRitentive; }
-    QCheckBox *CBChannelsDigitalOutputsEditRemote() const { return m_CBChannelsDigitalOutputsEditRemote; }
-    QLabel *LblChannelsDigitalOutputsLocal() const { return m_LblChannelsDigitalOutputsLocal; }
-    QComboBox *ComboChannelsDigitalOutputsLocal() const { return m_ComboChannelsDigitalOutputsLocal; }
-    QLabel *LblChannelsDigitalOutputsEditTrace() const { return m_LblChannelsDigitalOutputsEditTrace; }
-    QLineEdit *TFChannelsDigitalOutputsEditTrace() const { return m_TFChannelsDigitalOutputsEditTrace; }
+    QRadioButton *RBChannelsDigitalOutputsEnable(int index) const { return built().m_RBChannelsDigitalOutputsEnable.at(index); }
+    QLabel *LblChannelsDigitalOutputsEditName() const { return built().m_LblChannelsDigitalOutputsEditName; }
+    QLineEdit *TFChannelsDigitalOutputsEditName() const { return built().m_TFChannelsDigitalOutputsEditName; }
+    QLabel *LblChannelsDigitalOutputsEditAudioCls() const { return built().m_LblChannelsDigitalOutputsEditAudioCls; }
+    QComboBox *ComboChannelsDigitalOutputsEditAudioCls() const { return built().m_ComboChannelsDigitalOutputsEditAudioCls; }
+    QLabel *LblChannelsDigitalOutputsEditAudioOpn() const { return built().m_LblChannelsDigitalOutputsEditAudioOpn; }
+    QComboBox *ComboChannelsDigitalOutputsEditAudioOpn() const { return built().m_ComboChannelsDigitalOutputsEditAudioOpn; }
+    QCheckBox *CBChannelsDigitalOutputsEditRitentive() const { return built().m_CBChannelsDigitalOutputsEditRitentive; }
+    QCheckBox *CBChannelsDigitalOutputsEditRemote() const { return built().m_CBChannelsDigitalOutputsEditRemote; }
+    QLabel *LblChannelsDigitalOutputsLocal() const { return built().m_LblChannelsDigitalOutputsLocal; }
+    QComboBox *ComboChannelsDigitalOutputsLocal() const { return built().m_ComboChannelsDigitalOutputsLocal; }
+    QLabel *LblChannelsDigitalOutputsEditTrace() const { return built().m_LblChannelsDigitalOutputsEditTrace; }
+    QLineEdit *TFChannelsDigitalOutputsEditTrace() const { return built().m_TFChannelsDigitalOutputsEditTrace; }
 
     // Battery and temperature form (H010, H013, panel 7)
-    QRadioButton *RBChannelsBattTempEnable(int index) const { return m_RBChannelsBattTempEnable.at(index); }
-    QLabel *LblChannelsBattTempEditName() const { return m_LblChannelsBattTempEditName; }
-    QLineEdit *TFChannelsBattTempEditName() const { return m_TFChannelsBattTempEditName; }
-    QLabel *LblChannelsBattTempEditTime() const { return m_LblChannelsBattTempEditTime; }
-    QComboBox *ComboChannelsBattTempEditTime(int index) const { return m_ComboChannelsBattTempEditTime.at(index); }
-    QComboBox *ComboChannelsBattTempEditAudioB() const { return m_ComboChannelsBattTempEditAudioB; }
-    QComboBox *ComboChannelsBattTempEditAudioA() const { return m_ComboChannelsBattTempEditAudioA; }
-    QLabel *LblChannelsBattTempEditThrB() const { return m_LblChannelsBattTempEditThrB; }
-    QLabel *LblChannelsBattTempEditThrA() const { return m_LblChannelsBattTempEditThrA; }
-    QLineEdit *TFChannelsBattTempEditThrB() const { return m_TFChannelsBattTempEditThrB; }
-    QLineEdit *TFChannelsBattTempEditThrA() const { return m_TFChannelsBattTempEditThrA; }
-    QLabel *LblChannelsBattTempEditUnit() const { return m_LblChannelsBattTempEditUnit; }
-    QLineEdit *TFChannelsBattTempEditUnit() const { return m_TFChannelsBattTempEditUnit; }
-    QLabel *LblChannelsBattTempUsersEditTrace() const { return m_LblChannelsBattTempUsersEditTrace; }
-    QLineEdit *TFChannelsBattTempUsersEditTrace() const { return m_TFChannelsBattTempUsersEditTrace; }
+    QRadioButton *RBChannelsBattTempEnable(int index) const { return built().m_RBChannelsBattTempEnable.at(index); }
+    QLabel *LblChannelsBattTempEditName() const { return built().m_LblChannelsBattTempEditName; }
+    QLineEdit *TFChannelsBattTempEditName() const { return built().m_TFChannelsBattTempEditName; }
+    QLabel *LblChannelsBattTempEditTime() const { return built().m_LblChannelsBattTempEditTime; }
+    QComboBox *ComboChannelsBattTempEditTime(int index) const { return built().m_ComboChannelsBattTempEditTime.at(index); }
+    QComboBox *ComboChannelsBattTempEditAudioB() const { return built().m_ComboChannelsBattTempEditAudioB; }
+    QComboBox *ComboChannelsBattTempEditAudioA() const { return built().m_ComboChannelsBattTempEditAudioA; }
+    QLabel *LblChannelsBattTempEditThrB() const { return built().m_LblChannelsBattTempEditThrB; }
+    QLabel *LblChannelsBattTempEditThrA() const { return built().m_LblChannelsBattTempEditThrA; }
+    QLineEdit *TFChannelsBattTempEditThrB() const { return built().m_TFChannelsBattTempEditThrB; }
+    QLineEdit *TFChannelsBattTempEditThrA() const { return built().m_TFChannelsBattTempEditThrA; }
+    QLabel *LblChannelsBattTempEditUnit() const { return built().m_LblChannelsBattTempEditUnit; }
+    QLineEdit *TFChannelsBattTempEditUnit() const { return built().m_TFChannelsBattTempEditUnit; }
+    QLabel *LblChannelsBattTempUsersEditTrace() const { return built().m_LblChannelsBattTempUsersEditTrace; }
+    QLineEdit *TFChannelsBattTempUsersEditTrace() const { return built().m_TFChannelsBattTempUsersEditTrace; }
 
     // Geofence form (H020, panel 8)
-    QCheckBox *CBChannelsGeofenceEditMCC() const { return m_CBChannelsGeofenceEditMCC; }
-    QCheckBox *CBChannelsGeofenceEditMNC() const { return m_CBChannelsGeofenceEditMNC; }
-    QCheckBox *CBChannelsGeofenceEditLAC() const { return m_CBChannelsGeofenceEditLAC; }
-    QCheckBox *CBChannelsGeofenceEditCI() const { return m_CBChannelsGeofenceEditCI; }
-    QLabel *LblChannelsGeofenceEditName() const { return m_LblChannelsGeofenceEditName; }
-    QLineEdit *TFChannelsGeofenceEditName() const { return m_TFChannelsGeofenceEditName; }
-    QLabel *LblChannelsGeofenceEditAudio() const { return m_LblChannelsGeofenceEditAudio; }
-    QComboBox *ComboChannelsGeofenceEditAudio() const { return m_ComboChannelsGeofenceEditAudio; }
-    QLabel *LblChannelsGeofenceEditTrace() const { return m_LblChannelsGeofenceEditTrace; }
-    QLineEdit *TFChannelsGeofenceEditTrace() const { return m_TFChannelsGeofenceEditTrace; }
+    QCheckBox *CBChannelsGeofenceEditMCC() const { return built().m_CBChannelsGeofenceEditMCC; }
+    QCheckBox *CBChannelsGeofenceEditMNC() const { return built().m_CBChannelsGeofenceEditMNC; }
+    QCheckBox *CBChannelsGeofenceEditLAC() const { return built().m_CBChannelsGeofenceEditLAC; }
+    QCheckBox *CBChannelsGeofenceEditCI() const { return built().m_CBChannelsGeofenceEditCI; }
+    QLabel *LblChannelsGeofenceEditName() const { return built().m_LblChannelsGeofenceEditName; }
+    QLineEdit *TFChannelsGeofenceEditName() const { return built().m_TFChannelsGeofenceEditName; }
+    QLabel *LblChannelsGeofenceEditAudio() const { return built().m_LblChannelsGeofenceEditAudio; }
+    QComboBox *ComboChannelsGeofenceEditAudio() const { return built().m_ComboChannelsGeofenceEditAudio; }
+    QLabel *LblChannelsGeofenceEditTrace() const { return built().m_LblChannelsGeofenceEditTrace; }
+    QLineEdit *TFChannelsGeofenceEditTrace() const { return built().m_TFChannelsGeofenceEditTrace; }
 
     // Description labels with their record ID fields, forms 7, 8, 6, 5, 4, 3, 2 and 1
-    QLabel *LblChannelsBattTempDescription() const { return m_LblChannelsBattTempDescription; }
-    QLineEdit *TFChannelsBattTempEditID() const { return m_TFChannelsBattTempEditID; }
-    QLabel *LblChannelsGeofenceDescription() const { return m_LblChannelsGeofenceDescription; }
-    QLineEdit *TFChannelsGeofenceEditID() const { return m_TFChannelsGeofenceEditID; }
-    QLabel *LblChannelsDigitalOutputDescription() const { return m_LblChannelsDigitalOutputDescription; }
-    QLineEdit *TFChannelsDigitalOutputsEditID() const { return m_TFChannelsDigitalOutputsEditID; }
-    QLabel *LblChannelsPulseCounterDescription() const { return m_LblChannelsPulseCounterDescription; }
-    QLineEdit *TFChannelsPulseCountersEditID() const { return m_TFChannelsPulseCountersEditID; }
-    QLabel *LblChannelsTimeCounterDescription() const { return m_LblChannelsTimeCounterDescription; }
-    QLineEdit *TFChannelsTimeCountersEditID() const { return m_TFChannelsTimeCountersEditID; }
-    QLabel *LblChannelsCounterInputDescription() const { return m_LblChannelsCounterInputDescription; }
-    QLineEdit *TFChannelsCounterInputsEditID() const { return m_TFChannelsCounterInputsEditID; }
-    QLabel *LblChannelsAnalogInputDescription() const { return m_LblChannelsAnalogInputDescription; }
-    QLineEdit *TFChannelsAnalogInputsEditID() const { return m_TFChannelsAnalogInputsEditID; }
-    QLabel *LblChannelsDigitalInputDescription() const { return m_LblChannelsDigitalInputDescription; }
-    QLineEdit *TFChannelsDigitalInputsEditID() const { return m_TFChannelsDigitalInputsEditID; }
+    QLabel *LblChannelsBattTempDescription() const { return built().m_LblChannelsBattTempDescription; }
+    QLineEdit *TFChannelsBattTempEditID() const { return built().m_TFChannelsBattTempEditID; }
+    QLabel *LblChannelsGeofenceDescription() const { return built().m_LblChannelsGeofenceDescription; }
+    QLineEdit *TFChannelsGeofenceEditID() const { return built().m_TFChannelsGeofenceEditID; }
+    QLabel *LblChannelsDigitalOutputDescription() const { return built().m_LblChannelsDigitalOutputDescription; }
+    QLineEdit *TFChannelsDigitalOutputsEditID() const { return built().m_TFChannelsDigitalOutputsEditID; }
+    QLabel *LblChannelsPulseCounterDescription() const { return built().m_LblChannelsPulseCounterDescription; }
+    QLineEdit *TFChannelsPulseCountersEditID() const { return built().m_TFChannelsPulseCountersEditID; }
+    QLabel *LblChannelsTimeCounterDescription() const { return built().m_LblChannelsTimeCounterDescription; }
+    QLineEdit *TFChannelsTimeCountersEditID() const { return built().m_TFChannelsTimeCountersEditID; }
+    QLabel *LblChannelsCounterInputDescription() const { return built().m_LblChannelsCounterInputDescription; }
+    QLineEdit *TFChannelsCounterInputsEditID() const { return built().m_TFChannelsCounterInputsEditID; }
+    QLabel *LblChannelsAnalogInputDescription() const { return built().m_LblChannelsAnalogInputDescription; }
+    QLineEdit *TFChannelsAnalogInputsEditID() const { return built().m_TFChannelsAnalogInputsEditID; }
+    QLabel *LblChannelsDigitalInputDescription() const { return built().m_LblChannelsDigitalInputDescription; }
+    QLineEdit *TFChannelsDigitalInputsEditID() const { return built().m_TFChannelsDigitalInputsEditID; }
 
     // The pulse counters' self reset and the threshold unit labels
-    QCheckBox *CBChannelsPulseCountersEditAuto() const { return m_CBChannelsPulseCountersEditAuto; }
-    QLabel *LblChannelsPulseCountersEditThrBunit() const { return m_LblChannelsPulseCountersEditThrBunit; }
-    QLabel *LblChannelsPulseCountersEditThrAunit() const { return m_LblChannelsPulseCountersEditThrAunit; }
-    QLabel *LblChannelsPulseCountersEditThrTunit() const { return m_LblChannelsPulseCountersEditThrTunit; }
-    QLabel *LblChannelsTimeCountersEditThrTunit() const { return m_LblChannelsTimeCountersEditThrTunit; }
-    QLabel *LblChannelsAnalogInputsEditThrBunit() const { return m_LblChannelsAnalogInputsEditThrBunit; }
-    QLabel *LblChannelsAnalogInputsEditThrAunit() const { return m_LblChannelsAnalogInputsEditThrAunit; }
+    QCheckBox *CBChannelsPulseCountersEditAuto() const { return built().m_CBChannelsPulseCountersEditAuto; }
+    QLabel *LblChannelsPulseCountersEditThrBunit() const { return built().m_LblChannelsPulseCountersEditThrBunit; }
+    QLabel *LblChannelsPulseCountersEditThrAunit() const { return built().m_LblChannelsPulseCountersEditThrAunit; }
+    QLabel *LblChannelsPulseCountersEditThrTunit() const { return built().m_LblChannelsPulseCountersEditThrTunit; }
+    QLabel *LblChannelsTimeCountersEditThrTunit() const { return built().m_LblChannelsTimeCountersEditThrTunit; }
+    QLabel *LblChannelsAnalogInputsEditThrBunit() const { return built().m_LblChannelsAnalogInputsEditThrBunit; }
+    QLabel *LblChannelsAnalogInputsEditThrAunit() const { return built().m_LblChannelsAnalogInputsEditThrAunit; }
 
     // Heading
-    QLabel *LblGroupChannelsPrompt1() const { return m_LblGroupChannelsPrompt1; }
-    platform::ImageCanvas *CanvasChannelsIcon() const { return m_CanvasChannelsIcon; }
-    QLabel *LblChannelsIndex() const { return m_LblChannelsIndex; }
+    QLabel *LblGroupChannelsPrompt1() const { return built().m_LblGroupChannelsPrompt1; }
+    platform::ImageCanvas *CanvasChannelsIcon() const { return built().m_CanvasChannelsIcon; }
+    QLabel *LblChannelsIndex() const { return built().m_LblChannelsIndex; }
 
     // Event handlers
 
@@ -616,6 +617,9 @@ protected:
     ChannelsPage() = default;
     virtual ~ChannelsPage() = default;
 
+    // Builds the page's controls and opens them, once, on first need.
+    pages::DeferredBuild ChannelsPageBuild;
+
     // Creates the page's controls on its panel of the page area and routes
     // their events.
     void CreateChannelsPageControls(QWidget *page);
@@ -624,6 +628,12 @@ protected:
     void OpenChannelsPageControls();
 
 private:
+    const ChannelsPage &built() const
+    {
+        ChannelsPageBuild.Ensure();
+        return *this;
+    }
+
     pages::ControlEvents m_events;
     pages::ControlSet<platform::ImageCanvas> m_CanvasGroupsChannels;
     platform::ListBox *m_ChannelsListbox = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/pages/common/DeferredBuild.h"
 #include "corvane/pages/common/PageControls.h"
 
 // The Commands page's part of the main window: its controls, their accessors
@@ -13,30 +14,30 @@
 class CommandsPage {
 public:
     // Heading
-    QLabel *LblGroupCommandsPrompt1() const { return m_LblGroupCommandsPrompt1; }
-    platform::ImageCanvas *CanvasCommandsIcon() const { return m_CanvasCommandsIcon; }
-    QLabel *LblCommandsIndex() const { return m_LblCommandsIndex; }
+    QLabel *LblGroupCommandsPrompt1() const { return built().m_LblGroupCommandsPrompt1; }
+    platform::ImageCanvas *CanvasCommandsIcon() const { return built().m_CanvasCommandsIcon; }
+    QLabel *LblCommandsIndex() const { return built().m_LblCommandsIndex; }
 
     // Record form
-    QLabel *LblCommandsEditID() const { return m_LblCommandsEditID; }
-    QLineEdit *TFCommandsEditID() const { return m_TFCommandsEditID; }
-    QLabel *LblCommandsEditSms() const { return m_LblCommandsEditSms; }
-    QLineEdit *TFCommandsEditSms() const { return m_TFCommandsEditSms; }
-    QLabel *LblCommandsEditDtmf() const { return m_LblCommandsEditDtmf; }
-    QLineEdit *TFCommandsEditDtmf() const { return m_TFCommandsEditDtmf; }
-    QLabel *LblCommandsEditATCommand() const { return m_LblCommandsEditATCommand; }
-    QPlainTextEdit *TextAreaCommandsEditATCommand() const { return m_TextAreaCommandsEditATCommand; }
-    QLabel *LblCommandsEditTrace() const { return m_LblCommandsEditTrace; }
-    QLineEdit *TFCommandsEditTrace() const { return m_TFCommandsEditTrace; }
-    QComboBox *ComboCommandCommandAT() const { return m_ComboCommandCommandAT; }
-    platform::ImageCanvas *CanvasCommandsHelp() const { return m_CanvasCommandsHelp; }
-    QLabel *LblCommandsDescription() const { return m_LblCommandsDescription; }
+    QLabel *LblCommandsEditID() const { return built().m_LblCommandsEditID; }
+    QLineEdit *TFCommandsEditID() const { return built().m_TFCommandsEditID; }
+    QLabel *LblCommandsEditSms() const { return built().m_LblCommandsEditSms; }
+    QLineEdit *TFCommandsEditSms() const { return built().m_TFCommandsEditSms; }
+    QLabel *LblCommandsEditDtmf() const { return built().m_LblCommandsEditDtmf; }
+    QLineEdit *TFCommandsEditDtmf() const { return built().m_TFCommandsEditDtmf; }
+    QLabel *LblCommandsEditATCommand() const { return built().m_LblCommandsEditATCommand; }
+    QPlainTextEdit *TextAreaCommandsEditATCommand() const { return built().m_TextAreaCommandsEditATCommand; }
+    QLabel *LblCommandsEditTrace() const { return built().m_LblCommandsEditTrace; }
+    QLineEdit *TFCommandsEditTrace() const { return built().m_TFCommandsEditTrace; }
+    QComboBox *ComboCommandCommandAT() const { return built().m_ComboCommandCommandAT; }
+    platform::ImageCanvas *CanvasCommandsHelp() const { return built().m_CanvasCommandsHelp; }
+    QLabel *LblCommandsDescription() const { return built().m_LblCommandsDescription; }
 
     // List pane
-    platform::ImageCanvas *CanvasGroupsCommands(int index) const { return m_CanvasGroupsCommands.at(index); }
-    platform::ListBox *CommandsListbox() const { return m_CommandsListbox; }
-    QLabel *LblGroupCommandsPrompt() const { return m_LblGroupCommandsPrompt; }
-    platform::ImageCanvas *CanvasEditCommands(int index) const { return m_CanvasEditCommands.at(index); }
+    platform::ImageCanvas *CanvasGroupsCommands(int index) const { return built().m_CanvasGroupsCommands.at(index); }
+    platform::ListBox *CommandsListbox() const { return built().m_CommandsListbox; }
+    QLabel *LblGroupCommandsPrompt() const { return built().m_LblGroupCommandsPrompt; }
+    platform::ImageCanvas *CanvasEditCommands(int index) const { return built().m_CanvasEditCommands.at(index); }
 
     // Event handlers
 
@@ -107,6 +108,9 @@ protected:
     CommandsPage() = default;
     virtual ~CommandsPage() = default;
 
+    // Builds the page's controls and opens them, once, on first need.
+    pages::DeferredBuild CommandsPageBuild;
+
     // Creates the page's controls on its panel of the page area and routes
     // their events.
     void CreateCommandsPageControls(QWidget *page);
@@ -115,6 +119,12 @@ protected:
     void OpenCommandsPageControls();
 
 private:
+    const CommandsPage &built() const
+    {
+        CommandsPageBuild.Ensure();
+        return *this;
+    }
+
     pages::ControlEvents m_events;
     QLabel *m_LblGroupCommandsPrompt1 = nullptr;
     platform::ImageCanvas *m_CanvasCommandsIcon = nullptr;

@@ -19,7 +19,11 @@ public:
     PageAnchor(QWidget *control, const QRect &onPage, int anchors)
         : QObject(control), m_control(control), m_design(onPage), m_anchors(anchors)
     {
-        control->parentWidget()->installEventFilter(this);
+        QWidget *page = control->parentWidget();
+        page->installEventFilter(this);
+        // A page that has its size already gets no resize to follow.
+        if (page->testAttribute(Qt::WA_Resized))
+            follow(page->size());
     }
 
 protected:

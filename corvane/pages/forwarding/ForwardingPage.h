@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/pages/common/DeferredBuild.h"
 #include "corvane/pages/common/PageControls.h"
 
 // The Forwarding page's part of the main window: its controls, their accessors
@@ -13,26 +14,26 @@
 class ForwardingPage {
 public:
     // Heading
-    QLabel *LblGroupForwardingPrompt1() const { return m_LblGroupForwardingPrompt1; }
-    platform::ImageCanvas *CanvasFarwardingIcon() const { return m_CanvasFarwardingIcon; }
-    QLabel *LblForwardingIndex() const { return m_LblForwardingIndex; }
+    QLabel *LblGroupForwardingPrompt1() const { return built().m_LblGroupForwardingPrompt1; }
+    platform::ImageCanvas *CanvasFarwardingIcon() const { return built().m_CanvasFarwardingIcon; }
+    QLabel *LblForwardingIndex() const { return built().m_LblForwardingIndex; }
 
     // Record form
-    QLabel *LblFarwardingEditRecipient() const { return m_LblFarwardingEditRecipient; }
-    QLineEdit *TFFarwardingEditRecipient() const { return m_TFFarwardingEditRecipient; }
-    QLabel *LblForwardingEditSender() const { return m_LblForwardingEditSender; }
-    QLineEdit *TFForwardingEditSender() const { return m_TFForwardingEditSender; }
-    QRadioButton *RBForwardingEditOpAND() const { return m_RBForwardingEditOpAND; }
-    QRadioButton *RBForwardingEditOpOR() const { return m_RBForwardingEditOpOR; }
-    QLabel *LblForwardingEditKeyword(int index) const { return m_LblForwardingEditKeyword.at(index); }
-    QLineEdit *TFForwardingEditKeyword(int index) const { return m_TFForwardingEditKeyword.at(index); }
-    QLabel *LblForwardingDescription() const { return m_LblForwardingDescription; }
+    QLabel *LblFarwardingEditRecipient() const { return built().m_LblFarwardingEditRecipient; }
+    QLineEdit *TFFarwardingEditRecipient() const { return built().m_TFFarwardingEditRecipient; }
+    QLabel *LblForwardingEditSender() const { return built().m_LblForwardingEditSender; }
+    QLineEdit *TFForwardingEditSender() const { return built().m_TFForwardingEditSender; }
+    QRadioButton *RBForwardingEditOpAND() const { return built().m_RBForwardingEditOpAND; }
+    QRadioButton *RBForwardingEditOpOR() const { return built().m_RBForwardingEditOpOR; }
+    QLabel *LblForwardingEditKeyword(int index) const { return built().m_LblForwardingEditKeyword.at(index); }
+    QLineEdit *TFForwardingEditKeyword(int index) const { return built().m_TFForwardingEditKeyword.at(index); }
+    QLabel *LblForwardingDescription() const { return built().m_LblForwardingDescription; }
 
     // List pane
-    platform::ImageCanvas *CanvasGroupsForwarding(int index) const { return m_CanvasGroupsForwarding.at(index); }
-    platform::ListBox *ForwardingListbox() const { return m_ForwardingListbox; }
-    QLabel *LblGroupForwardingPrompt() const { return m_LblGroupForwardingPrompt; }
-    platform::ImageCanvas *CanvasEditForwarding(int index) const { return m_CanvasEditForwarding.at(index); }
+    platform::ImageCanvas *CanvasGroupsForwarding(int index) const { return built().m_CanvasGroupsForwarding.at(index); }
+    platform::ListBox *ForwardingListbox() const { return built().m_ForwardingListbox; }
+    QLabel *LblGroupForwardingPrompt() const { return built().m_LblGroupForwardingPrompt; }
+    platform::ImageCanvas *CanvasEditForwarding(int index) const { return built().m_CanvasEditForwarding.at(index); }
 
     // Event handlers
 
@@ -88,6 +89,9 @@ protected:
     ForwardingPage() = default;
     virtual ~ForwardingPage() = default;
 
+    // Builds the page's controls and opens them, once, on first need.
+    pages::DeferredBuild ForwardingPageBuild;
+
     // Creates the page's controls on its panel of the page area and routes
     // their events.
     void CreateForwardingPageControls(QWidget *page);
@@ -96,6 +100,12 @@ protected:
     void OpenForwardingPageControls();
 
 private:
+    const ForwardingPage &built() const
+    {
+        ForwardingPageBuild.Ensure();
+        return *this;
+    }
+
     // The places, looks, limits, samples and captions of the form's controls.
     void LayOutForwardingForm();
 

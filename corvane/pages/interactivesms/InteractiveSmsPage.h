@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/pages/common/DeferredBuild.h"
 #include "corvane/pages/common/PageControls.h"
 
 // The Interactive SMS page's part of the main window: its controls, their
@@ -13,20 +14,20 @@
 class InteractiveSmsPage {
 public:
     // Heading
-    QLabel *LblGroupInteractiveSmsPrompt1() const { return m_LblGroupInteractiveSmsPrompt1; }
-    platform::ImageCanvas *CanvasInteractiveSmsIcon() const { return m_CanvasInteractiveSmsIcon; }
-    QLabel *LblInteractiveSmsIndex() const { return m_LblInteractiveSmsIndex; }
+    QLabel *LblGroupInteractiveSmsPrompt1() const { return built().m_LblGroupInteractiveSmsPrompt1; }
+    platform::ImageCanvas *CanvasInteractiveSmsIcon() const { return built().m_CanvasInteractiveSmsIcon; }
+    QLabel *LblInteractiveSmsIndex() const { return built().m_LblInteractiveSmsIndex; }
 
     // Record form
-    QLabel *LblInteractiveSmsEditSmsText() const { return m_LblInteractiveSmsEditSmsText; }
-    QLineEdit *TFInteractiveSmsEditSmsText() const { return m_TFInteractiveSmsEditSmsText; }
-    QLabel *LblInteractiveSmsDescription() const { return m_LblInteractiveSmsDescription; }
+    QLabel *LblInteractiveSmsEditSmsText() const { return built().m_LblInteractiveSmsEditSmsText; }
+    QLineEdit *TFInteractiveSmsEditSmsText() const { return built().m_TFInteractiveSmsEditSmsText; }
+    QLabel *LblInteractiveSmsDescription() const { return built().m_LblInteractiveSmsDescription; }
 
     // List pane
-    platform::ImageCanvas *CanvasGroupsInteractiveSMS(int index) const { return m_CanvasGroupsInteractiveSMS.at(index); }
-    platform::ListBox *InteractiveSmsListbox() const { return m_InteractiveSmsListbox; }
-    QLabel *LblGroupInteractiveSmsPrompt() const { return m_LblGroupInteractiveSmsPrompt; }
-    platform::ImageCanvas *CanvasEditInteractiveSms(int index) const { return m_CanvasEditInteractiveSms.at(index); }
+    platform::ImageCanvas *CanvasGroupsInteractiveSMS(int index) const { return built().m_CanvasGroupsInteractiveSMS.at(index); }
+    platform::ListBox *InteractiveSmsListbox() const { return built().m_InteractiveSmsListbox; }
+    QLabel *LblGroupInteractiveSmsPrompt() const { return built().m_LblGroupInteractiveSmsPrompt; }
+    platform::ImageCanvas *CanvasEditInteractiveSms(int index) const { return built().m_CanvasEditInteractiveSms.at(index); }
 
     // Event handlers
 
@@ -64,6 +65,9 @@ protected:
     InteractiveSmsPage() = default;
     virtual ~InteractiveSmsPage() = default;
 
+    // Builds the page's controls and opens them, once, on first need.
+    pages::DeferredBuild InteractiveSmsPageBuild;
+
     // Creates the page's controls on its panel of the page area and routes
     // their events.
     void CreateInteractiveSmsPageControls(QWidget *page);
@@ -72,6 +76,12 @@ protected:
     void OpenInteractiveSmsPageControls();
 
 private:
+    const InteractiveSmsPage &built() const
+    {
+        InteractiveSmsPageBuild.Ensure();
+        return *this;
+    }
+
     // The places, looks, limits, samples and captions of the form's controls.
     void LayOutInteractiveSmsForm();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/pages/common/DeferredBuild.h"
 #include "corvane/pages/common/PageControls.h"
 
 // The ME users page's part of the main window: its controls, their accessors
@@ -13,39 +14,39 @@
 class MEUsersPage {
 public:
     // List pane
-    platform::ImageCanvas *CanvasGroupsMEUsers(int index) const { return m_CanvasGroupsMEUsers.at(index); }
-    platform::ListBox *MEUsersListbox() const { return m_MEUsersListbox; }
-    QLabel *LblGroupMEUserPrompt() const { return m_LblGroupMEUserPrompt; }
-    platform::ImageCanvas *CanvasEditMEUsers(int index) const { return m_CanvasEditMEUsers.at(index); }
+    platform::ImageCanvas *CanvasGroupsMEUsers(int index) const { return built().m_CanvasGroupsMEUsers.at(index); }
+    platform::ListBox *MEUsersListbox() const { return built().m_MEUsersListbox; }
+    QLabel *LblGroupMEUserPrompt() const { return built().m_LblGroupMEUserPrompt; }
+    platform::ImageCanvas *CanvasEditMEUsers(int index) const { return built().m_CanvasEditMEUsers.at(index); }
 
     // Record form
-    QLabel *LblGroupMEUserPrompt1() const { return m_LblGroupMEUserPrompt1; }
-    platform::ImageCanvas *CanvasMEUsersIcon(int index) const { return m_CanvasMEUsersIcon.at(index); }
-    QLabel *LblMEUserIndex() const { return m_LblMEUserIndex; }
-    QLabel *LblMEUsersEditName() const { return m_LblMEUsersEditName; }
-    QLineEdit *TFMEUsersEditName() const { return m_TFMEUsersEditName; }
-    QLabel *LblMEUsersEditNumber() const { return m_LblMEUsersEditNumber; }
-    QLineEdit *TFMEUsersEditNumber() const { return m_TFMEUsersEditNumber; }
-    QLabel *LblTicketsMEUsers() const { return m_LblTicketsMEUsers; }
-    QLabel *LblTicketsSmsMEUsers() const { return m_LblTicketsSmsMEUsers; }
-    QCheckBox *CBTicketsMEUsers() const { return m_CBTicketsMEUsers; }
-    QComboBox *ComboTicketsMEUsers() const { return m_ComboTicketsMEUsers; }
-    QComboBox *ComboTicketsSmsMEUsers() const { return m_ComboTicketsSmsMEUsers; }
-    QLabel *LblStartMEUsers() const { return m_LblStartMEUsers; }
-    QLabel *LblStartSmsMEUsers() const { return m_LblStartSmsMEUsers; }
-    QCheckBox *CBStartMEUsers() const { return m_CBStartMEUsers; }
-    QLineEdit *TFStartMEUsers() const { return m_TFStartMEUsers; }
-    QComboBox *ComboStartSmsMEUsers() const { return m_ComboStartSmsMEUsers; }
-    QLabel *LblExpiryMEUsers() const { return m_LblExpiryMEUsers; }
-    QLabel *LblExpirySmsMEUsers() const { return m_LblExpirySmsMEUsers; }
-    QCheckBox *CBExpiryMEUsers() const { return m_CBExpiryMEUsers; }
-    QLineEdit *TFExpiryMEUsers() const { return m_TFExpiryMEUsers; }
-    QComboBox *ComboExpirySmsMEUsers() const { return m_ComboExpirySmsMEUsers; }
-    QLabel *LblMEUsersEmail() const { return m_LblMEUsersEmail; }
-    QLineEdit *TFMEUsersEmail() const { return m_TFMEUsersEmail; }
-    QLabel *LblMEUsersTwitter() const { return m_LblMEUsersTwitter; }
-    QLineEdit *TFMEUsersTwitter() const { return m_TFMEUsersTwitter; }
-    QLabel *LblMEUsersDescription() const { return m_LblMEUsersDescription; }
+    QLabel *LblGroupMEUserPrompt1() const { return built().m_LblGroupMEUserPrompt1; }
+    platform::ImageCanvas *CanvasMEUsersIcon(int index) const { return built().m_CanvasMEUsersIcon.at(index); }
+    QLabel *LblMEUserIndex() const { return built().m_LblMEUserIndex; }
+    QLabel *LblMEUsersEditName() const { return built().m_LblMEUsersEditName; }
+    QLineEdit *TFMEUsersEditName() const { return built().m_TFMEUsersEditName; }
+    QLabel *LblMEUsersEditNumber() const { return built().m_LblMEUsersEditNumber; }
+    QLineEdit *TFMEUsersEditNumber() const { return built().m_TFMEUsersEditNumber; }
+    QLabel *LblTicketsMEUsers() const { return built().m_LblTicketsMEUsers; }
+    QLabel *LblTicketsSmsMEUsers() const { return built().m_LblTicketsSmsMEUsers; }
+    QCheckBox *CBTicketsMEUsers() const { return built().m_CBTicketsMEUsers; }
+    QComboBox *ComboTicketsMEUsers() const { return built().m_ComboTicketsMEUsers; }
+    QComboBox *ComboTicketsSmsMEUsers() const { return built().m_ComboTicketsSmsMEUsers; }
+    QLabel *LblStartMEUsers() const { return built().m_LblStartMEUsers; }
+    QLabel *LblStartSmsMEUsers() const { return built().m_LblStartSmsMEUsers; }
+    QCheckBox *CBStartMEUsers() const { return built().m_CBStartMEUsers; }
+    QLineEdit *TFStartMEUsers() const { return built().m_TFStartMEUsers; }
+    QComboBox *ComboStartSmsMEUsers() const { return built().m_ComboStartSmsMEUsers; }
+    QLabel *LblExpiryMEUsers() const { return built().m_LblExpiryMEUsers; }
+    QLabel *LblExpirySmsMEUsers() const { return built().m_LblExpirySmsMEUsers; }
+    QCheckBox *CBExpiryMEUsers() const { return built().m_CBExpiryMEUsers; }
+    QLineEdit *TFExpiryMEUsers() const { return built().m_TFExpiryMEUsers; }
+    QComboBox *ComboExpirySmsMEUsers() const { return built().m_ComboExpirySmsMEUsers; }
+    QLabel *LblMEUsersEmail() const { return built().m_LblMEUsersEmail; }
+    QLineEdit *TFMEUsersEmail() const { return built().m_TFMEUsersEmail; }
+    QLabel *LblMEUsersTwitter() const { return built().m_LblMEUsersTwitter; }
+    QLineEdit *TFMEUsersTwitter() const { return built().m_TFMEUsersTwitter; }
+    QLabel *LblMEUsersDescription() const { return built().m_LblMEUsersDescription; }
 
     // Event handlers
 
@@ -138,6 +139,9 @@ protected:
     MEUsersPage() = default;
     virtual ~MEUsersPage() = default;
 
+    // Builds the page's controls and opens them, once, on first need.
+    pages::DeferredBuild MEUsersPageBuild;
+
     // Creates the page's controls on its panel of the page area and routes
     // their events.
     void CreateMEUsersPageControls(QWidget *page);
@@ -146,6 +150,12 @@ protected:
     void OpenMEUsersPageControls();
 
 private:
+    const MEUsersPage &built() const
+    {
+        MEUsersPageBuild.Ensure();
+        return *this;
+    }
+
     pages::ControlEvents m_events;
     pages::ControlSet<platform::ImageCanvas> m_CanvasGroupsMEUsers;
     platform::ListBox *m_MEUsersListbox = nullptr;

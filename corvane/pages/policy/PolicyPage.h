@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/pages/common/DeferredBuild.h"
 #include "corvane/pages/common/PageControls.h"
 
 // The Policy page's part of the main window: its controls, their accessors and
@@ -14,114 +15,114 @@
 class PolicyPage {
 public:
     // Record forms; panel 0 stays empty
-    platform::PagePanel *PagePanelPolicy() const { return m_PagePanelPolicy; }
+    platform::PagePanel *PagePanelPolicy() const { return built().m_PagePanelPolicy; }
 
     // Users form (P001 to P003, panel 1)
-    QCheckBox *CBPolicyUsersEN() const { return m_CBPolicyUsersEN; }
-    QCheckBox *CBPolicyUsersWeekday(int index) const { return m_CBPolicyUsersWeekday.at(index); }
-    QLabel *LblPolicyUsersStartTime() const { return m_LblPolicyUsersStartTime; }
-    QComboBox *ComboPolicyUsersStartTime(int index) const { return m_ComboPolicyUsersStartTime.at(index); }
-    QLabel *LblPolicyUsersStopTime() const { return m_LblPolicyUsersStopTime; }
-    QComboBox *ComboPolicyUsersStopTime(int index) const { return m_ComboPolicyUsersStopTime.at(index); }
-    QLabel *LblPolicyUsersInteractiveSms() const { return m_LblPolicyUsersInteractiveSms; }
-    QComboBox *ComboPolicyUsersInteractiveSms() const { return m_ComboPolicyUsersInteractiveSms; }
-    QLabel *LblPolicyUsersEditTrace() const { return m_LblPolicyUsersEditTrace; }
-    QLabel *LblPolicyUsersDescription() const { return m_LblPolicyUsersDescription; }
-    QLineEdit *TFPolicyUsersEditID() const { return m_TFPolicyUsersEditID; }
+    QCheckBox *CBPolicyUsersEN() const { return built().m_CBPolicyUsersEN; }
+    QCheckBox *CBPolicyUsersWeekday(int index) const { return built().m_CBPolicyUsersWeekday.at(index); }
+    QLabel *LblPolicyUsersStartTime() const { return built().m_LblPolicyUsersStartTime; }
+    QComboBox *ComboPolicyUsersStartTime(int index) const { return built().m_ComboPolicyUsersStartTime.at(index); }
+    QLabel *LblPolicyUsersStopTime() const { return built().m_LblPolicyUsersStopTime; }
+    QComboBox *ComboPolicyUsersStopTime(int index) const { return built().m_ComboPolicyUsersStopTime.at(index); }
+    QLabel *LblPolicyUsersInteractiveSms() const { return built().m_LblPolicyUsersInteractiveSms; }
+    QComboBox *ComboPolicyUsersInteractiveSms() const { return built().m_ComboPolicyUsersInteractiveSms; }
+    QLabel *LblPolicyUsersEditTrace() const { return built().m_LblPolicyUsersEditTrace; }
+    QLabel *LblPolicyUsersDescription() const { return built().m_LblPolicyUsersDescription; }
+    QLineEdit *TFPolicyUsersEditID() const { return built().m_TFPolicyUsersEditID; }
 
     // Incoming calls form (P004, panel 2)
-    QLabel *LblPolicyCallsInMode() const { return m_LblPolicyCallsInMode; }
-    QComboBox *ComboPolicyCallsInMode() const { return m_ComboPolicyCallsInMode; }
-    QLabel *LblPolicyCallsInTime(int index) const { return m_LblPolicyCallsInTime.at(index); }
-    QComboBox *ComboPolicyCallsInTime(int index) const { return m_ComboPolicyCallsInTime.at(index); }
-    QLabel *LblPolicyCallsInTTA() const { return m_LblPolicyCallsInTTA; }
-    QComboBox *ComboPolicyCallsInTTA() const { return m_ComboPolicyCallsInTTA; }
-    QLabel *LblPolicyCallsInFeedback() const { return m_LblPolicyCallsInFeedback; }
-    QComboBox *ComboPolicyCallsInFeedback() const { return m_ComboPolicyCallsInFeedback; }
-    QLabel *LblPolicyCallsInEditTrace() const { return m_LblPolicyCallsInEditTrace; }
-    QLineEdit *TFPolicyCallsInEditTrace() const { return m_TFPolicyCallsInEditTrace; }
-    QLabel *LblPolicyCallsInDescription() const { return m_LblPolicyCallsInDescription; }
-    QLineEdit *TFPolicyCallsInEditID() const { return m_TFPolicyCallsInEditID; }
+    QLabel *LblPolicyCallsInMode() const { return built().m_LblPolicyCallsInMode; }
+    QComboBox *ComboPolicyCallsInMode() const { return built().m_ComboPolicyCallsInMode; }
+    QLabel *LblPolicyCallsInTime(int index) const { return built().m_LblPolicyCallsInTime.at(index); }
+    QComboBox *ComboPolicyCallsInTime(int index) const { return built().m_ComboPolicyCallsInTime.at(index); }
+    QLabel *LblPolicyCallsInTTA() const { return built().m_LblPolicyCallsInTTA; }
+    QComboBox *ComboPolicyCallsInTTA() const { return built().m_ComboPolicyCallsInTTA; }
+    QLabel *LblPolicyCallsInFeedback() const { return built().m_LblPolicyCallsInFeedback; }
+    QComboBox *ComboPolicyCallsInFeedback() const { return built().m_ComboPolicyCallsInFeedback; }
+    QLabel *LblPolicyCallsInEditTrace() const { return built().m_LblPolicyCallsInEditTrace; }
+    QLineEdit *TFPolicyCallsInEditTrace() const { return built().m_TFPolicyCallsInEditTrace; }
+    QLabel *LblPolicyCallsInDescription() const { return built().m_LblPolicyCallsInDescription; }
+    QLineEdit *TFPolicyCallsInEditID() const { return built().m_TFPolicyCallsInEditID; }
 
     // Originated calls form (P005, panel 3)
-    QLabel *LblPolicyCallsOutMode() const { return m_LblPolicyCallsOutMode; }
-    QComboBox *ComboPolicyCallsOutMode() const { return m_ComboPolicyCallsOutMode; }
-    QLabel *LblPolicyCallsOutTime() const { return m_LblPolicyCallsOutTime; }
-    QComboBox *ComboPolicyCallsOutTime(int index) const { return m_ComboPolicyCallsOutTime.at(index); }
-    QLabel *LblPolicyCallsOutDelay() const { return m_LblPolicyCallsOutDelay; }
-    QComboBox *ComboPolicyCallsOutDelay(int index) const { return m_ComboPolicyCallsOutDelay.at(index); }
-    QLabel *LblPolicyCallsOutEditTrace() const { return m_LblPolicyCallsOutEditTrace; }
-    QLineEdit *TFPolicyCallsOutEditTrace() const { return m_TFPolicyCallsOutEditTrace; }
-    QLabel *LblPolicyCallsOutDescription() const { return m_LblPolicyCallsOutDescription; }
-    QLineEdit *TFPolicyCallsOutEditID() const { return m_TFPolicyCallsOutEditID; }
+    QLabel *LblPolicyCallsOutMode() const { return built().m_LblPolicyCallsOutMode; }
+    QComboBox *ComboPolicyCallsOutMode() const { return built().m_ComboPolicyCallsOutMode; }
+    QLabel *LblPolicyCallsOutTime() const { return built().m_LblPolicyCallsOutTime; }
+    QComboBox *ComboPolicyCallsOutTime(int index) const { return built().m_ComboPolicyCallsOutTime.at(index); }
+    QLabel *LblPolicyCallsOutDelay() const { return built().m_LblPolicyCallsOutDelay; }
+    QComboBox *ComboPolicyCallsOutDelay(int index) const { return built().m_ComboPolicyCallsOutDelay.at(index); }
+    QLabel *LblPolicyCallsOutEditTrace() const { return built().m_LblPolicyCallsOutEditTrace; }
+    QLineEdit *TFPolicyCallsOutEditTrace() const { return built().m_TFPolicyCallsOutEditTrace; }
+    QLabel *LblPolicyCallsOutDescription() const { return built().m_LblPolicyCallsOutDescription; }
+    QLineEdit *TFPolicyCallsOutEditID() const { return built().m_TFPolicyCallsOutEditID; }
 
     // Incoming SMS form (P006, panel 4)
-    QLabel *LblPolicySmsInFeedback() const { return m_LblPolicySmsInFeedback; }
-    QComboBox *ComboPolicySmsInFeedback() const { return m_ComboPolicySmsInFeedback; }
-    QLabel *LblPolicySmsInEditTrace() const { return m_LblPolicySmsInEditTrace; }
-    QLineEdit *TFPolicySmsInEditTrace() const { return m_TFPolicySmsInEditTrace; }
-    QLabel *LblPolicySmsInDescription() const { return m_LblPolicySmsInDescription; }
-    QLineEdit *TFPolicySmsInEditID() const { return m_TFPolicySmsInEditID; }
+    QLabel *LblPolicySmsInFeedback() const { return built().m_LblPolicySmsInFeedback; }
+    QComboBox *ComboPolicySmsInFeedback() const { return built().m_ComboPolicySmsInFeedback; }
+    QLabel *LblPolicySmsInEditTrace() const { return built().m_LblPolicySmsInEditTrace; }
+    QLineEdit *TFPolicySmsInEditTrace() const { return built().m_TFPolicySmsInEditTrace; }
+    QLabel *LblPolicySmsInDescription() const { return built().m_LblPolicySmsInDescription; }
+    QLineEdit *TFPolicySmsInEditID() const { return built().m_TFPolicySmsInEditID; }
 
     // Originated SMS form (P007, panel 5)
-    QLabel *LblPolicySmsOutMode() const { return m_LblPolicySmsOutMode; }
-    QComboBox *ComboPolicySmsOutMode() const { return m_ComboPolicySmsOutMode; }
-    QLabel *LblPolicySmsOutDelay() const { return m_LblPolicySmsOutDelay; }
-    QComboBox *ComboPolicySmsOutDelay(int index) const { return m_ComboPolicySmsOutDelay.at(index); }
-    QLabel *LblPolicySmsOutEditTrace() const { return m_LblPolicySmsOutEditTrace; }
-    QLineEdit *TFPolicySmsOutEditTrace() const { return m_TFPolicySmsOutEditTrace; }
-    QLabel *LblPolicySmsOutDescription() const { return m_LblPolicySmsOutDescription; }
-    QLineEdit *TFPolicySmsOutEditID() const { return m_TFPolicySmsOutEditID; }
+    QLabel *LblPolicySmsOutMode() const { return built().m_LblPolicySmsOutMode; }
+    QComboBox *ComboPolicySmsOutMode() const { return built().m_ComboPolicySmsOutMode; }
+    QLabel *LblPolicySmsOutDelay() const { return built().m_LblPolicySmsOutDelay; }
+    QComboBox *ComboPolicySmsOutDelay(int index) const { return built().m_ComboPolicySmsOutDelay.at(index); }
+    QLabel *LblPolicySmsOutEditTrace() const { return built().m_LblPolicySmsOutEditTrace; }
+    QLineEdit *TFPolicySmsOutEditTrace() const { return built().m_TFPolicySmsOutEditTrace; }
+    QLabel *LblPolicySmsOutDescription() const { return built().m_LblPolicySmsOutDescription; }
+    QLineEdit *TFPolicySmsOutEditID() const { return built().m_TFPolicySmsOutEditID; }
 
     // Web link form below firmware 5 (P008, panel 6)
-    QLabel *LblPolicyWebTrigger() const { return m_LblPolicyWebTrigger; }
-    QComboBox *ComboPolicyWebTrigger() const { return m_ComboPolicyWebTrigger; }
-    QLabel *LblPolicyWebTime() const { return m_LblPolicyWebTime; }
-    QComboBox *ComboPolicyWebTime(int index) const { return m_ComboPolicyWebTime.at(index); }
-    QLabel *LblPolicyWebEditTrace() const { return m_LblPolicyWebEditTrace; }
-    QLineEdit *TFPolicyWebEditTrace() const { return m_TFPolicyWebEditTrace; }
-    QLabel *LblPolicyWebDescription() const { return m_LblPolicyWebDescription; }
-    QLineEdit *TFPolicyWebEditID() const { return m_TFPolicyWebEditID; }
+    QLabel *LblPolicyWebTrigger() const { return built().m_LblPolicyWebTrigger; }
+    QComboBox *ComboPolicyWebTrigger() const { return built().m_ComboPolicyWebTrigger; }
+    QLabel *LblPolicyWebTime() const { return built().m_LblPolicyWebTime; }
+    QComboBox *ComboPolicyWebTime(int index) const { return built().m_ComboPolicyWebTime.at(index); }
+    QLabel *LblPolicyWebEditTrace() const { return built().m_LblPolicyWebEditTrace; }
+    QLineEdit *TFPolicyWebEditTrace() const { return built().m_TFPolicyWebEditTrace; }
+    QLabel *LblPolicyWebDescription() const { return built().m_LblPolicyWebDescription; }
+    QLineEdit *TFPolicyWebEditID() const { return built().m_TFPolicyWebEditID; }
 
     // Tamsel logic rules form (P011 to P020, panel 7)
-    QLabel *LblPolicyTamselEditName() const { return m_LblPolicyTamselEditName; }
-    QLineEdit *TFPolicyTamselEditName() const { return m_TFPolicyTamselEditName; }
-    QLabel *LblPolicyTamselEditEvents() const { return m_LblPolicyTamselEditEvents; }
-    QComboBox *ComboPolicyTamselEditEvents() const { return m_ComboPolicyTamselEditEvents; }
-    QLabel *LblPolicyEditTamselATCommand() const { return m_LblPolicyEditTamselATCommand; }
-    QPlainTextEdit *TextAreaPolicyEditTamselATCommand() const { return m_TextAreaPolicyEditTamselATCommand; }
-    QLabel *LblPolicyEditTamselTrace() const { return m_LblPolicyEditTamselTrace; }
-    QLineEdit *TFPolicyEditTamselTrace() const { return m_TFPolicyEditTamselTrace; }
-    QComboBox *ComboPolicyCommandAT() const { return m_ComboPolicyCommandAT; }
-    platform::ImageCanvas *CanvasPolicyHelp() const { return m_CanvasPolicyHelp; }
-    QLabel *LblPolicyTamselDescription() const { return m_LblPolicyTamselDescription; }
+    QLabel *LblPolicyTamselEditName() const { return built().m_LblPolicyTamselEditName; }
+    QLineEdit *TFPolicyTamselEditName() const { return built().m_TFPolicyTamselEditName; }
+    QLabel *LblPolicyTamselEditEvents() const { return built().m_LblPolicyTamselEditEvents; }
+    QComboBox *ComboPolicyTamselEditEvents() const { return built().m_ComboPolicyTamselEditEvents; }
+    QLabel *LblPolicyEditTamselATCommand() const { return built().m_LblPolicyEditTamselATCommand; }
+    QPlainTextEdit *TextAreaPolicyEditTamselATCommand() const { return built().m_TextAreaPolicyEditTamselATCommand; }
+    QLabel *LblPolicyEditTamselTrace() const { return built().m_LblPolicyEditTamselTrace; }
+    QLineEdit *TFPolicyEditTamselTrace() const { return built().m_TFPolicyEditTamselTrace; }
+    QComboBox *ComboPolicyCommandAT() const { return built().m_ComboPolicyCommandAT; }
+    platform::ImageCanvas *CanvasPolicyHelp() const { return built().m_CanvasPolicyHelp; }
+    QLabel *LblPolicyTamselDescription() const { return built().m_LblPolicyTamselDescription; }
     // (the users form's trace field)
-    QLineEdit *TFPolicyUsersEditTrace() const { return m_TFPolicyUsersEditTrace; }
-    QLabel *LblPolicyTamselEditEvents1() const { return m_LblPolicyTamselEditEvents1; }
-    QLabel *LblPolicyTamselEditEvents2() const { return m_LblPolicyTamselEditEvents2; }
-    QComboBox *ComboPolicyTamselEditEvents1() const { return m_ComboPolicyTamselEditEvents1; }
-    QComboBox *ComboPolicyTamselEditEvents2() const { return m_ComboPolicyTamselEditEvents2; }
+    QLineEdit *TFPolicyUsersEditTrace() const { return built().m_TFPolicyUsersEditTrace; }
+    QLabel *LblPolicyTamselEditEvents1() const { return built().m_LblPolicyTamselEditEvents1; }
+    QLabel *LblPolicyTamselEditEvents2() const { return built().m_LblPolicyTamselEditEvents2; }
+    QComboBox *ComboPolicyTamselEditEvents1() const { return built().m_ComboPolicyTamselEditEvents1; }
+    QComboBox *ComboPolicyTamselEditEvents2() const { return built().m_ComboPolicyTamselEditEvents2; }
 
     // Web link form for firmware 5 and later (P008, panel 8)
-    QLabel *LblPolicyWebMaxTimeV500() const { return m_LblPolicyWebMaxTimeV500; }
-    QLabel *LblPolicyWebMinTimeV500() const { return m_LblPolicyWebMinTimeV500; }
-    QLabel *LblPolicyWebEditTraceV500() const { return m_LblPolicyWebEditTraceV500; }
-    QLineEdit *TFPolicyWebEditTraceV500() const { return m_TFPolicyWebEditTraceV500; }
-    QComboBox *ComboPolicyWebMinTimeV500(int index) const { return m_ComboPolicyWebMinTimeV500.at(index); }
-    QComboBox *ComboPolicyWebMaxTimeV500(int index) const { return m_ComboPolicyWebMaxTimeV500.at(index); }
-    QLabel *LblPolicyWebDescription1() const { return m_LblPolicyWebDescription1; }
-    QLineEdit *TFPolicyWebEditID1() const { return m_TFPolicyWebEditID1; }
+    QLabel *LblPolicyWebMaxTimeV500() const { return built().m_LblPolicyWebMaxTimeV500; }
+    QLabel *LblPolicyWebMinTimeV500() const { return built().m_LblPolicyWebMinTimeV500; }
+    QLabel *LblPolicyWebEditTraceV500() const { return built().m_LblPolicyWebEditTraceV500; }
+    QLineEdit *TFPolicyWebEditTraceV500() const { return built().m_TFPolicyWebEditTraceV500; }
+    QComboBox *ComboPolicyWebMinTimeV500(int index) const { return built().m_ComboPolicyWebMinTimeV500.at(index); }
+    QComboBox *ComboPolicyWebMaxTimeV500(int index) const { return built().m_ComboPolicyWebMaxTimeV500.at(index); }
+    QLabel *LblPolicyWebDescription1() const { return built().m_LblPolicyWebDescription1; }
+    QLineEdit *TFPolicyWebEditID1() const { return built().m_TFPolicyWebEditID1; }
 
     // Heading
-    QLabel *LblGroupPolicyPrompt1() const { return m_LblGroupPolicyPrompt1; }
-    platform::ImageCanvas *CanvasPolicyIcon(int index) const { return m_CanvasPolicyIcon.at(index); }
-    QLabel *LblPolicyIndex() const { return m_LblPolicyIndex; }
+    QLabel *LblGroupPolicyPrompt1() const { return built().m_LblGroupPolicyPrompt1; }
+    platform::ImageCanvas *CanvasPolicyIcon(int index) const { return built().m_CanvasPolicyIcon.at(index); }
+    QLabel *LblPolicyIndex() const { return built().m_LblPolicyIndex; }
 
     // List pane
-    platform::ImageCanvas *CanvasGroupsPolicy(int index) const { return m_CanvasGroupsPolicy.at(index); }
-    platform::ListBox *PolicyListbox() const { return m_PolicyListbox; }
-    QLabel *LblGroupPolicyPrompt() const { return m_LblGroupPolicyPrompt; }
-    platform::ImageCanvas *CanvasEditPolicy(int index) const { return m_CanvasEditPolicy.at(index); }
+    platform::ImageCanvas *CanvasGroupsPolicy(int index) const { return built().m_CanvasGroupsPolicy.at(index); }
+    platform::ListBox *PolicyListbox() const { return built().m_PolicyListbox; }
+    QLabel *LblGroupPolicyPrompt() const { return built().m_LblGroupPolicyPrompt; }
+    platform::ImageCanvas *CanvasEditPolicy(int index) const { return built().m_CanvasEditPolicy.at(index); }
 
     // Event handlers
 
@@ -364,6 +365,9 @@ protected:
     PolicyPage() = default;
     virtual ~PolicyPage() = default;
 
+    // Builds the page's controls and opens them, once, on first need.
+    pages::DeferredBuild PolicyPageBuild;
+
     // Creates the page's controls on its panel of the page area and routes
     // their events.
     void CreatePolicyPageControls(QWidget *page);
@@ -372,6 +376,12 @@ protected:
     void OpenPolicyPageControls();
 
 private:
+    const PolicyPage &built() const
+    {
+        PolicyPageBuild.Ensure();
+        return *this;
+    }
+
     pages::ControlEvents m_events;
     platform::PagePanel *m_PagePanelPolicy = nullptr;
     QCheckBox *m_CBPolicyUsersEN = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/pages/common/DeferredBuild.h"
 #include "corvane/pages/common/PageControls.h"
 
 // The Recipients page's part of the main window: its controls, their accessors
@@ -13,37 +14,37 @@
 class RecipientsPage {
 public:
     // List pane
-    platform::ImageCanvas *CanvasGroupsRecipients(int index) const { return m_CanvasGroupsRecipients.at(index); }
-    platform::ListBox *RecipientsListbox() const { return m_RecipientsListbox; }
-    QLabel *LblGroupRecipientPrompt() const { return m_LblGroupRecipientPrompt; }
-    platform::ImageCanvas *CanvasEditRecipients(int index) const { return m_CanvasEditRecipients.at(index); }
+    platform::ImageCanvas *CanvasGroupsRecipients(int index) const { return built().m_CanvasGroupsRecipients.at(index); }
+    platform::ListBox *RecipientsListbox() const { return built().m_RecipientsListbox; }
+    QLabel *LblGroupRecipientPrompt() const { return built().m_LblGroupRecipientPrompt; }
+    platform::ImageCanvas *CanvasEditRecipients(int index) const { return built().m_CanvasEditRecipients.at(index); }
 
     // Record form
-    QLabel *LblGroupRecipientPrompt1() const { return m_LblGroupRecipientPrompt1; }
-    platform::ImageCanvas *CanvasRecipientIcon(int index) const { return m_CanvasRecipientIcon.at(index); }
-    QLabel *LblRecipientIndex() const { return m_LblRecipientIndex; }
-    QLineEdit *TFRecipientsEditName() const { return m_TFRecipientsEditName; }
-    QLabel *LblRecipientsEvents() const { return m_LblRecipientsEvents; }
-    QComboBox *ComboRecipientsEvents() const { return m_ComboRecipientsEvents; }
-    QLabel *LblRecipientsEditPhone1() const { return m_LblRecipientsEditPhone1; }
-    QLineEdit *TFRecipientsEditPhone1() const { return m_TFRecipientsEditPhone1; }
-    QLabel *LblRecipientsEditPhone2() const { return m_LblRecipientsEditPhone2; }
-    QLineEdit *TFRecipientsEditPhone2() const { return m_TFRecipientsEditPhone2; }
-    QLabel *LblRecipientsEditSms() const { return m_LblRecipientsEditSms; }
-    QLineEdit *TFRecipientsEditSms() const { return m_TFRecipientsEditSms; }
-    QLabel *LblRecipientsEditXSms() const { return m_LblRecipientsEditXSms; }
-    QLineEdit *TFRecipientsEditXSms() const { return m_TFRecipientsEditXSms; }
-    QLabel *LblRecipientsEditEmail() const { return m_LblRecipientsEditEmail; }
-    QLineEdit *TFRecipientsEditEmail() const { return m_TFRecipientsEditEmail; }
-    QLabel *LblRecipientsEditSmsText() const { return m_LblRecipientsEditSmsText; }
-    QLineEdit *TFRecipientsEditSmsText() const { return m_TFRecipientsEditSmsText; }
-    QCheckBox *CBRecipientsEditSmsTextInclude() const { return m_CBRecipientsEditSmsTextInclude; }
-    platform::ImageCanvas *CanvasRecipientEditPhone1() const { return m_CanvasRecipientEditPhone1; }
-    platform::ImageCanvas *CanvasRecipientEditPhone2() const { return m_CanvasRecipientEditPhone2; }
-    platform::ImageCanvas *CanvasRecipientEditSMS() const { return m_CanvasRecipientEditSMS; }
-    platform::ImageCanvas *CanvasRecipientEditXSMS() const { return m_CanvasRecipientEditXSMS; }
-    QLabel *LblRecipientsEditName() const { return m_LblRecipientsEditName; }
-    QLabel *LblRecipientsDescription() const { return m_LblRecipientsDescription; }
+    QLabel *LblGroupRecipientPrompt1() const { return built().m_LblGroupRecipientPrompt1; }
+    platform::ImageCanvas *CanvasRecipientIcon(int index) const { return built().m_CanvasRecipientIcon.at(index); }
+    QLabel *LblRecipientIndex() const { return built().m_LblRecipientIndex; }
+    QLineEdit *TFRecipientsEditName() const { return built().m_TFRecipientsEditName; }
+    QLabel *LblRecipientsEvents() const { return built().m_LblRecipientsEvents; }
+    QComboBox *ComboRecipientsEvents() const { return built().m_ComboRecipientsEvents; }
+    QLabel *LblRecipientsEditPhone1() const { return built().m_LblRecipientsEditPhone1; }
+    QLineEdit *TFRecipientsEditPhone1() const { return built().m_TFRecipientsEditPhone1; }
+    QLabel *LblRecipientsEditPhone2() const { return built().m_LblRecipientsEditPhone2; }
+    QLineEdit *TFRecipientsEditPhone2() const { return built().m_TFRecipientsEditPhone2; }
+    QLabel *LblRecipientsEditSms() const { return built().m_LblRecipientsEditSms; }
+    QLineEdit *TFRecipientsEditSms() const { return built().m_TFRecipientsEditSms; }
+    QLabel *LblRecipientsEditXSms() const { return built().m_LblRecipientsEditXSms; }
+    QLineEdit *TFRecipientsEditXSms() const { return built().m_TFRecipientsEditXSms; }
+    QLabel *LblRecipientsEditEmail() const { return built().m_LblRecipientsEditEmail; }
+    QLineEdit *TFRecipientsEditEmail() const { return built().m_TFRecipientsEditEmail; }
+    QLabel *LblRecipientsEditSmsText() const { return built().m_LblRecipientsEditSmsText; }
+    QLineEdit *TFRecipientsEditSmsText() const { return built().m_TFRecipientsEditSmsText; }
+    QCheckBox *CBRecipientsEditSmsTextInclude() const { return built().m_CBRecipientsEditSmsTextInclude; }
+    platform::ImageCanvas *CanvasRecipientEditPhone1() const { return built().m_CanvasRecipientEditPhone1; }
+    platform::ImageCanvas *CanvasRecipientEditPhone2() const { return built().m_CanvasRecipientEditPhone2; }
+    platform::ImageCanvas *CanvasRecipientEditSMS() const { return built().m_CanvasRecipientEditSMS; }
+    platform::ImageCanvas *CanvasRecipientEditXSMS() const { return built().m_CanvasRecipientEditXSMS; }
+    QLabel *LblRecipientsEditName() const { return built().m_LblRecipientsEditName; }
+    QLabel *LblRecipientsDescription() const { return built().m_LblRecipientsDescription; }
 
     // Event handlers
 
@@ -147,6 +148,9 @@ protected:
     RecipientsPage() = default;
     virtual ~RecipientsPage() = default;
 
+    // Builds the page's controls and opens them, once, on first need.
+    pages::DeferredBuild RecipientsPageBuild;
+
     // Creates the page's controls on its panel of the page area and routes
     // their events.
     void CreateRecipientsPageControls(QWidget *page);
@@ -155,6 +159,12 @@ protected:
     void OpenRecipientsPageControls();
 
 private:
+    const RecipientsPage &built() const
+    {
+        RecipientsPageBuild.Ensure();
+        return *this;
+    }
+
     pages::ControlEvents m_events;
     pages::ControlSet<platform::ImageCanvas> m_CanvasGroupsRecipients;
     platform::ListBox *m_RecipientsListbox = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/pages/common/DeferredBuild.h"
 #include "corvane/pages/common/PageControls.h"
 
 // The Schedule page's part of the main window: its controls, their accessors
@@ -13,31 +14,31 @@
 class SchedulePage {
 public:
     // Heading
-    QLabel *LblGroupSCHEDULEPrompt1() const { return m_LblGroupSCHEDULEPrompt1; }
-    platform::ImageCanvas *CanvasScheduleIcon() const { return m_CanvasScheduleIcon; }
-    QLabel *LblScheduleIndex() const { return m_LblScheduleIndex; }
+    QLabel *LblGroupSCHEDULEPrompt1() const { return built().m_LblGroupSCHEDULEPrompt1; }
+    platform::ImageCanvas *CanvasScheduleIcon() const { return built().m_CanvasScheduleIcon; }
+    QLabel *LblScheduleIndex() const { return built().m_LblScheduleIndex; }
 
     // Record form
-    QLabel *LblScheduleEditName() const { return m_LblScheduleEditName; }
-    QLineEdit *TFScheduleEditName() const { return m_TFScheduleEditName; }
-    QLabel *LblScheduleDateTime() const { return m_LblScheduleDateTime; }
-    QLineEdit *TFScheduleDateTime() const { return m_TFScheduleDateTime; }
-    QLabel *LblScheduleCondition() const { return m_LblScheduleCondition; }
-    QComboBox *ComboScheduleCondition() const { return m_ComboScheduleCondition; }
-    QLabel *LblScheduleFrequency() const { return m_LblScheduleFrequency; }
-    QComboBox *ComboScheduleFrequency() const { return m_ComboScheduleFrequency; }
-    QLabel *LblScheduleEditATCommand() const { return m_LblScheduleEditATCommand; }
-    QPlainTextEdit *TextAreaScheduleEditATCommand() const { return m_TextAreaScheduleEditATCommand; }
-    QLabel *LblScheduleDescription() const { return m_LblScheduleDescription; }
-    QComboBox *ComboScheduleCommandAT() const { return m_ComboScheduleCommandAT; }
-    platform::ImageCanvas *CanvasScheduleHelp() const { return m_CanvasScheduleHelp; }
-    QLabel *LblScheduleDateTimeCopy() const { return m_LblScheduleDateTimeCopy; }
+    QLabel *LblScheduleEditName() const { return built().m_LblScheduleEditName; }
+    QLineEdit *TFScheduleEditName() const { return built().m_TFScheduleEditName; }
+    QLabel *LblScheduleDateTime() const { return built().m_LblScheduleDateTime; }
+    QLineEdit *TFScheduleDateTime() const { return built().m_TFScheduleDateTime; }
+    QLabel *LblScheduleCondition() const { return built().m_LblScheduleCondition; }
+    QComboBox *ComboScheduleCondition() const { return built().m_ComboScheduleCondition; }
+    QLabel *LblScheduleFrequency() const { return built().m_LblScheduleFrequency; }
+    QComboBox *ComboScheduleFrequency() const { return built().m_ComboScheduleFrequency; }
+    QLabel *LblScheduleEditATCommand() const { return built().m_LblScheduleEditATCommand; }
+    QPlainTextEdit *TextAreaScheduleEditATCommand() const { return built().m_TextAreaScheduleEditATCommand; }
+    QLabel *LblScheduleDescription() const { return built().m_LblScheduleDescription; }
+    QComboBox *ComboScheduleCommandAT() const { return built().m_ComboScheduleCommandAT; }
+    platform::ImageCanvas *CanvasScheduleHelp() const { return built().m_CanvasScheduleHelp; }
+    QLabel *LblScheduleDateTimeCopy() const { return built().m_LblScheduleDateTimeCopy; }
 
     // List pane
-    platform::ImageCanvas *CanvasGroupsSchedule(int index) const { return m_CanvasGroupsSchedule.at(index); }
-    platform::ListBox *ScheduleListbox() const { return m_ScheduleListbox; }
-    QLabel *LblGroupSCHEDULEPrompt() const { return m_LblGroupSCHEDULEPrompt; }
-    platform::ImageCanvas *CanvasEditSchedule(int index) const { return m_CanvasEditSchedule.at(index); }
+    platform::ImageCanvas *CanvasGroupsSchedule(int index) const { return built().m_CanvasGroupsSchedule.at(index); }
+    platform::ListBox *ScheduleListbox() const { return built().m_ScheduleListbox; }
+    QLabel *LblGroupSCHEDULEPrompt() const { return built().m_LblGroupSCHEDULEPrompt; }
+    platform::ImageCanvas *CanvasEditSchedule(int index) const { return built().m_CanvasEditSchedule.at(index); }
 
     // Event handlers
 
@@ -104,6 +105,9 @@ protected:
     SchedulePage() = default;
     virtual ~SchedulePage() = default;
 
+    // Builds the page's controls and opens them, once, on first need.
+    pages::DeferredBuild SchedulePageBuild;
+
     // Creates the page's controls on its panel of the page area and routes
     // their events.
     void CreateSchedulePageControls(QWidget *page);
@@ -112,6 +116,12 @@ protected:
     void OpenSchedulePageControls();
 
 private:
+    const SchedulePage &built() const
+    {
+        SchedulePageBuild.Ensure();
+        return *this;
+    }
+
     pages::ControlEvents m_events;
     QLabel *m_LblGroupSCHEDULEPrompt1 = nullptr;
     platform::ImageCanvas *m_CanvasScheduleIcon = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/pages/common/DeferredBuild.h"
 #include "corvane/pages/common/PageControls.h"
 
 // The SM users page's part of the main window: its controls, their accessors
@@ -13,20 +14,20 @@
 class SMUsersPage {
 public:
     // List pane
-    platform::ImageCanvas *CanvasButtonGroupSMUsers(int index) const { return m_CanvasButtonGroupSMUsers.at(index); }
-    platform::ListBox *SMUsersListbox() const { return m_SMUsersListbox; }
-    QLabel *LblGroupSMUserPrompt() const { return m_LblGroupSMUserPrompt; }
-    platform::ImageCanvas *CanvasEditSMUsers(int index) const { return m_CanvasEditSMUsers.at(index); }
+    platform::ImageCanvas *CanvasButtonGroupSMUsers(int index) const { return built().m_CanvasButtonGroupSMUsers.at(index); }
+    platform::ListBox *SMUsersListbox() const { return built().m_SMUsersListbox; }
+    QLabel *LblGroupSMUserPrompt() const { return built().m_LblGroupSMUserPrompt; }
+    platform::ImageCanvas *CanvasEditSMUsers(int index) const { return built().m_CanvasEditSMUsers.at(index); }
 
     // Record form
-    QLabel *LblGroupSMUserPrompt1() const { return m_LblGroupSMUserPrompt1; }
-    platform::ImageCanvas *CanvasSMUsersIcon(int index) const { return m_CanvasSMUsersIcon.at(index); }
-    QLabel *LblSMUserIndex() const { return m_LblSMUserIndex; }
-    QLabel *LblSMUsersEditName() const { return m_LblSMUsersEditName; }
-    QLineEdit *TFSMUsersEditName() const { return m_TFSMUsersEditName; }
-    QLabel *LblSMUsersEditNumber() const { return m_LblSMUsersEditNumber; }
-    QLineEdit *TFSMUsersEditNumber() const { return m_TFSMUsersEditNumber; }
-    QLabel *LblSMUsersDescription() const { return m_LblSMUsersDescription; }
+    QLabel *LblGroupSMUserPrompt1() const { return built().m_LblGroupSMUserPrompt1; }
+    platform::ImageCanvas *CanvasSMUsersIcon(int index) const { return built().m_CanvasSMUsersIcon.at(index); }
+    QLabel *LblSMUserIndex() const { return built().m_LblSMUserIndex; }
+    QLabel *LblSMUsersEditName() const { return built().m_LblSMUsersEditName; }
+    QLineEdit *TFSMUsersEditName() const { return built().m_TFSMUsersEditName; }
+    QLabel *LblSMUsersEditNumber() const { return built().m_LblSMUsersEditNumber; }
+    QLineEdit *TFSMUsersEditNumber() const { return built().m_TFSMUsersEditNumber; }
+    QLabel *LblSMUsersDescription() const { return built().m_LblSMUsersDescription; }
 
     // Event handlers
 
@@ -69,6 +70,9 @@ protected:
     SMUsersPage() = default;
     virtual ~SMUsersPage() = default;
 
+    // Builds the page's controls and opens them, once, on first need.
+    pages::DeferredBuild SMUsersPageBuild;
+
     // Creates the page's controls on its panel of the page area and routes
     // their events.
     void CreateSMUsersPageControls(QWidget *page);
@@ -77,6 +81,12 @@ protected:
     void OpenSMUsersPageControls();
 
 private:
+    const SMUsersPage &built() const
+    {
+        SMUsersPageBuild.Ensure();
+        return *this;
+    }
+
     // Places, looks, limits and start texts of the record form's controls.
     void LayOutSMUsersForm();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/pages/common/DeferredBuild.h"
 #include "corvane/pages/common/PageControls.h"
 
 // The System page's part of the main window: its controls, their accessors and
@@ -14,106 +15,106 @@
 class SystemPage {
 public:
     // Record forms; panel 0 stays empty
-    platform::PagePanel *PagePanelSystem() const { return m_PagePanelSystem; }
+    platform::PagePanel *PagePanelSystem() const { return built().m_PagePanelSystem; }
 
     // Device form (Y001, panel 1)
-    QLineEdit *TFSystemDeviceEditWebID() const { return m_TFSystemDeviceEditWebID; }
-    QLabel *LblSystemDeviceEditName() const { return m_LblSystemDeviceEditName; }
-    QLineEdit *TFSystemDeviceEditName() const { return m_TFSystemDeviceEditName; }
-    QLabel *LblSystemDeviceEditPhone() const { return m_LblSystemDeviceEditPhone; }
-    QLineEdit *TFSystemDeviceEditPhone() const { return m_TFSystemDeviceEditPhone; }
-    QLabel *LblSystemDeviceEditClock() const { return m_LblSystemDeviceEditClock; }
-    QComboBox *ComboSystemDeviceEditClock() const { return m_ComboSystemDeviceEditClock; }
-    QLabel *LblSystemDeviceEditEmail() const { return m_LblSystemDeviceEditEmail; }
-    QLineEdit *TFSystemDeviceEditEmail() const { return m_TFSystemDeviceEditEmail; }
-    QLabel *LblSystemDeviceEditPassword() const { return m_LblSystemDeviceEditPassword; }
-    QLineEdit *TFSystemDeviceEditPassword() const { return m_TFSystemDeviceEditPassword; }
-    QLabel *LblSystemDeviceEditWebID() const { return m_LblSystemDeviceEditWebID; }
-    QLabel *LblSystemDeviceDescription() const { return m_LblSystemDeviceDescription; }
-    QLineEdit *TFSystemDeviceEditID() const { return m_TFSystemDeviceEditID; }
+    QLineEdit *TFSystemDeviceEditWebID() const { return built().m_TFSystemDeviceEditWebID; }
+    QLabel *LblSystemDeviceEditName() const { return built().m_LblSystemDeviceEditName; }
+    QLineEdit *TFSystemDeviceEditName() const { return built().m_TFSystemDeviceEditName; }
+    QLabel *LblSystemDeviceEditPhone() const { return built().m_LblSystemDeviceEditPhone; }
+    QLineEdit *TFSystemDeviceEditPhone() const { return built().m_TFSystemDeviceEditPhone; }
+    QLabel *LblSystemDeviceEditClock() const { return built().m_LblSystemDeviceEditClock; }
+    QComboBox *ComboSystemDeviceEditClock() const { return built().m_ComboSystemDeviceEditClock; }
+    QLabel *LblSystemDeviceEditEmail() const { return built().m_LblSystemDeviceEditEmail; }
+    QLineEdit *TFSystemDeviceEditEmail() const { return built().m_TFSystemDeviceEditEmail; }
+    QLabel *LblSystemDeviceEditPassword() const { return built().m_LblSystemDeviceEditPassword; }
+    QLineEdit *TFSystemDeviceEditPassword() const { return built().m_TFSystemDeviceEditPassword; }
+    QLabel *LblSystemDeviceEditWebID() const { return built().m_LblSystemDeviceEditWebID; }
+    QLabel *LblSystemDeviceDescription() const { return built().m_LblSystemDeviceDescription; }
+    QLineEdit *TFSystemDeviceEditID() const { return built().m_TFSystemDeviceEditID; }
 
     // APN form (Y002, panel 2)
-    QLabel *LblSystemApnEdit() const { return m_LblSystemApnEdit; }
-    QLineEdit *TFSystemApnEdit() const { return m_TFSystemApnEdit; }
-    QLabel *LblSystemApnEditUser() const { return m_LblSystemApnEditUser; }
-    QLineEdit *TFSystemApnEditUser() const { return m_TFSystemApnEditUser; }
-    QLabel *LblSystemApnEditPassword() const { return m_LblSystemApnEditPassword; }
-    QLineEdit *TFSystemApnEditPassword() const { return m_TFSystemApnEditPassword; }
-    QLabel *LblSystemAPNDescription() const { return m_LblSystemAPNDescription; }
-    QLineEdit *TFSystemApnEditID() const { return m_TFSystemApnEditID; }
+    QLabel *LblSystemApnEdit() const { return built().m_LblSystemApnEdit; }
+    QLineEdit *TFSystemApnEdit() const { return built().m_TFSystemApnEdit; }
+    QLabel *LblSystemApnEditUser() const { return built().m_LblSystemApnEditUser; }
+    QLineEdit *TFSystemApnEditUser() const { return built().m_TFSystemApnEditUser; }
+    QLabel *LblSystemApnEditPassword() const { return built().m_LblSystemApnEditPassword; }
+    QLineEdit *TFSystemApnEditPassword() const { return built().m_TFSystemApnEditPassword; }
+    QLabel *LblSystemAPNDescription() const { return built().m_LblSystemAPNDescription; }
+    QLineEdit *TFSystemApnEditID() const { return built().m_TFSystemApnEditID; }
 
     // SMTP form (Y003, panel 3)
-    QLabel *LblSystemSmtpEdit() const { return m_LblSystemSmtpEdit; }
-    QLineEdit *TFSystemSmtpEdit() const { return m_TFSystemSmtpEdit; }
-    QLabel *LblSystemSmtpEditPort() const { return m_LblSystemSmtpEditPort; }
-    QLineEdit *TFSystemSmtpEditPort() const { return m_TFSystemSmtpEditPort; }
-    QLabel *LblSystemSmtpEditUser() const { return m_LblSystemSmtpEditUser; }
-    QLineEdit *TFSystemSmtpEditUser() const { return m_TFSystemSmtpEditUser; }
-    QLabel *LblSystemSmtpEditPassword() const { return m_LblSystemSmtpEditPassword; }
-    QLineEdit *TFSystemSmtpEditPassword() const { return m_TFSystemSmtpEditPassword; }
-    QLabel *LblSystemSmtpDescription() const { return m_LblSystemSmtpDescription; }
-    QLineEdit *TFSystemSmtpEditID() const { return m_TFSystemSmtpEditID; }
+    QLabel *LblSystemSmtpEdit() const { return built().m_LblSystemSmtpEdit; }
+    QLineEdit *TFSystemSmtpEdit() const { return built().m_TFSystemSmtpEdit; }
+    QLabel *LblSystemSmtpEditPort() const { return built().m_LblSystemSmtpEditPort; }
+    QLineEdit *TFSystemSmtpEditPort() const { return built().m_TFSystemSmtpEditPort; }
+    QLabel *LblSystemSmtpEditUser() const { return built().m_LblSystemSmtpEditUser; }
+    QLineEdit *TFSystemSmtpEditUser() const { return built().m_TFSystemSmtpEditUser; }
+    QLabel *LblSystemSmtpEditPassword() const { return built().m_LblSystemSmtpEditPassword; }
+    QLineEdit *TFSystemSmtpEditPassword() const { return built().m_TFSystemSmtpEditPassword; }
+    QLabel *LblSystemSmtpDescription() const { return built().m_LblSystemSmtpDescription; }
+    QLineEdit *TFSystemSmtpEditID() const { return built().m_TFSystemSmtpEditID; }
 
     // POP3 form (Y004, panel 4)
-    QLabel *LblSystemPop3Edit() const { return m_LblSystemPop3Edit; }
-    QLineEdit *TFSystemPop3Edit() const { return m_TFSystemPop3Edit; }
-    QLabel *LblSystemPop3EditPort() const { return m_LblSystemPop3EditPort; }
-    QLineEdit *TFSystemPop3EditPort() const { return m_TFSystemPop3EditPort; }
-    QLabel *LblSystemPop3EditUser() const { return m_LblSystemPop3EditUser; }
-    QLineEdit *TFSystemPop3EditUser() const { return m_TFSystemPop3EditUser; }
-    QLabel *LblSystemPop3EditPassword() const { return m_LblSystemPop3EditPassword; }
-    QLabel *LblSystemPop3EditTime() const { return m_LblSystemPop3EditTime; }
-    QComboBox *ComboSystemPop3EditTime(int index) const { return m_ComboSystemPop3EditTime.at(index); }
-    QLabel *LblSystemPop3Description() const { return m_LblSystemPop3Description; }
-    QLineEdit *TFSystemPop3EditID() const { return m_TFSystemPop3EditID; }
-    QLineEdit *TFSystemPop3EditPassword() const { return m_TFSystemPop3EditPassword; }
+    QLabel *LblSystemPop3Edit() const { return built().m_LblSystemPop3Edit; }
+    QLineEdit *TFSystemPop3Edit() const { return built().m_TFSystemPop3Edit; }
+    QLabel *LblSystemPop3EditPort() const { return built().m_LblSystemPop3EditPort; }
+    QLineEdit *TFSystemPop3EditPort() const { return built().m_TFSystemPop3EditPort; }
+    QLabel *LblSystemPop3EditUser() const { return built().m_LblSystemPop3EditUser; }
+    QLineEdit *TFSystemPop3EditUser() const { return built().m_TFSystemPop3EditUser; }
+    QLabel *LblSystemPop3EditPassword() const { return built().m_LblSystemPop3EditPassword; }
+    QLabel *LblSystemPop3EditTime() const { return built().m_LblSystemPop3EditTime; }
+    QComboBox *ComboSystemPop3EditTime(int index) const { return built().m_ComboSystemPop3EditTime.at(index); }
+    QLabel *LblSystemPop3Description() const { return built().m_LblSystemPop3Description; }
+    QLineEdit *TFSystemPop3EditID() const { return built().m_TFSystemPop3EditID; }
+    QLineEdit *TFSystemPop3EditPassword() const { return built().m_TFSystemPop3EditPassword; }
 
     // Remote trace form (Y005, panel 5)
-    QCheckBox *CBSystemRemoteTraceEN() const { return m_CBSystemRemoteTraceEN; }
-    QLabel *LblSystemRemoteTraceDescription() const { return m_LblSystemRemoteTraceDescription; }
-    QLineEdit *TFSystemRemoteTraceEditID() const { return m_TFSystemRemoteTraceEditID; }
+    QCheckBox *CBSystemRemoteTraceEN() const { return built().m_CBSystemRemoteTraceEN; }
+    QLabel *LblSystemRemoteTraceDescription() const { return built().m_LblSystemRemoteTraceDescription; }
+    QLineEdit *TFSystemRemoteTraceEditID() const { return built().m_TFSystemRemoteTraceEditID; }
 
     // Twitter form (Y006, panel 6)
-    QLabel *LblSystemTwitterEditAccount() const { return m_LblSystemTwitterEditAccount; }
-    QLineEdit *TFSystemTwitterEditAccount() const { return m_TFSystemTwitterEditAccount; }
-    QLabel *LblSystemTwitterEditShortCode() const { return m_LblSystemTwitterEditShortCode; }
-    QLineEdit *TFSystemTwitterEditShortCode() const { return m_TFSystemTwitterEditShortCode; }
-    QPushButton *ButtonSystemTwitterRegistration() const { return m_ButtonSystemTwitterRegistration; }
-    QLabel *LblSystemTwitterDescription() const { return m_LblSystemTwitterDescription; }
-    QLineEdit *TFSystemTwitterEditID() const { return m_TFSystemTwitterEditID; }
-    QLineEdit *TFSystemTwitterEditUserName() const { return m_TFSystemTwitterEditUserName; }
+    QLabel *LblSystemTwitterEditAccount() const { return built().m_LblSystemTwitterEditAccount; }
+    QLineEdit *TFSystemTwitterEditAccount() const { return built().m_TFSystemTwitterEditAccount; }
+    QLabel *LblSystemTwitterEditShortCode() const { return built().m_LblSystemTwitterEditShortCode; }
+    QLineEdit *TFSystemTwitterEditShortCode() const { return built().m_TFSystemTwitterEditShortCode; }
+    QPushButton *ButtonSystemTwitterRegistration() const { return built().m_ButtonSystemTwitterRegistration; }
+    QLabel *LblSystemTwitterDescription() const { return built().m_LblSystemTwitterDescription; }
+    QLineEdit *TFSystemTwitterEditID() const { return built().m_TFSystemTwitterEditID; }
+    QLineEdit *TFSystemTwitterEditUserName() const { return built().m_TFSystemTwitterEditUserName; }
 
     // IFTTT form below firmware 5 (Y007, panel 7)
-    QLineEdit *TFSystemIFTTTEditID() const { return m_TFSystemIFTTTEditID; }
-    QLabel *LblSystemIFTTTEditPhone() const { return m_LblSystemIFTTTEditPhone; }
-    QLineEdit *TFSystemIFTTTEditPhone() const { return m_TFSystemIFTTTEditPhone; }
-    QLabel *LblSystemIFTTTEditEmail() const { return m_LblSystemIFTTTEditEmail; }
-    QLineEdit *TFSystemIFTTTEditEmail() const { return m_TFSystemIFTTTEditEmail; }
-    QCheckBox *CBSystemIFTTTEditTrace() const { return m_CBSystemIFTTTEditTrace; }
-    QLabel *LblSystemIFTTTDescription() const { return m_LblSystemIFTTTDescription; }
+    QLineEdit *TFSystemIFTTTEditID() const { return built().m_TFSystemIFTTTEditID; }
+    QLabel *LblSystemIFTTTEditPhone() const { return built().m_LblSystemIFTTTEditPhone; }
+    QLineEdit *TFSystemIFTTTEditPhone() const { return built().m_TFSystemIFTTTEditPhone; }
+    QLabel *LblSystemIFTTTEditEmail() const { return built().m_LblSystemIFTTTEditEmail; }
+    QLineEdit *TFSystemIFTTTEditEmail() const { return built().m_TFSystemIFTTTEditEmail; }
+    QCheckBox *CBSystemIFTTTEditTrace() const { return built().m_CBSystemIFTTTEditTrace; }
+    QLabel *LblSystemIFTTTDescription() const { return built().m_LblSystemIFTTTDescription; }
 
     // IFTTT form for firmware 5 and later (Y007, panel 8)
-    QLabel *LblSystemIFTTTEditPhoneV500() const { return m_LblSystemIFTTTEditPhoneV500; }
-    QLineEdit *TFSystemIFTTTEditPhoneV500() const { return m_TFSystemIFTTTEditPhoneV500; }
-    QLabel *LblSystemIFTTTEditTagV500() const { return m_LblSystemIFTTTEditTagV500; }
-    QLineEdit *TFSystemIFTTTEditTagV500() const { return m_TFSystemIFTTTEditTagV500; }
-    QLabel *LblSystemIFTTTEditEmailSenderV500() const { return m_LblSystemIFTTTEditEmailSenderV500; }
-    QLabel *LblSystemIFTTTEditEmailCCV500() const { return m_LblSystemIFTTTEditEmailCCV500; }
-    QLineEdit *TFSystemIFTTTEditEmailSenderV500() const { return m_TFSystemIFTTTEditEmailSenderV500; }
-    QLineEdit *TFSystemIFTTTEditEmailCCV500() const { return m_TFSystemIFTTTEditEmailCCV500; }
-    QLabel *LblSystemIFTTTDescriptionV500() const { return m_LblSystemIFTTTDescriptionV500; }
-    QLineEdit *TFSystemIFTTTEditIDv500() const { return m_TFSystemIFTTTEditIDv500; }
+    QLabel *LblSystemIFTTTEditPhoneV500() const { return built().m_LblSystemIFTTTEditPhoneV500; }
+    QLineEdit *TFSystemIFTTTEditPhoneV500() const { return built().m_TFSystemIFTTTEditPhoneV500; }
+    QLabel *LblSystemIFTTTEditTagV500() const { return built().m_LblSystemIFTTTEditTagV500; }
+    QLineEdit *TFSystemIFTTTEditTagV500() const { return built().m_TFSystemIFTTTEditTagV500; }
+    QLabel *LblSystemIFTTTEditEmailSenderV500() const { return built().m_LblSystemIFTTTEditEmailSenderV500; }
+    QLabel *LblSystemIFTTTEditEmailCCV500() const { return built().m_LblSystemIFTTTEditEmailCCV500; }
+    QLineEdit *TFSystemIFTTTEditEmailSenderV500() const { return built().m_TFSystemIFTTTEditEmailSenderV500; }
+    QLineEdit *TFSystemIFTTTEditEmailCCV500() const { return built().m_TFSystemIFTTTEditEmailCCV500; }
+    QLabel *LblSystemIFTTTDescriptionV500() const { return built().m_LblSystemIFTTTDescriptionV500; }
+    QLineEdit *TFSystemIFTTTEditIDv500() const { return built().m_TFSystemIFTTTEditIDv500; }
 
     // List pane
-    platform::ImageCanvas *CanvasGroupsSystems(int index) const { return m_CanvasGroupsSystems.at(index); }
-    platform::ListBox *SystemListbox() const { return m_SystemListbox; }
-    QLabel *LblGroupSystemPrompt() const { return m_LblGroupSystemPrompt; }
-    platform::ImageCanvas *CanvasEditSystem(int index) const { return m_CanvasEditSystem.at(index); }
+    platform::ImageCanvas *CanvasGroupsSystems(int index) const { return built().m_CanvasGroupsSystems.at(index); }
+    platform::ListBox *SystemListbox() const { return built().m_SystemListbox; }
+    QLabel *LblGroupSystemPrompt() const { return built().m_LblGroupSystemPrompt; }
+    platform::ImageCanvas *CanvasEditSystem(int index) const { return built().m_CanvasEditSystem.at(index); }
 
     // Heading
-    platform::ImageCanvas *CanvasSystemIcon(int index) const { return m_CanvasSystemIcon.at(index); }
-    QLabel *LblGroupSystemPrompt1() const { return m_LblGroupSystemPrompt1; }
-    QLabel *LblSystemIndex() const { return m_LblSystemIndex; }
+    platform::ImageCanvas *CanvasSystemIcon(int index) const { return built().m_CanvasSystemIcon.at(index); }
+    QLabel *LblGroupSystemPrompt1() const { return built().m_LblGroupSystemPrompt1; }
+    QLabel *LblSystemIndex() const { return built().m_LblSystemIndex; }
 
     // Event handlers
 
@@ -388,6 +389,9 @@ protected:
     SystemPage() = default;
     virtual ~SystemPage() = default;
 
+    // Builds the page's controls and opens them, once, on first need.
+    pages::DeferredBuild SystemPageBuild;
+
     // Creates the page's controls on its panel of the page area and routes
     // their events.
     void CreateSystemPageControls(QWidget *page);
@@ -396,6 +400,12 @@ protected:
     void OpenSystemPageControls();
 
 private:
+    const SystemPage &built() const
+    {
+        SystemPageBuild.Ensure();
+        return *this;
+    }
+
     pages::ControlEvents m_events;
     platform::PagePanel *m_PagePanelSystem = nullptr;
     QLineEdit *m_TFSystemDeviceEditWebID = nullptr;
