@@ -112,9 +112,9 @@ void WindowMain::CanvasToolbarGroups_MouseUp(platform::ImageCanvas *button, int,
         } else {
             // The first page chosen expands the window, at the page's first
             // record; nothing is read on this way.
-            setMaximumHeight(2000);
-            resize(width(), ExpandedHeight);
-            setMinimumHeight(565);
+            SetMaximumHeight(2000);
+            SetSize(width(), ExpandedHeight);
+            SetMinimumHeight(565);
             selectedRow = 0;
             list->SetListIndex(0);
         }

@@ -55,11 +55,11 @@ void ArrangePageButtons()
     MoveLeft(prompt, 10);
 
     if (anyEnabled) {
-        window->setMaximumWidth(OpenMaximumWidth);
-        window->setMinimumWidth(OpenMinimumWidth);
+        window->SetMaximumWidth(OpenMaximumWidth);
+        window->SetMinimumWidth(OpenMinimumWidth);
         MoveLeft(window->CanvasToolbarMainTools(0), 680);
         MoveLeft(window->CanvasToolbarMainTools(1), 730);
-        window->resize(PreferredWidth, window->height());
+        window->SetSize(PreferredWidth, window->height());
         PlaceLine(window->LineGroups(), 10, 314, 65);
         PlaceLine(window->LineEditing(), 320, 775, 65);
         window->LabelMainStartAs()->hide();
@@ -77,17 +77,17 @@ void ArrangePageButtons()
         window->PagePanelGroups()->hide();
         window->LineGroups()->hide();
         window->LineEditing()->hide();
-        window->setMaximumHeight(CollapsedHeight);
+        window->SetMaximumHeight(CollapsedHeight);
         // The toolkit keeps a window at its minimum height: an expanded
         // window's minimum goes first.
-        if (window->minimumHeight() > CollapsedHeight)
-            window->setMinimumHeight(CollapsedHeight);
-        window->resize(window->width(), window->maximumHeight());
-        window->setMinimumWidth(ClosedWidth);
-        window->resize(ClosedWidth, window->height());
+        if (window->MinimumHeight() > CollapsedHeight)
+            window->SetMinimumHeight(CollapsedHeight);
+        window->SetSize(window->width(), window->MaximumHeight());
+        window->SetMinimumWidth(ClosedWidth);
+        window->SetSize(ClosedWidth, window->height());
         MoveLeft(window->CanvasToolbarMainTools(0), 170);
         MoveLeft(window->CanvasToolbarMainTools(1), 220);
-        window->setMaximumWidth(ClosedWidth);
+        window->SetMaximumWidth(ClosedWidth);
         window->LabelMainDeviceType()->hide();
         window->LabelMainStartAs()->show();
         SetWidth(prompt, window->LabelMainStartAs()->x() - 4 - 10);
@@ -106,8 +106,8 @@ void ArrangePageButtons()
     }
 
     if (window->height() <= CollapsedHeight) {
-        window->setMinimumHeight(CollapsedHeight);
-        window->setMaximumHeight(CollapsedHeight);
+        window->SetMinimumHeight(CollapsedHeight);
+        window->SetMaximumHeight(CollapsedHeight);
         if (anyEnabled) {
             prompt->clear();
             DefaultPromptText.clear();
@@ -115,7 +115,7 @@ void ArrangePageButtons()
                 window->CanvasToolbarGroups(page)->SetBackdrop(pages::PageButtonFace(page, 'N'));
         }
     } else {
-        window->setMinimumHeight(ExpandedMinimumHeight);
+        window->SetMinimumHeight(ExpandedMinimumHeight);
     }
 }
 

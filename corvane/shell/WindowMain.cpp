@@ -131,10 +131,9 @@ void WindowMain::Layout()
 {
     setWindowTitle(QString());
     setCentralWidget(new QWidget(this));
-    resize(DesignWidth, DesignHeight);
+    m_sizeLimits = {QSize(275, 95), QSize(2000, 2000)};
+    SetSize(DesignWidth, DesignHeight);
     m_lockedSize = QSize(DesignWidth, DesignHeight);
-    setMinimumSize(275, 95);
-    setMaximumSize(2000, 2000);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
@@ -465,6 +464,42 @@ platform::ListBox *WindowMain::PageListbox(int page) const
     case 9: return ScheduleListbox();
     default: return nullptr;
     }
+}
+
+void WindowMain::SetMinimumWidth(int width)
+{
+    m_sizeLimits.minimum.setWidth(width);
+    SetSize(this->width(), height());
+}
+
+void WindowMain::SetMaximumWidth(int width)
+{
+    m_sizeLimits.maximum.setWidth(width);
+    SetSize(this->width(), height());
+}
+
+void WindowMain::SetMinimumHeight(int height)
+{
+    m_sizeLimits.minimum.setHeight(height);
+    SetSize(width(), this->height());
+}
+
+void WindowMain::SetMaximumHeight(int height)
+{
+    m_sizeLimits.maximum.setHeight(height);
+    SetSize(width(), this->height());
+}
+
+void WindowMain::SetSize(int width, int height)
+{
+    // A minimum above the maximum wins, as the toolkit has it.
+    const QSize &minimum = m_sizeLimits.minimum;
+    const QSize &maximum = m_sizeLimits.maximum;
+    const QSize size(qMax(minimum.width(), qMin(maximum.width(), width)),
+                     qMax(minimum.height(), qMin(maximum.height(), height)));
+    // Fixed at each size the program gives it, the window offers the user
+    // no edge or corner to drag.
+    setFixedSize(size);
 }
 
 void WindowMain::SetLocks(QWidget *control, Locks locks)

@@ -181,6 +181,20 @@ public:
     // so it answers false for every topic.
     bool OpenLocalHelpFile(const QString &topic);
 
+    // The size limits the program gives the window's content. The user
+    // cannot resize the window: it keeps the size the program gives it
+    // (SetSize), bounded by these limits; setting a limit brings the size
+    // within it.
+    int MinimumWidth() const { return m_sizeLimits.minimum.width(); }
+    int MaximumWidth() const { return m_sizeLimits.maximum.width(); }
+    int MinimumHeight() const { return m_sizeLimits.minimum.height(); }
+    int MaximumHeight() const { return m_sizeLimits.maximum.height(); }
+    void SetMinimumWidth(int width);
+    void SetMaximumWidth(int width);
+    void SetMinimumHeight(int height);
+    void SetMaximumHeight(int height);
+    void SetSize(int width, int height);
+
     // Makes a control keep its distance to the given window edges when the
     // program changes the window's size.
     void SetLocks(QWidget *control, Locks locks);
@@ -260,6 +274,12 @@ private:
     HttpSocket *m_dataSocketPOST_PUT = nullptr;
     QTimer *m_timerSocketTimeout = nullptr;
     QTcpSocket *m_tcpSocketV500 = nullptr;
+
+    struct SizeLimits {
+        QSize minimum;
+        QSize maximum;
+    };
+    SizeLimits m_sizeLimits;
 
     struct LockedControl {
         QPointer<QWidget> control;

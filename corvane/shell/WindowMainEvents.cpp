@@ -158,8 +158,8 @@ void WindowMain::Event_Open()
 
     LoadCommandsToCombo();
 
-    setMinimumWidth(width());
-    setMaximumHeight(height() <= 95 ? 95 : 2000);
+    SetMinimumWidth(width());
+    SetMaximumHeight(height() <= 95 ? 95 : 2000);
     GroupTFSearch()->hide();
     CanvasGroupSearch()->hide();
 }

@@ -123,9 +123,9 @@ private slots:
         // Enabled pages hidden by the basic mode stay enabled.
         QVERIFY(window->CanvasToolbarGroups(9)->isEnabled());
         QCOMPARE(window->size(), QSize(785, 95));
-        QCOMPARE(window->maximumHeight(), 95);
-        QCOMPARE(window->minimumWidth(), 785);
-        QCOMPARE(window->maximumWidth(), 2000);
+        QCOMPARE(window->MaximumHeight(), 95);
+        QCOMPARE(window->MinimumWidth(), 785);
+        QCOMPARE(window->MaximumWidth(), 2000);
         QCOMPARE(window->CanvasToolbarMainTools(0)->x(), 680);
         QCOMPARE(window->CanvasToolbarMainTools(1)->x(), 730);
         QVERIFY(!window->LineGroups()->isHidden() && !window->LineEditing()->isHidden());
@@ -160,7 +160,7 @@ private slots:
         ArrangePageButtons();
         QCOMPARE(window->CanvasToolbarGroups(2)->Backdrop(), Recipients_S());
         QCOMPARE(MainModule::DefaultPromptText, ModuleDynamicConstant::KTooltipRecipients(QString()));
-        QCOMPARE(window->minimumHeight(), 565);
+        QCOMPARE(window->MinimumHeight(), 565);
         QCOMPARE(window->height(), 565);
 
         MainModule::RowEditPending = true;
@@ -338,9 +338,13 @@ private slots:
         Enter(button);
         fixture.clickPageButton(page);
 
-        QCOMPARE(window->maximumHeight(), 2000);
+        QCOMPARE(window->MaximumHeight(), 2000);
         QCOMPARE(window->height(), MainModule::ExpandedHeight);
-        QCOMPARE(window->minimumHeight(), 565);
+        QCOMPARE(window->MinimumHeight(), 565);
+        // The expanded window keeps the size the program gave it: the user
+        // has no edge to drag.
+        QCOMPARE(window->minimumSize(), window->size());
+        QCOMPARE(window->maximumSize(), window->size());
         QVERIFY(!window->PagePanelGroups()->isHidden());
         QCOMPARE(window->PagePanelGroups()->Value(), page);
         QCOMPARE(button->Backdrop(), pages::PageButtonFace(page, 'S'));

@@ -118,18 +118,40 @@ void TestShellWindow::locksFollowTheWindowSize()
 {
     ShellFixture fixture;
     WindowMain *window = buildWindow();
-    window->setMinimumSize(0, 0);
-    window->resize(275, 95);
+    window->SetSize(275, 95);
     QCOMPARE(window->LabelMainPrompt()->y(), 68);
     QCOMPARE(window->LabelMainDeviceType()->y(), 68);
     QCOMPARE(window->LabelMainDeviceType()->geometry().right() + 1, 275 - 10);
     QCOMPARE(window->CanvasToolbarMainTools(0)->x(), 680);
     QCOMPARE(window->CanvasToolbarMainTools(1)->x(), 730);
     QCOMPARE(window->PagePanelGroups()->size(), QSize(774 - 510, 0));
-    window->resize(785, 565);
+    window->SetSize(785, 565);
     QCOMPARE(window->LabelMainPrompt()->y(), 538);
     QCOMPARE(window->LabelMainDeviceType()->x(), 680);
     QCOMPARE(window->PagePanelGroups()->geometry(), QRect(10, 75, 774, 456));
+}
+
+void TestShellWindow::sizeLimitsBoundTheProgramsSizes()
+{
+    ShellFixture fixture;
+    WindowMain *window = buildWindow();
+    QCOMPARE(window->size(), QSize(785, 565));
+    QCOMPARE(QSize(window->MinimumWidth(), window->MinimumHeight()), QSize(275, 95));
+    QCOMPARE(QSize(window->MaximumWidth(), window->MaximumHeight()), QSize(2000, 2000));
+    // Whatever size the program gives, the limits bound it, and the user
+    // cannot drag the window to another.
+    window->SetSize(100, 3000);
+    QCOMPARE(window->size(), QSize(275, 2000));
+    QCOMPARE(window->minimumSize(), window->size());
+    QCOMPARE(window->maximumSize(), window->size());
+    // A limit brings the size within it; a minimum above the maximum wins.
+    window->SetMaximumHeight(95);
+    QCOMPARE(window->height(), 95);
+    window->SetMinimumHeight(565);
+    QCOMPARE(window->height(), 565);
+    window->SetMinimumWidth(900);
+    QCOMPARE(window->width(), 900);
+    delete window;
 }
 
 void TestShellWindow::pagesAreBuiltWhenFirstNeeded()
@@ -202,8 +224,11 @@ void TestShellWindow::openWithoutFiles()
     QCOMPARE(window->geometry().topLeft(), QPoint(10, 50));
     // The width the page-button layout leaves becomes the least width; a
     // collapsed window cannot grow taller by itself.
-    QCOMPARE(window->minimumWidth(), window->width());
-    QCOMPARE(window->maximumHeight(), window->height() <= 95 ? 95 : 2000);
+    QCOMPARE(window->MinimumWidth(), window->width());
+    QCOMPARE(window->MaximumHeight(), window->height() <= 95 ? 95 : 2000);
+    // The user cannot resize the window.
+    QCOMPARE(window->minimumSize(), window->size());
+    QCOMPARE(window->maximumSize(), window->size());
     QCOMPARE(ExpandedHeight, 565);
     QCOMPARE(PreferredWidth, 785);
     QVERIFY(PreferredComPort.isEmpty() && LastFileOpen.isEmpty());

@@ -10,6 +10,7 @@ class TestShellWindow : public QObject {
 private slots:
     void frameRightAfterCreation();
     void locksFollowTheWindowSize();
+    void sizeLimitsBoundTheProgramsSizes();
     void pagesAreBuiltWhenFirstNeeded();
     void oneMainWindow();
     void openWithoutFiles();
