@@ -315,10 +315,13 @@ private slots:
         QCOMPARE(platform::BeepCount(), 1);
         QCOMPARE(Cells(p.list(), row), changed);
 
+        // Local mode without a port: the System page tries the device,
+        // whose engine reports the port; the other pages still refuse.
         MainModule::ConnectionMode = 2;
         MessageBox::setNextAnswer(MessageBox::Yes);
         p.handlers.up(restore);
-        QCOMPARE(Shown().last(), K::KErrorComPort(MainModule::Language));
+        QCOMPARE(Shown().last(), page == QLatin1String("System") ? K::KErrorCantOpenComPort(MainModule::Language)
+                                                                 : K::KErrorComPort(MainModule::Language));
         QCOMPARE(Cells(p.list(), row), changed);
         QCOMPARE(W()->TFCommandsEditID()->text(), QString("typed"));
         QVERIFY(!MainModule::ConfigurationModified);

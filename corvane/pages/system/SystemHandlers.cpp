@@ -7,8 +7,12 @@
 #include "corvane/pages/common/EditToolbar.h"
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/system/ModuleSystem.h"
+#include "corvane/records/MainModule.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
 #include "platform/PagePanel.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -776,8 +780,14 @@ void SystemPage::ButtonSystemTwitterRegistration_MouseEnter(QPushButton *)
 {
 }
 
-void SystemPage::ButtonSystemTwitterRegistration_Action(QPushButton *)
+void SystemPage::ButtonSystemTwitterRegistration_Action(QPushButton *control)
 {
+    // The caption tells what a press does: START registers, STOP removes.
+    const QString &language = MainModule::Language;
+    if (control->text() == ModuleDynamicConstant::KTooltipEditSystemTwitterRegistrationButton(language))
+        ModuleSystem::RegisterTwitter();
+    else if (control->text() == ModuleDynamicConstant::KTooltipEditSystemTwitterRemoveButton(language))
+        ModuleSystem::UnregisterTwitter();
 }
 
 void SystemPage::ButtonSystemTwitterRegistration_MouseExit(QPushButton *)
