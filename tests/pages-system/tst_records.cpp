@@ -547,6 +547,13 @@ private slots:
         QCOMPARE(Window()->ButtonSystemTwitterRegistration()->text(), QString("START"));
         QCOMPARE(Shown(), QStringList({"ERROR!\n'+CME ERROR: 3'"}));
 
+        // A short code that is no short code never reaches the device.
+        testsupport::ResetScriptedDialogs();
+        Window()->TFSystemTwitterEditShortCode()->setText("40404,\"STOP\",0\rat#kend");
+        QVERIFY(run([] { RegisterTwitter(); }, 0).isEmpty());
+        QCOMPARE(Shown().size(), 1);
+        QVERIFY(Window()->PagePanelGroups()->isEnabled());
+
         // Outside Local mode nothing happens.
         MainModule::ConnectionMode = 1;
         QVERIFY(run([] { RegisterTwitter(); }, 0).isEmpty());
@@ -562,6 +569,20 @@ private slots:
         QCOMPARE(List()->Cell(1, 2), QString("fresh.it"));
         QVERIFY(List()->CellTag(1, 2).toString().isEmpty());
         QCOMPARE(SelectedRow, 0);
+
+        // An answer without records keeps the rows; another page's line
+        // goes to its own page.
+        device->configuration().clear();
+        run([] { ReadSystemPage(); }, 0);
+        QCOMPARE(List()->RowCount(), 2);
+        device->addFault(FaultOn(devsim::Fault::Reply, "at#read",
+                                 "#READ=\"Y002,APN,third.it,,\"\r\n\r\n#READ=\"C001,CMD,K,,\"\r\nOK\r\n"));
+        run([] { ReadSystemPage(); }, 0);
+        QCOMPARE(List()->RowCount(), 1);
+        QCOMPARE(List()->Cell(0, 2), QString("third.it"));
+        QCOMPARE(Window()->PageListbox(5)->RowCount(), 1);
+        QVERIFY(Window()->PagePanelGroups()->isEnabled());
+        QVERIFY(Shown().isEmpty());
     }
 
     void devicePhoneMissing()

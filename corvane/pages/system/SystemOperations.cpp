@@ -63,7 +63,7 @@ void PutRemoteFactoryRecords()
 
 } // namespace
 
-void ReadSystemPage() { pages::ReadPageFromDevice(pages::SystemPageIndex); }
+void ReadSystemPage() { RecordExchange::ReadPage(pages::SystemPageIndex, &SelectedRow); }
 
 void ResetSystemPage()
 {

@@ -5,6 +5,7 @@
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/device/DeviceSession.h"
+#include "corvane/device/InputChecks.h"
 #include "corvane/pages/system/SystemRecords.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/remote/RemoteCursor.h"
@@ -45,14 +46,31 @@ void EndRegistration()
     SetDefaultCursor();
 }
 
-void RegistrationFailed()
+void ShowTwitterWarning()
 {
-    MainModule::SetRemoteTracing(false);
     SetDefaultCursor();
     platform::Beep();
     platform::MessageBox::Show(SystemRecords::ScreenLines(K::KTooltipEditTwitterWarning(MainModule::Language)),
                                platform::MessageBox::OkOnly, QStringLiteral("TWITTER"), platform::MessageBox::Warning,
                                WindowMainInstance());
+}
+
+void RegistrationFailed()
+{
+    MainModule::SetRemoteTracing(false);
+    ShowTwitterWarning();
+}
+
+// The short code goes into the device's SMS command as it stands: anything
+// but a short code (a quote, a comma, a line end pasted in) could change
+// what the device is told to do, so such a text is not sent at all.
+bool IsSendableShortCode(const QString &shortCode)
+{
+    if (MainModule::IsValidShortCode(shortCode))
+        return true;
+    ShowTwitterWarning();
+    EndRegistration();
+    return false;
 }
 
 // The device's SMS to the short code; true when the device reports it sent.
@@ -86,6 +104,8 @@ void RegisterTwitter()
     WindowMain *w = WindowMainInstance();
     BeginRegistration();
     const QString shortCode = w->TFSystemTwitterEditShortCode()->text();
+    if (!IsSendableShortCode(shortCode))
+        return;
     if (MainModule::SetRemoteTracing(true) != 1 || !DeviceTexts(shortCode, true)) {
         RegistrationFailed();
         EndRegistration();
@@ -108,6 +128,8 @@ void UnregisterTwitter()
     WindowMain *w = WindowMainInstance();
     BeginRegistration();
     const QString shortCode = w->TFSystemTwitterEditShortCode()->text();
+    if (!IsSendableShortCode(shortCode))
+        return;
     if (MainModule::SetRemoteTracing(true) != 1 || !DeviceTexts(shortCode, false) || !DeviceTexts(shortCode, false)) {
         RegistrationFailed();
         EndRegistration();
