@@ -312,11 +312,11 @@ private slots:
         List()->SetCellTag(row, 3, "z");
         List()->SetCell(row, 1, "APN, main");
         Show("Y002");
-        Window()->TFSystemApnEditUser()->setText("us,er");
+        Window()->TFSystemApnEditUser()->setText("us,er\rat#kend");
         Window()->TFSystemApnEditPassword()->clear();
         const QStringList sent = run([] { WriteSystemRecord(); });
-        QCOMPARE(sent, QStringList({"at#write=\"Y002,APN\\2C main,web.it,us\\2Cer,\""}));
-        QCOMPARE(Cells("Y002", 5), QStringList({"Y002", "APN, main", "web.it", "us,er", ""}));
+        QCOMPARE(sent, QStringList({"at#write=\"Y002,APN\\2C main,web.it,us\\2Cerat#kend,\""}));
+        QCOMPARE(Cells("Y002", 5), QStringList({"Y002", "APN, main", "web.it", "us,erat#kend", ""}));
         QVERIFY(!Marked(row));
         QCOMPARE(Window()->RectangleGroups(3)->FillColor(), Window()->palette().color(QPalette::Window));
         QVERIFY(MainModule::ConfigurationModified);

@@ -1,5 +1,6 @@
 #include "corvane/pages/system/SystemForms.h"
 
+#include "corvane/device/InputChecks.h"
 #include "corvane/pages/system/SystemRecords.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/Images.h"
@@ -216,9 +217,12 @@ QStringList WriteList(const Form &form, const QString &recordId, const QString &
     for (const Column &column : form.columns)
         byCell.push_back(&column);
     std::sort(byCell.begin(), byCell.end(), [](const Column *a, const Column *b) { return a->cell < b->cell; });
+    // A line end or another control character (pasted into a field) would
+    // cut the command line short and start a command of its own on the
+    // device; such characters are dropped.
     QStringList record{recordId, recordName};
     for (const Column *column : byCell)
-        record << column->read();
+        record << MainModule::RemoveControlCharacters(column->read());
     return record;
 }
 

@@ -55,7 +55,8 @@ Form IftttV500Form();
 void Show(const Form &form, platform::ListBox *list, int row);
 
 // The record as the form holds it: ID, name, then the columns' texts in
-// cell order, taken as they stand.
+// cell order, taken as they stand but for control characters, which are
+// dropped.
 QStringList WriteList(const Form &form, const QString &recordId, const QString &recordName);
 
 // The Twitter form's registration controls settled from its flag field, the
