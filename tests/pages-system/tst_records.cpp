@@ -357,11 +357,22 @@ private slots:
     void remoteWrites()
     {
         goRemote("");
-        List()->SetCell(RowOf("Y005"), 1, "TRACE, remote");
         Show("Y005");
         run([] { WriteSystemRecord(); });
-        QCOMPARE(relay->commands, QList<QByteArray>{"write=\"Y005,TRACE, remote,1\""});
+        QCOMPARE(relay->commands, QList<QByteArray>{"write=\"Y005,REMOTE TRACE,1\""});
         QVERIFY(MainModule::ConfigurationModified);
+
+        // A comma or a quote would change the record on its way through the
+        // relay: it is not sent and the row stays.
+        relay->commands.clear();
+        MainModule::SetConfigurationModified(false);
+        List()->SetCell(RowOf("Y005"), 1, "TRACE, \"remote\"");
+        Window()->CBSystemRemoteTraceEN()->setChecked(false);
+        run([] { WriteSystemRecord(); });
+        QVERIFY(relay->commands.isEmpty());
+        QCOMPARE(Shown().last(), K::KErrorUnsendableCharacter(MainModule::Language).arg(",\""));
+        QCOMPARE(List()->Cell(RowOf("Y005"), 2), QString("1"));
+        QVERIFY(!MainModule::ConfigurationModified);
 
         relay->commands.clear();
         MainModule::FirmwareVersion = "4.99";
