@@ -195,6 +195,20 @@ private slots:
         QVERIFY(Window()->TFSystemApnEditUser()->isHidden());
         QCOMPARE(Window()->LblGroupSystemPrompt1()->text(), QString("APN"));
         QCOMPARE(Window()->TFSystemApnEdit()->text(), QString("other.it"));
+
+        // The Twitter flag's tag hides the short code, not its label; the
+        // POP3 interval's tag hides its label and all three popups.
+        List()->SetCellTag(RowOf("Y006"), 3, "z");
+        Show("Y006");
+        QVERIFY(Window()->TFSystemTwitterEditShortCode()->isHidden());
+        QVERIFY(!Window()->LblSystemTwitterEditShortCode()->isHidden());
+        QVERIFY(!Window()->TFSystemTwitterEditAccount()->isHidden());
+        List()->SetCellTag(RowOf("Y004"), 6, "z");
+        Show("Y004");
+        QVERIFY(Window()->LblSystemPop3EditTime()->isHidden());
+        for (int index = 0; index < 3; ++index)
+            QVERIFY(Window()->ComboSystemPop3EditTime(index)->isHidden());
+        QCOMPARE(Window()->ComboSystemPop3EditTime(0)->currentIndex(), 1);
     }
 
     void deviceForm_data()
