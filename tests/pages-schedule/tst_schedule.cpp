@@ -126,7 +126,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(W()));
     }
 
-    void init() { FreshPage(); }
+    // A modal window that closed leaves the main window to be activated again.
+    void init()
+    {
+        FreshPage();
+        if (!W()->isActiveWindow()) {
+            W()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(W()));
+        }
+    }
 
     void cleanup() { ScheduleDatePicker::SetRunnerForTests({}); }
 
@@ -430,6 +438,51 @@ private slots:
         QVERIFY(menu.actions().isEmpty());
     }
 
+    // The picker window itself: it opens on the values it is given and OK
+    // hands them back; Cancel only moves the year to 1900; the ME users'
+    // offset 32767 offers no sun rows.
+    void pickerWindow_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("sunrise");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("sunrise ok") << true << true << -45;
+        QTest::newRow("clock ok") << true << false << 0;
+        QTest::newRow("cancel") << false << true << -45;
+        QTest::newRow("no sun rows") << true << false << 32767;
+    }
+    void pickerWindow()
+    {
+        QFETCH(bool, accept);
+        QFETCH(bool, sunrise);
+        QFETCH(int, offset);
+        MainModule::CalendarDate = QDateTime(QDate(2013, 7, 15), QTime(11, sunrise ? 45 : 30));
+        MainModule::CalendarSunrise = sunrise;
+        MainModule::CalendarSunset = false;
+        MainModule::CalendarOffset = offset;
+        int hourRows = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget *window = QApplication::activeModalWidget();
+            QVERIFY(window);
+            hourRows = window->findChildren<QComboBox *>().first()->count();
+            QTest::keyClick(window, accept ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        ScheduleDatePicker::Run();
+        QCOMPARE(hourRows, offset == 32767 ? 24 : 26);
+        if (!accept) {
+            QCOMPARE(MainModule::CalendarDate.date().year(), 1900);
+            QVERIFY(MainModule::CalendarSunrise); // untouched
+            return;
+        }
+        QCOMPARE(MainModule::CalendarDate.date(), QDate(2013, 7, 15));
+        QCOMPARE(MainModule::CalendarSunrise, sunrise);
+        QVERIFY(!MainModule::CalendarSunset);
+        QCOMPARE(MainModule::CalendarOffset, sunrise ? -45 : 0);
+        QCOMPARE(MainModule::CalendarDate.time().minute(), sunrise ? 45 : 30);
+        if (!sunrise)
+            QCOMPARE(MainModule::CalendarDate.time().hour(), 11);
+    }
+
     void validate_data()
     {
         QTest::addColumn<QString>("name");
@@ -685,6 +738,15 @@ private slots:
         ModuleSchedule::DeleteScheduleRecord();
         QCOMPARE(LastCommand(*fixture.device), QString("at#write=\"T001\""));
         QVERIFY(List()->Cell(0, 1).isEmpty());
+
+        // A line break pasted into the name and not yet cleaned does not
+        // end the command line early: the rest is no command of its own.
+        ShowAction(1);
+        Name()->setText("ab\rat#kend\n");
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleSchedule::WriteScheduleRecord(false);
+        QCOMPARE(LastCommand(*fixture.device), QString("at#write=\"T002,abat#kend,,0,0,\""));
+        QCOMPARE(List()->Cell(1, 1), QString("abat#kend"));
 
         // An error line is shown in quotes; the row stays as it was.
         ShowAction(2);

@@ -129,12 +129,16 @@ void WriteScheduleRecord(bool toFirstEmptyRow)
     const QStringList record{
         id,
         RecordExchange::FieldText(w->TFScheduleEditName()->text()),
-        w->LblScheduleDateTimeCopy()->text(),
+        RecordExchange::FieldText(w->LblScheduleDateTimeCopy()->text()),
         QString::number(qMax(0, w->ComboScheduleCondition()->currentIndex())),
         QString::number(qMax(0, w->ComboScheduleFrequency()->currentIndex())),
         RecordExchange::FieldText(w->TextAreaScheduleEditATCommand()->toPlainText()),
     };
-    // The relay takes this page's fields escaped as the device does.
+    // The fields go without their control characters, which would end the
+    // command line early: a line break pasted into the name and not yet
+    // cleaned (the toolbar takes no focus) would send the rest of the name as
+    // a command of its own. The relay takes this page's fields escaped as
+    // the device does.
     if (!RecordExchange::SendRecord(record, true))
         return;
     if (toFirstEmptyRow) {
