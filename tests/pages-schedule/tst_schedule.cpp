@@ -252,6 +252,34 @@ private slots:
         QVERIFY(W()->CanvasScheduleHelp()->isEnabled());
     }
 
+    // The help button lights up under the pointer; without a network its
+    // click opens nothing. Tab goes through the enabled inputs in order.
+    void helpButtonAndFocusOrder()
+    {
+        platform::ImageCanvas *help = W()->CanvasScheduleHelp();
+        W()->CanvasScheduleHelp_MouseEnter(help);
+        QCOMPARE(help->Backdrop(), R_help_O());
+        QVERIFY(W()->CanvasScheduleHelp_MouseDown(help, 1, 1));
+        W()->CanvasScheduleHelp_MouseUp(help, 1, 1);
+        W()->CanvasScheduleHelp_MouseExit(help);
+        QCOMPARE(help->Backdrop(), R_help_N());
+
+        List()->SetCell(0, 1, "Named");
+        ShowAction(0);
+        Name()->setFocus();
+        const QList<QWidget *> order{DateField(), W()->ComboScheduleCondition(), W()->ComboScheduleFrequency(),
+                                     Presets(), Command()};
+        for (QWidget *next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QVERIFY(!Command()->toPlainText().contains(QLatin1Char('\t')));
+        ShowAction(1);
+        Name()->setFocus();
+        QTest::keyClick(Name(), Qt::Key_Tab);
+        QVERIFY(!order.contains(QApplication::focusWidget()));
+    }
+
     // The starting state: the samples emptied, only the name enabled. Run on
     // a fresh page part would need a window of its own, so this looks at
     // what the open events left and what an emptied name gives.
