@@ -479,7 +479,7 @@ const std::vector<Page> &Pages()
             ONE(LblScheduleEditName, Label, ""),
             ONE(TFScheduleEditName, TextField, ""),
             ONE(LblScheduleDateTime, Label, ""),
-            ONE(TFScheduleDateTime, TextField, ""),
+            READ_ONLY(TFScheduleDateTime, ""),
             ONE(LblScheduleCondition, Label, ""),
             ONE(ComboScheduleCondition, PopupMenu, ""),
             ONE(LblScheduleFrequency, Label, ""),

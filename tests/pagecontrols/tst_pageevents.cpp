@@ -300,6 +300,8 @@ private slots:
     {
         QTest::keyClicks(m_window->TFSystemApnEdit(), "web.apn");
         QCOMPARE(m_window->TFSystemApnEdit()->text(), QString("web.apn"));
+        // The AT text takes input once the action has a name.
+        m_window->TextAreaScheduleEditATCommand()->setEnabled(true);
         QTest::keyClicks(m_window->TextAreaScheduleEditATCommand(), "AT+X");
         QCOMPARE(m_window->TextAreaScheduleEditATCommand()->toPlainText(), QString("AT+X"));
 

@@ -1,14 +1,19 @@
 #include "corvane/pages/schedule/ScheduleOperations.h"
 
-#include "corvane/pages/common/PageOperations.h"
-#include "corvane/pages/common/PageTable.h"
+#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/schedule/ModuleSchedule.h"
+#include "corvane/shell/WindowMain.h"
 
 namespace ModuleSchedule {
 
-void ReadSchedulePage() { pages::ReadPageFromDevice(pages::SchedulePageIndex); }
+namespace {
+constexpr int ThisPage = 9;
+}
 
-void DeleteAllSchedule() { pages::DeleteAllRecordsOfPage(pages::SchedulePageIndex); }
+void ReadSchedulePage() { RecordExchange::ReadPage(ThisPage, &SelectedRow); }
 
-void ClearScheduleChangeMarks() { pages::ClearChangeMarksOfPage(pages::SchedulePageIndex); }
+void DeleteAllSchedule() { RecordExchange::DeleteAllRecords(ThisPage, &SelectedRow, ShowScheduleRecord); }
+
+void ClearScheduleChangeMarks() { RecordExchange::ClearChangeMarks(WindowMainInstance()->ScheduleListbox(), ThisPage); }
 
 } // namespace ModuleSchedule

@@ -111,6 +111,9 @@ protected:
     // Creates the page's controls on its panel of the page area and routes
     // their events.
     void CreateSchedulePageControls(QWidget *page);
+    // Places the heading and the record form, with their captions, samples,
+    // limits, starting states and focus order.
+    void LayOutScheduleForm();
     // Runs the open events of the page's controls, in the order of creation;
     // once every control of the window exists.
     void OpenSchedulePageControls();

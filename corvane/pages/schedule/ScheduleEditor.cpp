@@ -1,0 +1,330 @@
+// The handlers of the Schedule page's heading and record form: the captions
+// and popup rows in the program's language, the key filters, the clean-up
+// when a field loses the focus, the enabling rule of the name, the edit
+// marks, the date and time picker, the ready-made AT commands, the command
+// help and the context menus of the name and the AT text.
+#include "corvane/pages/schedule/SchedulePage.h"
+
+#include "corvane/device/DeviceTime.h"
+#include "corvane/device/InputChecks.h"
+#include "corvane/pages/interactivesms/TextFieldMenu.h"
+#include "corvane/pages/schedule/ScheduleDatePicker.h"
+#include "corvane/pages/schedule/ScheduleRules.h"
+#include "corvane/pages/schedule/TextAreaMenu.h"
+#include "corvane/records/MainModule.h"
+#include "corvane/shell/Images.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+#include "corvane/windows/WindowBrowser.h"
+#include "platform/ImageCanvas.h"
+#include "platform/Network.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QUrl>
+
+namespace {
+
+namespace K = ModuleDynamicConstant;
+
+// The longest AT text the area takes by typing.
+constexpr int CommandLimit = 100;
+
+int KeyCode(const QString &key) { return key.isEmpty() ? -1 : key.at(0).unicode(); }
+
+bool TypesCharacter(int code) { return (code >= 32 && code <= 125) || code >= 128; }
+
+// The edit mark of a popup: only a real change from the text it had when it
+// took the focus.
+void MarkPopupChange(QComboBox *popup)
+{
+    const QString &previous = MainModule::PreviousComboText;
+    if (popup->isEnabled() && !previous.isEmpty() && previous != popup->currentText())
+        MainModule::RowEditPending = true;
+}
+
+void FillPopup(QComboBox *popup, const QStringList &rows)
+{
+    popup->clear();
+    popup->addItems(rows);
+    popup->setCurrentIndex(0);
+}
+
+// The maker's on-line page on the AT commands of the open model, in Italian
+// or in English, when a network connection exists.
+void ShowCommandHelp()
+{
+    if (!platform::NetworkConnectionExists())
+        return;
+    QString model = QStringLiteral("orvel");
+    for (const char *name : {"Fenna", "Quenda", "Ilvar"}) {
+        if (MainModule::DeviceModel.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            model = QString::fromLatin1(name).toLower();
+    }
+    const bool italian = MainModule::Language.compare(QLatin1String("it"), Qt::CaseInsensitive) == 0;
+    const QString site = ReadWebAddresses(WebAddressesFilePath()).MakerSiteAddress;
+    QDesktopServices::openUrl(QUrl(site + QLatin1Char('/') + model +
+                                   (italian ? QStringLiteral("/comandi-at") : QStringLiteral("/at-commands"))));
+}
+
+} // namespace
+
+// Heading
+
+void SchedulePage::LblGroupSCHEDULEPrompt1_Open(QLabel *control)
+{
+    control->setText(K::KTooltipSchedule(MainModule::Language));
+}
+
+// Record form
+
+void SchedulePage::LblScheduleEditName_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditScheduleDescription(MainModule::Language));
+}
+
+bool SchedulePage::TFScheduleEditName_KeyDown(QLineEdit *, const QString &key)
+{
+    return !key.isEmpty() && ScheduleRules::RefuseNameKey(KeyCode(key));
+}
+
+void SchedulePage::TFScheduleEditName_TextChange(QLineEdit *control)
+{
+    const bool named = !control->text().isEmpty();
+    TFScheduleDateTime()->setEnabled(named);
+    ComboScheduleCondition()->setEnabled(named);
+    ComboScheduleFrequency()->setEnabled(named);
+    ComboScheduleCommandAT()->setEnabled(named && ComboScheduleCommandAT()->count() > 0);
+    TextAreaScheduleEditATCommand()->setEnabled(named);
+    if (control->isEnabled())
+        MainModule::RowEditPending = true;
+}
+
+bool SchedulePage::TFScheduleEditName_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    if (!control->isEnabled())
+        return false;
+    TextFieldMenu::AppendClipboardItems(control, base);
+    return true;
+}
+
+bool SchedulePage::TFScheduleEditName_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
+{
+    return TextFieldMenu::Act(control, hitItem);
+}
+
+void SchedulePage::TFScheduleEditName_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void SchedulePage::TFScheduleEditName_LostFocus(QLineEdit *control)
+{
+    const QString cleaned = MainModule::RemoveControlCharacters(control->text());
+    if (cleaned != control->text())
+        control->setText(cleaned);
+}
+
+void SchedulePage::LblScheduleDateTime_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditScheduleDateTime(MainModule::Language));
+}
+
+bool SchedulePage::TFScheduleDateTime_MouseDown(QLineEdit *, int, int)
+{
+    return true;
+}
+
+void SchedulePage::TFScheduleDateTime_MouseEnter(QLineEdit *control)
+{
+    if (control->isEnabled())
+        control->setCursor(Qt::PointingHandCursor);
+}
+
+void SchedulePage::TFScheduleDateTime_MouseExit(QLineEdit *control)
+{
+    control->unsetCursor();
+}
+
+void SchedulePage::TFScheduleDateTime_MouseUp(QLineEdit *control, int, int)
+{
+    if (!control->isEnabled())
+        return;
+    using namespace MainModule;
+    const ScheduleRules::PickerValues start =
+        ScheduleRules::PickerValuesOf(LblScheduleDateTimeCopy()->text(), QDateTime::currentDateTime());
+    CalendarDate = start.date;
+    CalendarSunrise = start.sunrise;
+    CalendarSunset = start.sunset;
+    CalendarOffset = start.offset;
+    ScheduleDatePicker::Run();
+    const QString stored =
+        ScheduleRules::StoredValueOf({CalendarDate, CalendarSunrise, CalendarSunset, CalendarOffset});
+    if (stored.isEmpty())
+        return;
+    LblScheduleDateTimeCopy()->setText(stored);
+    control->setText(DeviceTimeToText(stored));
+}
+
+void SchedulePage::TFScheduleDateTime_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void SchedulePage::TFScheduleDateTime_TextChange(QLineEdit *control)
+{
+    if (control->isEnabled())
+        MainModule::RowEditPending = true;
+}
+
+bool SchedulePage::TFScheduleDateTime_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
+{
+    // The date comes from the picker only: an empty menu in place of the
+    // field's own.
+    return true;
+}
+
+void SchedulePage::LblScheduleCondition_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditScheduleCondition(MainModule::Language));
+}
+
+void SchedulePage::ComboScheduleCondition_Change(QComboBox *control)
+{
+    MarkPopupChange(control);
+}
+
+void SchedulePage::ComboScheduleCondition_Open(QComboBox *control)
+{
+    const QString &language = MainModule::Language;
+    FillPopup(control, {K::KScheduleConditionNone(language), K::KScheduleConditionWeekend(language),
+                        K::KScheduleConditionWorking(language), K::KScheduleConditionMonday(language),
+                        K::KScheduleConditionFriday(language), K::KScheduleConditionLastSunday(language)});
+}
+
+void SchedulePage::ComboScheduleCondition_GotFocus(QComboBox *control)
+{
+    MainModule::PreviousComboText = control->currentText();
+}
+
+void SchedulePage::LblScheduleFrequency_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditScheduleFrequency(MainModule::Language));
+}
+
+void SchedulePage::ComboScheduleFrequency_Change(QComboBox *control)
+{
+    MarkPopupChange(control);
+}
+
+void SchedulePage::ComboScheduleFrequency_Open(QComboBox *control)
+{
+    const QString &language = MainModule::Language;
+    FillPopup(control, {K::KScheduleFrequencyOnce(language), K::KScheduleFrequencyDaily(language),
+                        K::KScheduleFrequencyWeekly(language), K::KScheduleFrequencyMonthly(language),
+                        K::KScheduleFrequencyYearly(language)});
+}
+
+void SchedulePage::ComboScheduleFrequency_GotFocus(QComboBox *control)
+{
+    MainModule::PreviousComboText = control->currentText();
+}
+
+void SchedulePage::LblScheduleEditATCommand_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditScheduleActivity(MainModule::Language));
+}
+
+bool SchedulePage::TextAreaScheduleEditATCommand_ConstructContextualMenu(QPlainTextEdit *control, QMenu *base, int,
+                                                                         int)
+{
+    if (!control->isEnabled())
+        return false;
+    TextAreaMenu::AppendClipboardItems(control, base);
+    return true;
+}
+
+bool SchedulePage::TextAreaScheduleEditATCommand_ContextualMenuAction(QPlainTextEdit *control, QAction *hitItem)
+{
+    return TextAreaMenu::Act(control, hitItem);
+}
+
+bool SchedulePage::TextAreaScheduleEditATCommand_KeyDown(QPlainTextEdit *control, const QString &key)
+{
+    const int code = KeyCode(key);
+    if (key.isEmpty())
+        return false;
+    if (ScheduleRules::RefuseCommandKey(code))
+        return true;
+    // A typed character that would go beyond the limit.
+    const int kept = int(control->toPlainText().size()) - int(control->textCursor().selectedText().size());
+    return TypesCharacter(code) && kept >= CommandLimit;
+}
+
+void SchedulePage::TextAreaScheduleEditATCommand_TextChange(QPlainTextEdit *control)
+{
+    if (control->isEnabled())
+        MainModule::RowEditPending = true;
+}
+
+void SchedulePage::TextAreaScheduleEditATCommand_Open(QPlainTextEdit *control)
+{
+    control->clear();
+}
+
+void SchedulePage::TextAreaScheduleEditATCommand_LostFocus(QPlainTextEdit *control)
+{
+    const QString text = control->toPlainText();
+    const QString cleaned = MainModule::RemoveControlCharacters(text);
+    if (cleaned != text)
+        control->setPlainText(cleaned);
+}
+
+void SchedulePage::LblScheduleDescription_Open(QLabel *control)
+{
+    QString text = K::KDescriptionSchedule(MainModule::Language);
+    text.replace(QChar(13), QChar(10));
+    control->setText(text);
+}
+
+void SchedulePage::ComboScheduleCommandAT_Change(QComboBox *control)
+{
+    if (!control->isEnabled())
+        return;
+    QPlainTextEdit *area = TextAreaScheduleEditATCommand();
+    const QString command = control->currentData().toString();
+    if (area->toPlainText() != command)
+        area->setPlainText(command);
+    MarkPopupChange(control);
+}
+
+void SchedulePage::ComboScheduleCommandAT_GotFocus(QComboBox *control)
+{
+    MainModule::PreviousComboText = control->currentText();
+}
+
+bool SchedulePage::CanvasScheduleHelp_MouseDown(platform::ImageCanvas *control, int, int)
+{
+    return control->isEnabled();
+}
+
+void SchedulePage::CanvasScheduleHelp_MouseEnter(platform::ImageCanvas *control)
+{
+    if (!control->isEnabled())
+        return;
+    control->setCursor(Qt::PointingHandCursor);
+    control->SetBackdrop(R_help_O());
+}
+
+void SchedulePage::CanvasScheduleHelp_MouseExit(platform::ImageCanvas *control)
+{
+    control->unsetCursor();
+    control->SetBackdrop(R_help_N());
+}
+
+void SchedulePage::CanvasScheduleHelp_MouseUp(platform::ImageCanvas *, int, int)
+{
+    ShowCommandHelp();
+}

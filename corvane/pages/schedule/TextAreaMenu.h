@@ -1,0 +1,23 @@
+#pragma once
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+
+// The context menu that the program builds for its multi-line text areas,
+// the same as that of its text fields (TextFieldMenu): Cut and Copy while
+// text is selected, Paste while the clipboard holds text, each told by its
+// tag (the action's data), never by its shown text.
+namespace TextAreaMenu {
+
+// Appends Cut and Copy when the area has selected text, and Paste when the
+// clipboard holds text; true when it appended anything.
+bool AppendClipboardItems(QPlainTextEdit *area, QMenu *menu);
+
+// Carries out the chosen item on the area: Cut and Copy of the selected
+// text, Paste of the clipboard's text in place of the selection or at the
+// caret, the caret then right behind it and the focus in the area. Text goes
+// in as it stands. Always true.
+bool Act(QPlainTextEdit *area, const QAction *chosen);
+
+} // namespace TextAreaMenu
