@@ -114,6 +114,19 @@ private slots:
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
+    // A control character still in a field is not sent: it would end the
+    // device's command line before the record's end.
+    void controlCharactersNeverReachTheDevice()
+    {
+        goLocal();
+        AddRows(1);
+        Show(0);
+        fillPane({"A\tB", "S\r1", "", "T\x1a", "status"});
+        const QStringList sent = run([] { WriteCommandsRecord(); });
+        QCOMPARE(sent, QStringList({"at#write=\"C001,AB,S1,,T,status\""}));
+        QCOMPARE(Cells(0), QStringList({"C001", "AB", "S1", "", "T", "status"}));
+    }
+
     void localRefusals_data()
     {
         QTest::addColumn<int>("kind");

@@ -134,10 +134,14 @@ void WriteCommandsRecord()
     const QString id = list->Cell(row, 0);
     if (!RecordExchange::AskAreYouSure())
         return;
-    // Every field is read, shown or not: a hidden one carries its cell.
-    const QStringList fields = {w->TFCommandsEditID()->text(), w->TFCommandsEditSms()->text(),
+    // Every field is read, shown or not: a hidden one carries its cell. A
+    // control character pasted into a field that still has the focus has
+    // not been cleaned away yet; it would end the command line early.
+    QStringList fields;
+    for (const QString &text : {w->TFCommandsEditID()->text(), w->TFCommandsEditSms()->text(),
                                 w->TFCommandsEditDtmf()->text(), w->TFCommandsEditTrace()->text(),
-                                w->TextAreaCommandsEditATCommand()->toPlainText()};
+                                w->TextAreaCommandsEditATCommand()->toPlainText()})
+        fields << RecordExchange::FieldText(text);
     const bool accepted = RecordExchange::SendRecord(QStringList{id} + fields, true);
     if (accepted)
         StoreWritten(row, fields);
@@ -198,7 +202,9 @@ bool ValidateEditCommands()
     QLineEdit *trace = w->TFCommandsEditTrace();
     QPlainTextEdit *command = w->TextAreaCommandsEditATCommand();
     // A hidden field is not looked at.
-    auto passes = [](QWidget *field, bool good) { return !pages::IsShownOnPage(field) || pages::FieldPasses(field, good); };
+    auto passes = [](QWidget *field, bool good) {
+        return !pages::IsShownOnPage(field) || pages::FieldPasses(field, good);
+    };
     const bool dtmfExamined = dtmf->isEnabled() && !dtmf->text().isEmpty();
     return passes(name, !name->text().isEmpty() && pages::FreeOfQuoteAndComma(name->text())) &&
            passes(keyword, pages::FreeOfQuoteAndComma(keyword->text())) &&
