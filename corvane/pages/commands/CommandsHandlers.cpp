@@ -1,17 +1,57 @@
-// The handlers of the Commands page's controls. The edit toolbar's handlers
-// hand their member to the shared edit toolbar; each of the others still takes
-// its least form: it does nothing, and one that answers with a Boolean answers
-// false, so the control goes on as it would without a handler.
+// The handlers of the Commands page's controls: the edit pane's field
+// rules, its presets and help button; the edit toolbar's handlers hand their
+// member to the shared edit toolbar.
 #include "corvane/pages/commands/CommandsPage.h"
 
+#include "corvane/device/InputChecks.h"
+#include "corvane/pages/commands/CommandsEditor.h"
+#include "corvane/pages/commands/ModuleCommands.h"
 #include "corvane/pages/common/EditToolbar.h"
 #include "corvane/pages/common/ImageButtons.h"
-#include "corvane/pages/commands/ModuleCommands.h"
+#include "corvane/pages/interactivesms/TextFieldMenu.h"
+#include "corvane/records/MainModule.h"
+#include "corvane/shell/Images.h"
+#include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+#include "corvane/windows/WindowBrowser.h"
+#include "platform/ImageCanvas.h"
+#include "platform/Network.h"
 
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QUrl>
 
 namespace {
+
+namespace K = ModuleDynamicConstant;
+
+// An edit of an enabled field is an edit of the shown record.
+void MarkEdited(const QWidget *control)
+{
+    if (control->isEnabled())
+        MainModule::RowEditPending = true;
+}
+
+void CleanControlCharacters(QLineEdit *field)
+{
+    const QString cleaned = MainModule::RemoveControlCharacters(field->text());
+    if (cleaned != field->text())
+        field->setText(cleaned);
+}
+
+// A disabled field offers no menu; an enabled one offers its clipboard
+// items, none at all when it has nothing to cut, copy or paste.
+bool OfferClipboardMenu(QLineEdit *field, QMenu *base)
+{
+    if (!field->isEnabled())
+        return false;
+    TextFieldMenu::AppendClipboardItems(field, base);
+    return true;
+}
 
 // A command needs its name. An AT text that still holds a placeholder is
 // shown to the user instead of being checked; one whose first ">" stands
@@ -47,189 +87,265 @@ pages::EditToolbar EditToolbar(CommandsPage *page)
 
 // Heading
 
-void CommandsPage::LblGroupCommandsPrompt1_Open(QLabel *)
+void CommandsPage::LblGroupCommandsPrompt1_Open(QLabel *control)
 {
+    control->setText(K::KTooltipCommands(MainModule::Language));
 }
 
 // Record form
 
-void CommandsPage::LblCommandsEditID_Open(QLabel *)
+void CommandsPage::LblCommandsEditID_Open(QLabel *control)
 {
+    control->setText(K::KTooltipEditCommandsID(MainModule::Language));
 }
 
-bool CommandsPage::TFCommandsEditID_KeyDown(QLineEdit *, const QString &)
+bool CommandsPage::TFCommandsEditID_KeyDown(QLineEdit *, const QString &key)
 {
-    return false;
+    return CommandsEditor::TextKeyRefused(key);
 }
 
-void CommandsPage::TFCommandsEditID_TextChange(QLineEdit *)
+// The name decides whether the command's other fields can be edited.
+void CommandsPage::TFCommandsEditID_TextChange(QLineEdit *control)
 {
+    const bool named = !control->text().isEmpty();
+    TFCommandsEditSms()->setEnabled(named);
+    TFCommandsEditDtmf()->setEnabled(named);
+    TFCommandsEditTrace()->setEnabled(named);
+    // A popup without presets stays as it is: it has nothing to offer.
+    if (!named || ComboCommandCommandAT()->count() > 0)
+        ComboCommandCommandAT()->setEnabled(named);
+    TextAreaCommandsEditATCommand()->setEnabled(named);
+    MarkEdited(control);
 }
 
-bool CommandsPage::TFCommandsEditID_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
+bool CommandsPage::TFCommandsEditID_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
 {
-    return false;
+    return OfferClipboardMenu(control, base);
 }
 
-bool CommandsPage::TFCommandsEditID_ContextualMenuAction(QLineEdit *, QAction *)
+bool CommandsPage::TFCommandsEditID_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
 {
-    return false;
+    return TextFieldMenu::Act(control, hitItem);
 }
 
-void CommandsPage::TFCommandsEditID_Open(QLineEdit *)
+void CommandsPage::TFCommandsEditID_Open(QLineEdit *control)
 {
+    control->clear();
 }
 
-void CommandsPage::TFCommandsEditID_LostFocus(QLineEdit *)
+void CommandsPage::TFCommandsEditID_LostFocus(QLineEdit *control)
 {
+    CleanControlCharacters(control);
 }
 
-void CommandsPage::LblCommandsEditSms_Open(QLabel *)
+void CommandsPage::LblCommandsEditSms_Open(QLabel *control)
 {
+    control->setText(K::KTooltipEditCommandsSMS(MainModule::Language));
 }
 
-bool CommandsPage::TFCommandsEditSms_KeyDown(QLineEdit *, const QString &)
+bool CommandsPage::TFCommandsEditSms_KeyDown(QLineEdit *, const QString &key)
 {
-    return false;
+    return CommandsEditor::TextKeyRefused(key);
 }
 
-void CommandsPage::TFCommandsEditSms_TextChange(QLineEdit *)
+void CommandsPage::TFCommandsEditSms_TextChange(QLineEdit *control)
 {
+    MarkEdited(control);
 }
 
-bool CommandsPage::TFCommandsEditSms_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
+bool CommandsPage::TFCommandsEditSms_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
 {
-    return false;
+    return OfferClipboardMenu(control, base);
 }
 
-bool CommandsPage::TFCommandsEditSms_ContextualMenuAction(QLineEdit *, QAction *)
+bool CommandsPage::TFCommandsEditSms_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
 {
-    return false;
+    return TextFieldMenu::Act(control, hitItem);
 }
 
-void CommandsPage::TFCommandsEditSms_Open(QLineEdit *)
+void CommandsPage::TFCommandsEditSms_Open(QLineEdit *control)
 {
+    control->clear();
 }
 
-void CommandsPage::TFCommandsEditSms_LostFocus(QLineEdit *)
+void CommandsPage::TFCommandsEditSms_LostFocus(QLineEdit *control)
 {
+    CleanControlCharacters(control);
 }
 
-void CommandsPage::LblCommandsEditDtmf_Open(QLabel *)
+void CommandsPage::LblCommandsEditDtmf_Open(QLabel *control)
 {
+    control->setText(K::KTooltipEditCommandsDTMF(MainModule::Language));
 }
 
-void CommandsPage::TFCommandsEditDtmf_TextChange(QLineEdit *)
+void CommandsPage::TFCommandsEditDtmf_TextChange(QLineEdit *control)
 {
+    MarkEdited(control);
 }
 
-void CommandsPage::TFCommandsEditDtmf_Open(QLineEdit *)
+void CommandsPage::TFCommandsEditDtmf_Open(QLineEdit *control)
 {
+    control->clear();
 }
 
-bool CommandsPage::TFCommandsEditDtmf_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
+bool CommandsPage::TFCommandsEditDtmf_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
 {
-    return false;
+    return OfferClipboardMenu(control, base);
 }
 
-bool CommandsPage::TFCommandsEditDtmf_ContextualMenuAction(QLineEdit *, QAction *)
+bool CommandsPage::TFCommandsEditDtmf_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
 {
-    return false;
+    return TextFieldMenu::Act(control, hitItem);
 }
 
-void CommandsPage::TFCommandsEditDtmf_LostFocus(QLineEdit *)
+// Only digits (and a leading minus) stay in the key field.
+void CommandsPage::TFCommandsEditDtmf_LostFocus(QLineEdit *control)
 {
+    const QString filtered = MainModule::FilterPhoneInput(control->text(), true);
+    if (filtered != control->text())
+        control->setText(filtered);
 }
 
-void CommandsPage::LblCommandsEditATCommand_Open(QLabel *)
+void CommandsPage::LblCommandsEditATCommand_Open(QLabel *control)
 {
+    control->setText(K::KTooltipEditCommandsActivity(MainModule::Language));
 }
 
-bool CommandsPage::TextAreaCommandsEditATCommand_ConstructContextualMenu(QPlainTextEdit *, QMenu *, int, int)
+bool CommandsPage::TextAreaCommandsEditATCommand_ConstructContextualMenu(QPlainTextEdit *control, QMenu *base, int,
+                                                                         int)
 {
-    return false;
+    if (!control->isEnabled())
+        return false;
+    CommandsEditor::AppendClipboardItems(control, base);
+    return true;
 }
 
-bool CommandsPage::TextAreaCommandsEditATCommand_ContextualMenuAction(QPlainTextEdit *, QAction *)
+bool CommandsPage::TextAreaCommandsEditATCommand_ContextualMenuAction(QPlainTextEdit *control, QAction *hitItem)
 {
-    return false;
+    return CommandsEditor::Act(control, hitItem);
 }
 
-bool CommandsPage::TextAreaCommandsEditATCommand_KeyDown(QPlainTextEdit *, const QString &)
+bool CommandsPage::TextAreaCommandsEditATCommand_KeyDown(QPlainTextEdit *, const QString &key)
 {
-    return false;
+    return CommandsEditor::AtTextKeyRefused(key);
 }
 
-void CommandsPage::TextAreaCommandsEditATCommand_TextChange(QPlainTextEdit *)
+void CommandsPage::TextAreaCommandsEditATCommand_TextChange(QPlainTextEdit *control)
 {
+    MarkEdited(control);
 }
 
-void CommandsPage::TextAreaCommandsEditATCommand_Open(QPlainTextEdit *)
+void CommandsPage::TextAreaCommandsEditATCommand_Open(QPlainTextEdit *control)
 {
+    control->clear();
 }
 
-void CommandsPage::TextAreaCommandsEditATCommand_LostFocus(QPlainTextEdit *)
+void CommandsPage::TextAreaCommandsEditATCommand_LostFocus(QPlainTextEdit *control)
 {
+    const QString cleaned = MainModule::RemoveControlCharacters(control->toPlainText());
+    if (cleaned != control->toPlainText())
+        control->setPlainText(cleaned);
 }
 
-void CommandsPage::LblCommandsEditTrace_Open(QLabel *)
+void CommandsPage::LblCommandsEditTrace_Open(QLabel *control)
 {
+    control->setText(K::KTooltipEditCommandsTrace(MainModule::Language));
 }
 
-bool CommandsPage::TFCommandsEditTrace_KeyDown(QLineEdit *, const QString &)
+bool CommandsPage::TFCommandsEditTrace_KeyDown(QLineEdit *, const QString &key)
 {
-    return false;
+    return CommandsEditor::TextKeyRefused(key);
 }
 
-void CommandsPage::TFCommandsEditTrace_TextChange(QLineEdit *)
+void CommandsPage::TFCommandsEditTrace_TextChange(QLineEdit *control)
 {
+    MarkEdited(control);
 }
 
-bool CommandsPage::TFCommandsEditTrace_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
+bool CommandsPage::TFCommandsEditTrace_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
 {
-    return false;
+    return OfferClipboardMenu(control, base);
 }
 
-bool CommandsPage::TFCommandsEditTrace_ContextualMenuAction(QLineEdit *, QAction *)
+bool CommandsPage::TFCommandsEditTrace_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
 {
-    return false;
+    return TextFieldMenu::Act(control, hitItem);
 }
 
-void CommandsPage::TFCommandsEditTrace_Open(QLineEdit *)
+void CommandsPage::TFCommandsEditTrace_Open(QLineEdit *control)
 {
+    control->clear();
 }
 
-void CommandsPage::TFCommandsEditTrace_LostFocus(QLineEdit *)
+void CommandsPage::TFCommandsEditTrace_LostFocus(QLineEdit *control)
 {
+    CleanControlCharacters(control);
 }
 
-void CommandsPage::ComboCommandCommandAT_Change(QComboBox *)
+// A preset puts its AT text in place of the field's; a change of choice
+// after the popup took the focus counts as an edit.
+void CommandsPage::ComboCommandCommandAT_Change(QComboBox *control)
 {
+    if (!control->isEnabled())
+        return;
+    QPlainTextEdit *area = TextAreaCommandsEditATCommand();
+    const QString preset = control->currentData().toString();
+    if (area->toPlainText().compare(preset, Qt::CaseInsensitive) != 0)
+        area->setPlainText(preset);
+    const QString &previous = MainModule::PreviousComboText;
+    if (!previous.isEmpty() && previous.compare(control->currentText(), Qt::CaseInsensitive) != 0)
+        MainModule::RowEditPending = true;
 }
 
-void CommandsPage::ComboCommandCommandAT_GotFocus(QComboBox *)
+void CommandsPage::ComboCommandCommandAT_GotFocus(QComboBox *control)
 {
+    MainModule::PreviousComboText = control->currentText();
 }
 
-bool CommandsPage::CanvasCommandsHelp_MouseDown(platform::ImageCanvas *, int, int)
+bool CommandsPage::CanvasCommandsHelp_MouseDown(platform::ImageCanvas *control, int, int)
 {
-    return false;
+    return control->isEnabled();
 }
 
-void CommandsPage::CanvasCommandsHelp_MouseEnter(platform::ImageCanvas *)
+void CommandsPage::CanvasCommandsHelp_MouseEnter(platform::ImageCanvas *control)
 {
+    if (!control->isEnabled())
+        return;
+    control->setCursor(Qt::PointingHandCursor);
+    control->SetBackdrop(R_help_O());
 }
 
-void CommandsPage::CanvasCommandsHelp_MouseExit(platform::ImageCanvas *)
+void CommandsPage::CanvasCommandsHelp_MouseExit(platform::ImageCanvas *control)
 {
+    control->unsetCursor();
+    control->SetBackdrop(R_help_N());
 }
 
 void CommandsPage::CanvasCommandsHelp_MouseUp(platform::ImageCanvas *, int, int)
 {
+    ShowCommandHelp();
 }
 
-void CommandsPage::LblCommandsDescription_Open(QLabel *)
+void CommandsPage::LblCommandsDescription_Open(QLabel *control)
 {
+    QString text = K::KDescriptionCommands(MainModule::Language);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    control->setText(text);
+}
+
+// The maker's on-line page of the device's commands, for the open model and
+// the language of the platform; without a network the local help.
+void CommandsPage::ShowCommandHelp()
+{
+    if (!platform::NetworkConnectionExists()) {
+        WindowMainInstance()->OpenLocalHelpFile(QString());
+        return;
+    }
+    const QString site = ReadWebAddresses(WebAddressesFilePath()).MakerSiteAddress;
+    const QString address =
+        ModuleCommands::CommandHelpAddress(site, MainModule::DeviceModel, K::KLanguage(QString()));
+    QDesktopServices::openUrl(QUrl(address));
 }
 
 // List pane

@@ -3,10 +3,11 @@
 #include "corvane/pages/common/PageOperations.h"
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/commands/ModuleCommands.h"
+#include "corvane/pages/interactivesms/RecordExchange.h"
 
 namespace ModuleCommands {
 
-void ReadCommandsPage() { pages::ReadPageFromDevice(pages::CommandsPageIndex); }
+void ReadCommandsPage() { RecordExchange::ReadPage(pages::CommandsPageIndex, &SelectedRow); }
 
 void ResetCommandsPage() { pages::ResetPageToFactory(pages::CommandsPageIndex, &WriteDefaultCommandsRecord); }
 

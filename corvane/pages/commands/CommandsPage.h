@@ -39,6 +39,12 @@ public:
     QLabel *LblGroupCommandsPrompt() const { return built().m_LblGroupCommandsPrompt; }
     platform::ImageCanvas *CanvasEditCommands(int index) const { return built().m_CanvasEditCommands.at(index); }
 
+    // Opens the maker's on-line page of the device's commands for the open
+    // configuration's model in the system's browser, in the platform's
+    // language (Italian or English); without a network connection the local
+    // help instead. Every help button beside an AT preset popup calls it.
+    void ShowCommandHelp();
+
     // Event handlers
 
     // Heading
@@ -117,6 +123,8 @@ protected:
     // Runs the open events of the page's controls, in the order of creation;
     // once every control of the window exists.
     void OpenCommandsPageControls();
+    // Places, looks, limits and start states of the edit pane's controls.
+    void LayOutCommandsForm();
 
 private:
     const CommandsPage &built() const

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+
+// The rules of the Commands edit pane that need no page: which typed keys
+// its fields take, and the clipboard menu of its AT text area.
+namespace CommandsEditor {
+
+// Whether the name, SMS keyword or trace field refuses the key (a text of
+// one character, as the KeyDown handler receives it): the clipboard,
+// cursor, Tab and deletion keys pass; the double quote and the comma are
+// refused; the printable characters up to "}" and every character from
+// code 128 on pass; "~" and the other control keys are refused.
+bool TextKeyRefused(const QString &key);
+
+// The same rule for the AT text, which refuses "<" and ">" in place of the
+// double quote and the comma (they mark a parameter still to be filled in).
+bool AtTextKeyRefused(const QString &key);
+
+// The most characters the AT text takes.
+inline constexpr int AtTextLimit = 100;
+
+// The clipboard items of a text area's context menu: Cut and Copy with a
+// selection, Paste while the clipboard holds text.
+void AppendClipboardItems(QPlainTextEdit *area, QMenu *menu);
+
+// Carries out the chosen item on the text area, as the text fields' menu
+// does on a field: Cut and Copy of the selection, Paste in place of the
+// selection or at the caret, after which the area takes the focus.
+bool Act(QPlainTextEdit *area, const QAction *chosen);
+
+} // namespace CommandsEditor
