@@ -318,7 +318,10 @@ private slots:
         MainModule::ConnectionMode = 2;
         MessageBox::setNextAnswer(MessageBox::Yes);
         p.handlers.up(restore);
-        QCOMPARE(Shown().last(), K::KErrorComPort(MainModule::Language));
+        // The Policy page sends its factory record to the device, whose port
+        // does not open here; the other pages do not send theirs yet.
+        QCOMPARE(Shown().last(), page == "Policy" ? K::KErrorCantOpenComPort(MainModule::Language)
+                                                  : K::KErrorComPort(MainModule::Language));
         QCOMPARE(Cells(p.list(), row), changed);
         QCOMPARE(W()->TFCommandsEditID()->text(), QString("typed"));
         QVERIFY(!MainModule::ConfigurationModified);
