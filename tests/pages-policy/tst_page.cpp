@@ -2,6 +2,7 @@
 // and written back, the page's record lines and marks, the writes by
 // connection mode (Local against the in-process simulated device), the
 // factory records, the page reset and the page read.
+#include "tests/pages-policy/PolicyFixture.h"
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/interactivesms/RecordExchange.h"
 #include "corvane/pages/policy/ModulePolicy.h"
@@ -28,122 +29,9 @@
 using platform::MessageBox;
 namespace K = ModuleDynamicConstant;
 
+using namespace policytest;
+
 namespace {
-
-WindowMain *W() { return WindowMainInstance(); }
-platform::ListBox *List() { return W()->PolicyListbox(); }
-
-const QColor Red(0xFF, 0x00, 0x00);
-
-void Fill(QComboBox *popup, int rows, int first, const char *unit, int digits = 2)
-{
-    popup->clear();
-    for (int i = 0; i < rows; ++i)
-        popup->addItem(QStringLiteral(" %1 %2").arg(first + i, digits, 10, QLatin1Char('0')).arg(QLatin1String(unit)));
-}
-
-void FillTexts(QComboBox *popup, const QStringList &texts)
-{
-    popup->clear();
-    popup->addItems(texts);
-}
-
-// The rows of the forms' popups, as the page's editor gives them when the
-// controls open.
-void FillFormLists()
-{
-    Fill(W()->ComboPolicyUsersStartTime(0), 24, 0, "h");
-    Fill(W()->ComboPolicyUsersStopTime(0), 24, 0, "h");
-    Fill(W()->ComboPolicyUsersStartTime(1), 60, 0, "m");
-    Fill(W()->ComboPolicyUsersStopTime(1), 60, 0, "m");
-    FillTexts(W()->ComboPolicyCallsInMode(), {"NONE", "PULSE", "TOGGLE", "REVERSE", "ANSWER"});
-    for (int k = 1; k <= 3; ++k)
-        Fill(W()->ComboPolicyCallsInTime(k), 300, 1, "s", 3);
-    Fill(W()->ComboPolicyCallsInTTA(), 60, 1, "s");
-    FillTexts(W()->ComboPolicyCallsInFeedback(), {"NONE", "CALL", "CALL ON TOGGLE ON", "STATUS SMS"});
-    FillTexts(W()->ComboPolicyCallsOutMode(), {"ALL", "ACK"});
-    Fill(W()->ComboPolicyCallsOutTime(0), 60, 0, "m");
-    Fill(W()->ComboPolicyCallsOutTime(1), 55, 5, "s");
-    Fill(W()->ComboPolicyCallsOutDelay(0), 60, 0, "m");
-    Fill(W()->ComboPolicyCallsOutDelay(1), 60, 0, "s");
-    FillTexts(W()->ComboPolicySmsInFeedback(), {"NONE", "CALL", "CALL ON TOGGLE ON", "STATUS SMS"});
-    FillTexts(W()->ComboPolicySmsOutMode(), {"ALL", "ACK"});
-    Fill(W()->ComboPolicySmsOutDelay(0), 60, 0, "m");
-    Fill(W()->ComboPolicySmsOutDelay(1), 60, 0, "s");
-    FillTexts(W()->ComboPolicyWebTrigger(), {"NEVER", "CALL", "EVENT", "INTERVAL"});
-    Fill(W()->ComboPolicyWebTime(0), 24, 0, "h");
-    Fill(W()->ComboPolicyWebTime(1), 60, 0, "m");
-    for (QComboBox *hours : {W()->ComboPolicyWebMinTimeV500(0), W()->ComboPolicyWebMaxTimeV500(0)}) {
-        Fill(hours, hours == W()->ComboPolicyWebMinTimeV500(0) ? 24 : 168, 0, "h");
-        hours->insertItem(0, " NO");
-    }
-    Fill(W()->ComboPolicyWebMinTimeV500(1), 60, 0, "m");
-    Fill(W()->ComboPolicyWebMaxTimeV500(1), 60, 0, "m");
-    QComboBox *presets = W()->ComboPolicyCommandAT();
-    presets->clear();
-    presets->addItem("(none)", QString());
-    presets->addItem("Output on", "AT#OUT1=1");
-}
-
-// An Orvel configuration in File mode with the factory Policy rows and nine
-// Interactive SMS texts, M004 written, M005 blank.
-void Fresh()
-{
-    MainModule::resetForTests();
-    ModulePolicy::resetForTests();
-    MainModule::AppTitle = QStringLiteral("Corvane");
-    MainModule::ConnectionMode = 1;
-    MainModule::DeviceModel = QStringLiteral("Orvel");
-    MainModule::FirmwareVersion = QStringLiteral("5.00");
-    MainModule::LoadDefaultPolicy(MainModule::DeviceModel);
-    platform::ListBox *texts = W()->InteractiveSmsListbox();
-    texts->DeleteAllRows();
-    for (int n = 1; n <= 9; ++n)
-        texts->AddRow({QStringLiteral("M%1").arg(n, 3, 10, QLatin1Char('0'))});
-    texts->SetCell(3, 1, "Welcome");
-    texts->SetCell(4, 1, "   ");
-    W()->PagePanelPolicy()->SetValue(0);
-    W()->PagePanelGroups()->setEnabled(true);
-    W()->RectangleGroups(pages::PolicyPageIndex)->SetFillColor(pages::WindowBackground());
-    W()->LblPolicyIndex()->clear();
-    FillFormLists();
-    testsupport::ResetScriptedDialogs();
-    platform::ResetBeepCount();
-}
-
-int RowOf(const QString &id)
-{
-    for (int row = 0; row < List()->RowCount(); ++row) {
-        if (List()->Cell(row, 0) == id)
-            return row;
-    }
-    return -1;
-}
-
-// The record's cells after its ID, as a record line gives them.
-void SetRecord(const QString &id, const QString &fields)
-{
-    const int row = RowOf(id);
-    QVERIFY(row >= 0);
-    const QStringList cells = fields.split(QLatin1Char(','));
-    for (int column = 1; column < List()->ColumnCount(); ++column)
-        List()->SetCell(row, column, cells.value(column - 1));
-}
-
-void Show(const QString &id)
-{
-    ModulePolicy::SelectedRow = RowOf(id);
-    List()->SetListIndex(ModulePolicy::SelectedRow);
-    ModulePolicy::ShowPolicyRecord();
-}
-
-void WriteShown()
-{
-    MessageBox::setNextAnswer(MessageBox::Yes);
-    ModulePolicy::WritePolicyRecord();
-}
-
-QString Line(const QString &id) { return ModulePolicy::PolicyRecordLineOfRow(RowOf(id)); }
 
 QString LastCommand(const devsim::DeviceSimulator &device)
 {
