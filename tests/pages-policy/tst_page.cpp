@@ -249,6 +249,13 @@ private slots:
         QCOMPARE(W()->ComboPolicyCommandAT()->currentIndex(), 1);
         QCOMPARE(W()->TextAreaPolicyEditTamselATCommand()->toPlainText(), QString("at#out1=1"));
         QCOMPARE(W()->TFPolicyTamselEditName()->text(), QString("Door"));
+        for (QComboBox *other : {W()->ComboPolicyTamselEditEvents1(), W()->ComboPolicyTamselEditEvents2()}) {
+            QCOMPARE(other->count(), first->count());
+            for (int row = 0; row < first->count(); ++row) {
+                QCOMPARE(other->itemText(row), first->itemText(row));
+                QCOMPARE(other->itemData(row), first->itemData(row));
+            }
+        }
 
         first->addItem("marker", 99);
         Show("P012");
@@ -389,6 +396,15 @@ private slots:
         SetRecord("P005", "X,1,99,99,T");
         SetRecord("P015", "R,05,,");
         ModulePolicy::SelectedRow = 4;
+
+        // An edit kept: no question follows and nothing changes.
+        MainModule::RowEditPending = true;
+        MessageBox::setNextAnswer(MessageBox::No);
+        ModulePolicy::ResetPolicyPage();
+        QCOMPARE(MessageBox::shownTexts(), QStringList{K::KLeaveWithoutSaving("EN")});
+        QCOMPARE(List()->Cell(RowOf("P005"), 1), QString("X"));
+
+        MainModule::RowEditPending = false;
         MessageBox::setNextAnswer(MessageBox::Yes);
         ModulePolicy::ResetPolicyPage();
         QCOMPARE(Line("P005"), QString("P005,ORIGINATED CALLS,0,15,0,CALL TO"));

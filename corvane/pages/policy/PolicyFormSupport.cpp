@@ -25,8 +25,10 @@ QString Cell(int column) { return IsSelectedRow() ? List()->Cell(ModulePolicy::S
 
 bool Applies(int column)
 {
-    return !IsSelectedRow() ||
-           List()->CellTag(ModulePolicy::SelectedRow, column).toString().compare(QLatin1String("z"), Qt::CaseInsensitive) != 0;
+    if (!IsSelectedRow())
+        return true;
+    const QString tag = List()->CellTag(ModulePolicy::SelectedRow, column).toString();
+    return tag.compare(QLatin1String("z"), Qt::CaseInsensitive) != 0;
 }
 
 bool Arrives(int form, const QPixmap *icon)

@@ -134,7 +134,8 @@ void ShowPolicyUsers()
     const bool shownRecipients = w->LblPolicyIndex()->text().toUpper() == QLatin1String("P003");
     if (recipients != shownRecipients || w->PagePanelPolicy()->Value() != UsersForm) {
         ShowByTags({{2, {w->CBPolicyUsersEN()}},
-                    {10, {w->LblPolicyUsersStartTime(), w->ComboPolicyUsersStartTime(0), w->ComboPolicyUsersStartTime(1)}},
+                    {10,
+                     {w->LblPolicyUsersStartTime(), w->ComboPolicyUsersStartTime(0), w->ComboPolicyUsersStartTime(1)}},
                     {11, {w->LblPolicyUsersStopTime(), w->ComboPolicyUsersStopTime(0), w->ComboPolicyUsersStopTime(1)}},
                     {traceColumn, {w->LblPolicyUsersEditTrace(), w->TFPolicyUsersEditTrace()}}});
         for (int day = 0; day < Weekdays; ++day)
