@@ -2,11 +2,12 @@
 
 #include "corvane/pages/common/PageOperations.h"
 #include "corvane/pages/common/PageTable.h"
+#include "corvane/pages/interactivesms/RecordExchange.h"
 #include "corvane/pages/policy/ModulePolicy.h"
 
 namespace ModulePolicy {
 
-void ReadPolicyPage() { pages::ReadPageFromDevice(pages::PolicyPageIndex); }
+void ReadPolicyPage() { RecordExchange::ReadPage(pages::PolicyPageIndex, &SelectedRow); }
 
 void ResetPolicyPage() { pages::ResetPageToFactory(pages::PolicyPageIndex, &WriteDefaultPolicyRecord); }
 
