@@ -318,7 +318,9 @@ private slots:
         MainModule::ConnectionMode = 2;
         MessageBox::setNextAnswer(MessageBox::Yes);
         p.handlers.up(restore);
-        QCOMPARE(Shown().last(), K::KErrorComPort(MainModule::Language));
+        // The Channels page sends its factory record; the others refuse it.
+        QCOMPARE(Shown().last(), page == "Channels" ? K::KErrorCantOpenComPort(MainModule::Language)
+                                                    : K::KErrorComPort(MainModule::Language));
         QCOMPARE(Cells(p.list(), row), changed);
         QCOMPARE(W()->TFCommandsEditID()->text(), QString("typed"));
         QVERIFY(!MainModule::ConfigurationModified);
