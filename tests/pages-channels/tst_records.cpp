@@ -529,6 +529,71 @@ private slots:
         fixture.tearDown();
     }
 
+    // The factory record of a row the open model lacks, and of any row
+    // while no model is open, is the one of its ID all the same.
+    void factoryRecordOfEveryId()
+    {
+        List()->AddRow({"H023", "x", "0", "y", "1", "1", "1", "0", "5", "z"});
+        QVERIFY(ModuleChannels::WriteDefaultChannelsRecord(List()->RowCount() - 1));
+        QCOMPARE(Cells("H023"), (QStringList{"H023", "RELAY OUTPUT O3", "1", "O3", "0", "0", "0", "1", "0", "O3"}));
+        MainModule::DeviceModel.clear();
+        List()->SetCell(1, 3, "Changed");
+        QVERIFY(ModuleChannels::WriteDefaultChannelsRecord(1));
+        QCOMPARE(List()->Cell(1, 3), QString("I2"));
+        QCOMPARE(List()->RowCount(), 23);
+    }
+
+    void rowMarkAndBar()
+    {
+        List()->SetCellTag(2, 0, Red);
+        List()->SetCellTag(5, 0, Red);
+        List()->SetCellTag(7, 0, QColor(Qt::green));
+        W()->RectangleGroups(4)->SetFillColor(Red);
+        ModuleChannels::ClearChannelsRowMark(2);
+        QCOMPARE(W()->RectangleGroups(4)->FillColor(), Red);
+        ModuleChannels::ClearChannelsRowMark(5);
+        QCOMPARE(W()->RectangleGroups(4)->FillColor(), W()->palette().color(QPalette::Window));
+        List()->SetCellTag(3, 0, Red);
+        W()->RectangleGroups(4)->SetFillColor(Red);
+        ModuleChannels::ClearChannelsChangeMarks();
+        QVERIFY(List()->CellTag(3, 0).toString().isEmpty());
+        QCOMPARE(W()->RectangleGroups(4)->FillColor(), W()->palette().color(QPalette::Window));
+    }
+
+    void localPageReadAndFactoryGeofence()
+    {
+        DeviceFixture fixture;
+        QVERIFY(fixture.setUp());
+        LocalMode(fixture);
+        // The geofence's empty trace goes out as an empty last field.
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        QVERIFY(ModuleChannels::WriteDefaultChannelsRecord(RowOf("H020")));
+        QCOMPARE(LastCommand(*fixture.device), QString("at#write=\"H020,GEOFENCE,0,0,0,0,GEOFENCE,0,\""));
+
+        devsim::Configuration &config = fixture.device->configuration();
+        config.clearPage('H');
+        config.setRecord("H001,IN\\2C 1,1,I1,3,0,0,I1");
+        config.setRecord("H010,BATTERY,1,BATT,3,0,0,3200,4200,10,0,4200,mV,BATT");
+        List()->SetCellTag(0, 3, QString("z"));
+        ModuleChannels::ReadChannelsPage();
+        QCOMPARE(LastCommand(*fixture.device), QString("at#read=\"H\""));
+        QCOMPARE(List()->RowCount(), 2);
+        QCOMPARE(List()->Cell(0, 1), QString("IN, 1"));
+        QVERIFY(List()->CellTag(0, 3).toString().isEmpty());
+        QCOMPARE(List()->Cell(1, 0), QString("H010"));
+        QCOMPARE(ModuleChannels::SelectedRow, 0);
+        QCOMPARE(List()->ListIndex(), 0);
+        QVERIFY(W()->PagePanelGroups()->isEnabled());
+        QVERIFY(W()->ProgressBarGroups()->isHidden());
+
+        // An error answer leaves the rows.
+        fixture.device->addFault(DeviceFixture::fault(devsim::Fault::ErrorLine, "at#read", 1, "+CME ERROR: 3"));
+        ModuleChannels::ReadChannelsPage();
+        QCOMPARE(MessageBox::lastShownText(), QString("ERROR!\n'+CME ERROR: 3'"));
+        QCOMPARE(List()->RowCount(), 2);
+        fixture.tearDown();
+    }
+
     void factoryRecordOfOddRows()
     {
         QVERIFY(ModuleChannels::WriteDefaultChannelsRecord(-1));

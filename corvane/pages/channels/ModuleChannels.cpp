@@ -2,6 +2,8 @@
 
 #include "corvane/pages/common/PageOperations.h"
 #include "corvane/pages/common/PageTable.h"
+#include "corvane/pages/common/RecordRows.h"
+#include "corvane/records/FactoryDefaults.h"
 #include "corvane/pages/interactivesms/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
@@ -84,6 +86,19 @@ void StoreWrittenRecord(int row, const QStringList &cells)
         List()->SetCell(row, column, cells.at(column));
     MainModule::RowEditPending = false;
     MainModule::SetConfigurationModified(true);
+}
+
+// The factory records of all 24 IDs, whatever the open model carries: a
+// row may hold a record its model lacks (from a file or a device). No model
+// carries all of them; the Orvel and the Ilvar together do.
+QHash<QString, QStringList> ChannelsFactoryRecords()
+{
+    platform::ListBox *list = List();
+    QHash<QString, QStringList> records =
+        pages::FactoryRowsOf(list, [](const QString &) { MainModule::LoadDefaultChannels(QStringLiteral("Ilvar")); });
+    records.insert(
+        pages::FactoryRowsOf(list, [](const QString &) { MainModule::LoadDefaultChannels(QStringLiteral("Orvel")); }));
+    return records;
 }
 
 } // namespace
@@ -170,7 +185,7 @@ bool WriteDefaultChannelsRecord(int row)
     const QString id = List()->Cell(row, 0);
     if (ChannelNumber(id) == 0)
         return true;
-    const QHash<QString, QStringList> factory = pages::FactoryRecordsOf(pages::ChannelsPageIndex);
+    const QHash<QString, QStringList> factory = ChannelsFactoryRecords();
     const auto found = factory.constFind(id.toUpper());
     if (found == factory.constEnd())
         return true;
