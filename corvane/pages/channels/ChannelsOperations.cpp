@@ -3,10 +3,11 @@
 #include "corvane/pages/common/PageOperations.h"
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/channels/ModuleChannels.h"
+#include "corvane/pages/interactivesms/RecordExchange.h"
 
 namespace ModuleChannels {
 
-void ReadChannelsPage() { pages::ReadPageFromDevice(pages::ChannelsPageIndex); }
+void ReadChannelsPage() { RecordExchange::ReadPage(pages::ChannelsPageIndex, &SelectedRow); }
 
 void ResetChannelsPage() { pages::ResetPageToFactory(pages::ChannelsPageIndex, &WriteDefaultChannelsRecord); }
 

@@ -6,7 +6,9 @@
 // pages/common/PageOperations.
 namespace ModuleChannels {
 
-// Reads the page anew from the device of the Local session.
+// Reads the page anew from the device of the Local session: the rows are
+// rebuilt from the records of the answer, untagged; an answer without
+// records or a failure leaves them. SelectedRow -1 becomes 0.
 void ReadChannelsPage();
 // Puts the factory records back into the whole page, after the user agreed;
 // in Local and Remote mode on the device too.

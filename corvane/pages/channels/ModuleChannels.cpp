@@ -1,10 +1,21 @@
 #include "corvane/pages/channels/ModuleChannels.h"
 
+#include "corvane/pages/common/PageOperations.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/records/FactoryDefaults.h"
+#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/records/ConfigurationText.h"
+#include "corvane/records/MainModule.h"
+#include "corvane/records/RecordLines.h"
+#include "corvane/remote/RelayCommand.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
+#include "platform/MessageBox.h"
 #include "platform/PagePanel.h"
+
+#include <QLabel>
 
 namespace ModuleChannels {
 
@@ -12,24 +23,91 @@ int SelectedRow = -1;
 
 namespace {
 
-// The records' cells pass through the pane unchanged until the forms show
-// them.
-pages::RecordPage Page()
+namespace K = ModuleDynamicConstant;
+using platform::MessageBox;
+
+platform::ListBox *List() { return WindowMainInstance()->ChannelsListbox(); }
+
+bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
+
+// The number of a Channels record ID ("H001" to "H024", letter case
+// aside); 0 for any other text.
+int ChannelNumber(const QString &recordId)
+{
+    if (recordId.size() != 4 || recordId.at(0).toUpper() != QLatin1Char('H'))
+        return 0;
+    for (int i = 1; i < 4; ++i) {
+        if (!recordId.at(i).isDigit() || recordId.at(i).unicode() > 127)
+            return 0;
+    }
+    const int n = recordId.mid(1).toInt();
+    return n >= 1 && n <= 24 ? n : 0;
+}
+
+// The form of a kind whose own form is not built yet: the panel of its
+// kind and the record ID in the header.
+void ShowRecordHeaderOnly()
 {
     WindowMain *w = WindowMainInstance();
-    return {w->ChannelsListbox(), &SelectedRow, w->LblChannelsIndex(), {}};
+    const QString id = List()->Cell(SelectedRow, 0);
+    w->PagePanelChannels()->SetValue(ChannelsFormOfRecord(id));
+    w->LblChannelsIndex()->setText(id);
+    w->LblGroupChannelsPrompt1()->setText(List()->Cell(SelectedRow, 1));
+    MainModule::RowEditPending = false;
+}
+
+// The relay command carries the fields as they are: a field holding a comma
+// or a double quote would shift the record's fields on the device, so such a
+// record is refused before anything is sent.
+bool RelayCanTake(const QStringList &cells)
+{
+    QString refused;
+    for (int i = 1; i < cells.size(); ++i) {
+        for (QChar c : cells.at(i)) {
+            if ((c == QLatin1Char(',') || c == QLatin1Char('"')) && !refused.contains(c))
+                refused += c;
+        }
+    }
+    if (refused.isEmpty())
+        return true;
+    platform::Beep();
+    MessageBox::Show(K::KErrorUnsendableCharacter(MainModule::Language).arg(refused), MessageBox::OkOnly,
+                     MainModule::AppTitle, MessageBox::Warning, WindowMainInstance());
+    return false;
+}
+
+bool RelayTakesRecords() { return MainModule::ConnectionMode == 3 && MainModule::FirmwareAtLeast(5); }
+
+// The row takes the record's cells after the ID; columns beyond stay.
+void StoreWrittenRecord(int row, const QStringList &cells)
+{
+    ClearChannelsRowMark(row);
+    for (int column = 1; column < cells.size(); ++column)
+        List()->SetCell(row, column, cells.at(column));
+    MainModule::RowEditPending = false;
+    MainModule::SetConfigurationModified(true);
+}
+
+// The factory records of all 24 IDs, whatever the open model carries: a
+// row may hold a record its model lacks (from a file or a device). No model
+// carries all of them; the Orvel and the Ilvar together do.
+QHash<QString, QStringList> ChannelsFactoryRecords()
+{
+    platform::ListBox *list = List();
+    QHash<QString, QStringList> records =
+        pages::FactoryRowsOf(list, [](const QString &) { MainModule::LoadDefaultChannels(QStringLiteral("Ilvar")); });
+    records.insert(
+        pages::FactoryRowsOf(list, [](const QString &) { MainModule::LoadDefaultChannels(QStringLiteral("Orvel")); }));
+    return records;
 }
 
 } // namespace
 
+void InitSelectedChannelsRow() { SelectedRow = -1; }
+
 int ChannelsFormOfRecord(const QString &recordId)
 {
-    if (recordId.size() != 4 || !recordId.startsWith(QLatin1Char('H')))
-        return 0;
-    bool number = false;
-    const int n = recordId.mid(1).toInt(&number);
-    if (!number)
-        return 0;
+    const int n = ChannelNumber(recordId);
     if (n >= 1 && n <= 9)
         return 1;
     switch (n) {
@@ -44,25 +122,84 @@ int ChannelsFormOfRecord(const QString &recordId)
     case 18:
     case 19: return 5;
     case 20: return 8;
-    default: return n >= 21 && n <= 24 ? 6 : 0;
+    default: return n >= 21 ? 6 : 0;
     }
 }
 
+QString ChannelsRecordLineOfRow(int row) { return MainModule::RecordLineOfRow(List(), row); }
+
+void ClearChannelsRowMark(int row) { RecordExchange::ClearRowMark(List(), row, pages::ChannelsPageIndex); }
+
 void ShowChannelsRecord()
 {
-    WindowMain *w = WindowMainInstance();
-    platform::ListBox *list = w->ChannelsListbox();
-    if (SelectedRow < 0 || SelectedRow >= list->RowCount())
+    if (!IsRow(SelectedRow))
         return;
-    w->PagePanelChannels()->SetValue(ChannelsFormOfRecord(list->Cell(SelectedRow, 0)));
-    pages::ShowRowRecord(Page());
+    switch (ChannelsFormOfRecord(List()->Cell(SelectedRow, 0))) {
+    case 0: break;
+    case 1: ShowChannelsDigitalInputs(); break;
+    default: ShowRecordHeaderOnly(); break;
+    }
 }
 
-void WriteChannelsRecord() { pages::WriteRowRecord(Page(), SelectedRow, false); }
+void WriteChannelsRecord()
+{
+    if (!IsRow(SelectedRow))
+        return;
+    const QString id = List()->Cell(SelectedRow, 0);
+    platform::Beep();
+    if (MessageBox::Show(K::KAreYouSure(QString()), MessageBox::YesNo, MainModule::AppTitle, MessageBox::Question,
+                         WindowMainInstance())
+        != MessageBox::Yes)
+        return;
+    switch (ChannelsFormOfRecord(id)) {
+    case 1: WriteChannelsDigitalInputs(); break;
+    case 2: WriteChannelsAnalogInputs(); break;
+    case 3: WriteChannelsCounterInputs(); break;
+    case 4: WriteChannelsTimeCounters(); break;
+    case 5: WriteChannelsPulseCounters(); break;
+    case 6: WriteChannelsDigitalOutputs(); break;
+    case 7: WriteChannelsBattTemp(); break;
+    case 8: WriteChannelsGeofence(); break;
+    default: break;
+    }
+}
+
+void SendChannelsRecord(const QStringList &cells)
+{
+    // The exchange lets the window work while it waits: the record goes back
+    // to the row it came from, wherever the selection is by then.
+    const int row = SelectedRow;
+    if (!IsRow(row) || cells.isEmpty())
+        return;
+    if (RelayTakesRecords() && !RelayCanTake(cells))
+        return;
+    if (!RecordExchange::SendRecord(cells, false))
+        return;
+    StoreWrittenRecord(row, cells);
+}
 
 bool WriteDefaultChannelsRecord(int row)
 {
-    return pages::WriteFactoryRecord(WindowMainInstance()->ChannelsListbox(), row, MainModule::LoadDefaultChannels);
+    if (!IsRow(row))
+        return true;
+    const QString id = List()->Cell(row, 0);
+    if (ChannelNumber(id) == 0)
+        return true;
+    const QHash<QString, QStringList> factory = ChannelsFactoryRecords();
+    const auto found = factory.constFind(id.toUpper());
+    if (found == factory.constEnd())
+        return true;
+    QStringList cells = found->mid(0, MainModule::RecordFieldCount(id));
+    cells[0] = id;
+    if (RelayTakesRecords()) {
+        if (RelayCommand(QStringLiteral("write=\"") + id + QLatin1Char('"')) != 0)
+            return false;
+    } else if (MainModule::ConnectionMode == 2) {
+        if (!RecordExchange::SendRecord(cells, false))
+            return false;
+    }
+    StoreWrittenRecord(row, cells);
+    return true;
 }
 
 bool ValidateEditChannelsDigitalInputs() { return true; }
