@@ -614,8 +614,28 @@ private slots:
         QCOMPARE(FirstEmptyRecipientsRow(), -1);
         AddRows(3, {"A", "", "C"});
         QCOMPARE(FirstEmptyRecipientsRow(), 1);
-        List()->SetCell(1, 1, "B");
+        // A record the model lacks cannot take a clone.
+        List()->SetRowTag(1, QStringLiteral("z"));
         QCOMPARE(FirstEmptyRecipientsRow(), -1);
+        AddRows(1);
+        QCOMPARE(FirstEmptyRecipientsRow(), 3);
+        List()->SetCell(1, 1, "B");
+        List()->SetCell(3, 1, "D");
+        QCOMPARE(FirstEmptyRecipientsRow(), -1);
+    }
+
+    // A selected row the list does not hold shows nothing and writes
+    // nothing.
+    void rowOutsideTheList()
+    {
+        AddRows(2, {"Anna|00|1"});
+        Show(0);
+        SelectedRow = 5;
+        ShowRecipientsRecord();
+        QCOMPARE(Name()->text(), QString("Anna"));
+        WriteRecipientsRecord(false);
+        QVERIFY(Shown().isEmpty());
+        QVERIFY(!MainModule::ConfigurationModified);
     }
 
     void changeMarks()

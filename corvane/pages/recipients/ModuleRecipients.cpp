@@ -128,18 +128,16 @@ void FillRecipientsEventList()
     events->setCurrentIndex(0);
 }
 
-const QPixmap *CyclePictureOfCell(const QString &cell, bool smsField)
+const QPixmap *SpecialRecipientPicture(int token)
 {
-    const Destination kind = smsField ? Destination::Sms : Destination::Call;
-    if (RecipientsRules::DisplayTextOfToken(cell, kind, MainModule::Language).isEmpty())
-        return R_edit_O();
-    switch (cell.at(2).unicode()) {
-    case '0': return R_lastweet_O();
-    case '1': return R_lastvoice_O();
-    case '2': return R_lastdata_O();
-    case '3': return R_lastsms_O();
-    case '4': return R_self_O();
-    default: return R_console_O();
+    switch (token) {
+    case 0: return R_lastweet_O();
+    case 1: return R_lastvoice_O();
+    case 2: return R_lastdata_O();
+    case 3: return R_lastsms_O();
+    case 4: return R_self_O();
+    case 5: return R_console_O();
+    default: return R_edit_O();
     }
 }
 
@@ -173,7 +171,9 @@ void ShowRecipientsRecord()
     for (const DestinationField &destination : Destinations()) {
         const QString cell = list->Cell(row, destination.column);
         const QString display = RecipientsRules::DisplayTextOfToken(cell, destination.kind, Language);
-        destination.cycle->SetBackdrop(CyclePictureOfCell(cell, destination.kind == Destination::Sms));
+        // A cell the field shows as a special recipient is one of its tokens.
+        destination.cycle->SetBackdrop(display.isEmpty() ? R_edit_O()
+                                                         : SpecialRecipientPicture(cell.at(2).digitValue()));
         destination.field->setText(display.isEmpty() ? cell : display);
     }
     w->TFRecipientsEditEmail()->setText(list->Cell(row, 7));

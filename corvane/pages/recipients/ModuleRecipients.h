@@ -76,10 +76,9 @@ bool ValidateEditRecipients();
 // extended SMS, e-mail) that is filled.
 bool ValidateEditRecipientWrite();
 
-// The picture a destination's cycle button shows for what the field holds:
-// the special recipient's picture for a token the field shows as such,
-// R_edit_O otherwise.
-const QPixmap *CyclePictureOfCell(const QString &cell, bool smsField);
+// The picture of a special recipient, by the digit of its token ("##0" to
+// "##5"), on the cycle button of a field that shows it.
+const QPixmap *SpecialRecipientPicture(int token);
 
 void resetForTests();
 

@@ -7,13 +7,13 @@
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/interactivesms/TextFieldMenu.h"
+#include "corvane/pages/recipients/ModuleRecipients.h"
 #include "corvane/pages/recipients/RecipientsRules.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/Images.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ImageCanvas.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -121,22 +121,20 @@ bool DestinationMenu(const DestinationField &d, QMenu *base)
     return true;
 }
 
-// The steps of a cycle button after number entry, with the text each puts
-// into the field. The call fields stop after the console; the SMS fields go
+// The special recipients a cycle button steps through after number entry,
+// by their tokens. The call fields stop after the console; the SMS fields go
 // on to self-sending and, for Orvel only, the sender of the last tweet.
-struct CycleStep {
-    const QPixmap *(*picture)();
-    QString (*text)(const QString &language);
-};
-
-const CycleStep CycleSteps[] = {
-    {R_lastvoice_O, K::KTooltipEditRecipientLastCall}, {R_lastdata_O, K::KTooltipEditRecipientLastData},
-    {R_lastsms_O, K::KTooltipEditRecipientLastSMS},    {R_console_O, K::KTooltipEditRecipientConsole},
-    {R_self_O, K::KTooltipEditRecipientDevice},        {R_lastweet_O, K::KTooltipEditRecipientTwitter},
-};
+const int CycleTokens[] = {1, 2, 3, 5, 4, 0};
 constexpr int CallSteps = 4;
 constexpr int SmsSteps = 6;
 constexpr int TweetStep = 5;
+
+const QPixmap *StepPicture(int step) { return ModuleRecipients::SpecialRecipientPicture(CycleTokens[step]); }
+
+QString StepText(int step)
+{
+    return RecipientsRules::DisplayTextOfToken(QStringLiteral("##%1").arg(CycleTokens[step]), Destination::Sms, Lang());
+}
 
 void CycleMouseUp(const DestinationField &d)
 {
@@ -147,7 +145,7 @@ void CycleMouseUp(const DestinationField &d)
         next = 0;
     } else {
         for (int step = 0; step < steps; ++step) {
-            if (shown == CycleSteps[step].picture())
+            if (shown == StepPicture(step))
                 next = step + 1;
         }
         if (next < 0)
@@ -160,8 +158,8 @@ void CycleMouseUp(const DestinationField &d)
         d.field->setFocus(Qt::OtherFocusReason);
         return;
     }
-    d.cycle->SetBackdrop(CycleSteps[next].picture());
-    d.field->setText(CycleSteps[next].text(Lang()));
+    d.cycle->SetBackdrop(StepPicture(next));
+    d.field->setText(StepText(next));
 }
 
 bool CycleMouseDown(const platform::ImageCanvas *cycle) { return cycle->isEnabled(); }
