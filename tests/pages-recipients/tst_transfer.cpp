@@ -288,6 +288,32 @@ private slots:
         QVERIFY(Window()->windowTitle().endsWith('*'));
     }
 
+    // The edit toolbar's confirm runs the checks and then the write.
+    void confirmThroughTheToolbar()
+    {
+        AddRows(3, {"Anna|00|1"});
+        Show(0);
+        WindowMain *w = Window();
+        platform::ImageCanvas *confirm = w->CanvasEditRecipients(3);
+        Phone1()->setText("1+");
+        QVERIFY(w->CanvasEditRecipients_MouseDown(confirm, 1, 1));
+        w->CanvasEditRecipients_MouseUp(confirm, 1, 1);
+        QVERIFY(Shown().isEmpty());
+        QCOMPARE(platform::BeepCount(), 1);
+        QCOMPARE(List()->Cell(0, 3), QString("1"));
+
+        Phone1()->setText("12*");
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        QVERIFY(w->CanvasEditRecipients_MouseDown(confirm, 1, 1));
+        w->CanvasEditRecipients_MouseUp(confirm, 1, 1);
+        QCOMPARE(List()->Cell(0, 3), QString("12*"));
+
+        // Without a destination clone and confirm do not respond.
+        Phone1()->clear();
+        QVERIFY(!w->CanvasEditRecipients_MouseDown(confirm, 1, 1));
+        QVERIFY(!w->CanvasEditRecipients_MouseDown(w->CanvasEditRecipients(2), 1, 1));
+    }
+
     void fileDelete()
     {
         AddRows(3, {"Anna|00|1", "Bo|05|2"});
