@@ -41,7 +41,7 @@ bool AppendClipboardItems(QLineEdit *field, QMenu *menu)
     return appended;
 }
 
-void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers)
+void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers, int firstToken)
 {
     const QString &language = MainModule::Language;
     if (afterOthers)
@@ -49,7 +49,7 @@ void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers
     const QString shown[] = {K::KShortCutPhone00(language), K::KShortCutPhone01(language),
                              K::KShortCutPhone02(language), K::KShortCutPhone03(language),
                              K::KShortCutPhone04(language), K::KShortCutPhone05(language)};
-    for (int token = 0; token < 6; ++token)
+    for (int token = qMax(firstToken, 0); token < 6; ++token)
         AddItem(menu, shown[token], QStringLiteral("##%1").arg(token));
     // At most one item carries the mark: the first whose tag is the whole text.
     const QString text = field->text();

@@ -16,9 +16,10 @@ namespace TextFieldMenu {
 // clipboard holds text; true when it appended anything.
 bool AppendClipboardItems(QLineEdit *field, QMenu *menu);
 
-// Appends a separator when `afterOthers`, then the six token items; the
-// item whose tag equals the field's whole text carries the check mark.
-void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers);
+// Appends a separator when `afterOthers`, then the token items from
+// "##<firstToken>" to "##5"; the item whose tag equals the field's whole
+// text carries the check mark.
+void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers, int firstToken = 0);
 
 // Carries out the chosen item on the field: Cut and Copy of the selected
 // text, Paste of the clipboard's text in place of the selection or at the

@@ -1,14 +1,23 @@
 #include "corvane/pages/recipients/RecipientsOperations.h"
 
-#include "corvane/pages/common/PageOperations.h"
 #include "corvane/pages/common/PageTable.h"
+#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/recipients/ModuleRecipients.h"
+#include "corvane/shell/WindowMain.h"
 
 namespace ModuleRecipients {
 
-void ReadRecipientsPage() { pages::ReadPageFromDevice(pages::RecipientsPageIndex); }
+namespace {
+constexpr int ThisPage = pages::RecipientsPageIndex;
+}
 
-void DeleteAllRecipients() { pages::DeleteAllRecordsOfPage(pages::RecipientsPageIndex); }
+void ReadRecipientsPage() { RecordExchange::ReadPage(ThisPage, &SelectedRow); }
 
-void ClearRecipientsChangeMarks() { pages::ClearChangeMarksOfPage(pages::RecipientsPageIndex); }
+void DeleteAllRecipients() { RecordExchange::DeleteAllRecords(ThisPage, &SelectedRow, ShowRecipientsRecord); }
+
+void ClearRecipientsChangeMarks()
+{
+    RecordExchange::ClearChangeMarks(WindowMainInstance()->RecipientsListbox(), ThisPage);
+}
 
 } // namespace ModuleRecipients

@@ -2,11 +2,10 @@
 
 // The Recipients page's operations on the page as a whole, as the page switch and
 // the group buttons call them.
-// What they do to a whole page is the same on every page and lives in
-// pages/common/PageOperations.
 namespace ModuleRecipients {
 
-// Reads the page anew from the device of the Local session.
+// Reads the page anew from the device of the Local session; an answer
+// without records leaves the rows.
 void ReadRecipientsPage();
 // Empties every record of the page, after the user agreed; in Local and
 // Remote mode the device's page first.

@@ -154,6 +154,9 @@ protected:
     // Creates the page's controls on its panel of the page area and routes
     // their events.
     void CreateRecipientsPageControls(QWidget *page);
+    // Places and styles the form's controls, their texts of the creation
+    // and their limits, and sets the form's keyboard order.
+    void LayOutRecipientsForm();
     // Runs the open events of the page's controls, in the order of creation;
     // once every control of the window exists.
     void OpenRecipientsPageControls();
