@@ -87,6 +87,7 @@ private slots:
         QCOMPARE(Number()->maxLength(), 20);
         QCOMPARE(Email()->maxLength(), 50);
         QCOMPARE(Twitter()->maxLength(), 50);
+        QVERIFY(StartField()->isReadOnly() && ExpiryField()->isReadOnly());
         for (QLineEdit *field : {Name(), Number(), Email(), Twitter(), StartField(), ExpiryField()})
             QVERIFY(field->text().isEmpty());
 

@@ -134,6 +134,7 @@ void MEUsersPage::LayOutMEUsersForm()
     const auto dateField = [&](QLineEdit *edit, const QRect &place) {
         field(edit, fieldBlack, 32767, QStringLiteral("15/07/2013   11:00"), place, LockLeft | LockTop);
         edit->setFont(platform::NamedFont(QStringLiteral("Verdana"), 11));
+        edit->setReadOnly(true);
         edit->setEnabled(false);
     };
 
