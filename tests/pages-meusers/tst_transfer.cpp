@@ -291,6 +291,29 @@ private slots:
             QCOMPARE(Shown().last(), K::KErrorRemote(MainModule::Language));
     }
 
+    // A field the form does not show keeps its stored text; one that the
+    // relay could not carry unchanged stops the write before it is sent.
+    void remoteHiddenFieldWithComma()
+    {
+        MainModule::ConnectionMode = 3;
+        MainModule::FirmwareVersion = QStringLiteral("5.00");
+        AddRows(1, {"Anna,1,,,,,,,x"});
+        List()->SetCell(0, 9, "a,b@host.com");
+        List()->SetCellTag(0, 9, QStringLiteral("z"));
+        Show(0);
+        Name()->setText("Ann");
+        QVERIFY(ValidateEditMEUsers());
+        run([] { WriteMEUsersRecord(false); });
+        QCOMPARE(Shown().last(), K::KErrorComPort(MainModule::Language));
+        QCOMPARE(List()->Cell(0, 1), QString("Anna"));
+        QVERIFY(MainModule::RowEditPending);
+        // In File mode the hidden field passes through unchanged.
+        MainModule::ConnectionMode = 1;
+        run([] { WriteMEUsersRecord(false); });
+        QCOMPARE(List()->Cell(0, 1), QString("Ann"));
+        QCOMPARE(List()->Cell(0, 9), QString("a,b@host.com"));
+    }
+
     void readPage()
     {
         goLocal();
