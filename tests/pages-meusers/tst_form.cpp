@@ -403,6 +403,28 @@ private slots:
         QVERIFY(!Window()->TFMEUsersEditNumber_ConstructContextualMenu(Number(), &none, 0, 0));
     }
 
+    // The edit menu's actions: paste at the caret, cut of the selection; the
+    // text goes in unfiltered.
+    void editActions()
+    {
+        AddRows(1, {"Ann,,,,,,,,b@host.com"});
+        Show(0);
+        QGuiApplication::clipboard()->setText("a,");
+        Email()->setCursorPosition(0);
+        QMenu menu;
+        QVERIFY(Window()->TFMEUsersEmail_ConstructContextualMenu(Email(), &menu, 0, 0));
+        QCOMPARE(Tags(menu), QStringList({"Paste"}));
+        QVERIFY(Window()->TFMEUsersEmail_ContextualMenuAction(Email(), menu.actions().at(0)));
+        QCOMPARE(Email()->text(), QString("a,b@host.com"));
+        QCOMPARE(Email()->cursorPosition(), 2);
+        Email()->setSelection(0, 2);
+        QMenu cut;
+        Window()->TFMEUsersEmail_ConstructContextualMenu(Email(), &cut, 0, 0);
+        Window()->TFMEUsersEmail_ContextualMenuAction(Email(), cut.actions().at(0));
+        QCOMPARE(Email()->text(), QString("b@host.com"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("a,"));
+    }
+
     void leavingFields_data()
     {
         QTest::addColumn<QString>("field");

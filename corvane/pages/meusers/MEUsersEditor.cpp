@@ -71,6 +71,16 @@ bool AddClipboardItems(QLineEdit *field, QMenu *menu, const QString &language)
     return added;
 }
 
+// Cut, Copy or Paste carried out on the field; the edit menu offers nothing
+// else.
+bool EditAction(QLineEdit *field, QAction *chosen)
+{
+    const QString tag = chosen ? chosen->data().toString() : QString();
+    if (tag != QLatin1String("Cut") && tag != QLatin1String("Copy") && tag != QLatin1String("Paste"))
+        return true;
+    return TextFieldMenu::Act(field, chosen);
+}
+
 bool EditMenu(QLineEdit *field, QMenu *base, const QString &language)
 {
     if (!field->isEnabled())
@@ -276,10 +286,7 @@ bool MEUsersPage::TFMEUsersEditName_ConstructContextualMenu(QLineEdit *control, 
 
 bool MEUsersPage::TFMEUsersEditName_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
 {
-    const QString tag = hitItem ? hitItem->data().toString() : QString();
-    if (tag.startsWith(QLatin1String("##")))
-        return true;
-    return TextFieldMenu::Act(control, hitItem);
+    return EditAction(control, hitItem);
 }
 
 void MEUsersPage::TFMEUsersEditName_LostFocus(QLineEdit *control)
@@ -333,9 +340,7 @@ bool MEUsersPage::TFMEUsersEditNumber_ContextualMenuAction(QLineEdit *control, Q
             return true;
         }
     }
-    if (tag.startsWith(QLatin1String("##")))
-        return true;
-    return TextFieldMenu::Act(control, hitItem);
+    return EditAction(control, hitItem);
 }
 
 // Tickets
@@ -444,7 +449,7 @@ bool MEUsersPage::TFMEUsersEmail_ConstructContextualMenu(QLineEdit *control, QMe
 
 bool MEUsersPage::TFMEUsersEmail_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
 {
-    return TFMEUsersEditName_ContextualMenuAction(control, hitItem);
+    return EditAction(control, hitItem);
 }
 
 void MEUsersPage::TFMEUsersEmail_LostFocus(QLineEdit *control)
@@ -472,7 +477,7 @@ bool MEUsersPage::TFMEUsersTwitter_ConstructContextualMenu(QLineEdit *control, Q
 
 bool MEUsersPage::TFMEUsersTwitter_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
 {
-    return TFMEUsersEditName_ContextualMenuAction(control, hitItem);
+    return EditAction(control, hitItem);
 }
 
 bool MEUsersPage::TFMEUsersTwitter_KeyDown(QLineEdit *, const QString &key)
