@@ -1,14 +1,13 @@
 #include "corvane/pages/meusers/MEUsersOperations.h"
 
-#include "corvane/pages/common/PageOperations.h"
 #include "corvane/pages/common/PageTable.h"
+#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/meusers/ModuleMEUsers.h"
 
 namespace ModuleMEUsers {
 
-void ReadMEUsersPage() { pages::ReadPageFromDevice(pages::MEUsersPageIndex); }
+void ReadMEUsersPage() { RecordExchange::ReadPage(pages::MEUsersPageIndex, &SelectedRow); }
 
-void DeleteAllMEUsers() { pages::DeleteAllRecordsOfPage(pages::MEUsersPageIndex); }
-
-void ClearMEUsersChangeMarks() { pages::ClearChangeMarksOfPage(pages::MEUsersPageIndex); }
+void DeleteAllMEUsers() { RecordExchange::DeleteAllRecords(pages::MEUsersPageIndex, &SelectedRow, ShowMEUsersRecord); }
 
 } // namespace ModuleMEUsers

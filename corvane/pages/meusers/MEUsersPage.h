@@ -150,6 +150,10 @@ protected:
     void OpenMEUsersPageControls();
 
 private:
+    // Places and styles the form's controls, with their texts of creation.
+    void LayOutMEUsersForm();
+
+private:
     const MEUsersPage &built() const
     {
         MEUsersPageBuild.Ensure();
