@@ -380,8 +380,7 @@ private slots:
     }
 
     // From firmware 5 the relay takes the record: a failure of the relay
-    // client (here: no network) leaves the row, and a field that would
-    // shift the record's fields is refused before anything is sent.
+    // client (here: no network) leaves the row, whatever the fields hold.
     void remoteFailuresLeaveTheRow_data()
     {
         QTest::addColumn<QString>("firmware");
@@ -389,8 +388,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no network") << "5.00" << "DIGITAL INPUT I2" << "Remote Error";
         QTest::newRow("no network, no firmware text") << "" << "DIGITAL INPUT I2" << "Remote Error";
-        QTest::newRow("comma in the label") << "5.00" << "IN,2" << "These characters cannot be sent to the device: ,";
-        QTest::newRow("quote in the label") << "5.00" << "IN \"2\"" << "These characters cannot be sent to the device: \"";
+        QTest::newRow("comma in the label") << "5.00" << "IN,2" << "Remote Error";
     }
     void remoteFailuresLeaveTheRow()
     {

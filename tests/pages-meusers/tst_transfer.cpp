@@ -291,8 +291,8 @@ private slots:
             QCOMPARE(Shown().last(), K::KErrorRemote(MainModule::Language));
     }
 
-    // A field the form does not show keeps its stored text; one that the
-    // relay could not carry unchanged stops the write before it is sent.
+    // A field the form does not show keeps its stored text; the relay gets
+    // it escaped, as the device does, so its comma splits nothing.
     void remoteHiddenFieldWithComma()
     {
         MainModule::ConnectionMode = 3;
@@ -304,7 +304,8 @@ private slots:
         Name()->setText("Ann");
         QVERIFY(ValidateEditMEUsers());
         run([] { WriteMEUsersRecord(false); });
-        QCOMPARE(Shown().last(), K::KErrorComPort(MainModule::Language));
+        // It goes to the relay client (which finds no network here).
+        QCOMPARE(Shown().last(), K::KErrorRemote(MainModule::Language));
         QCOMPARE(List()->Cell(0, 1), QString("Anna"));
         QVERIFY(MainModule::RowEditPending);
         // In File mode the hidden field passes through unchanged.

@@ -365,9 +365,9 @@ private slots:
         QVERIFY(!Window()->CBSystemRemoteTraceEN()->isChecked());
     }
 
-    // Remote: the relay carries the record unescaped from firmware 5 (and
-    // with no version text); below 5, and for the records of the older
-    // firmware, only the row changes.
+    // Remote: the relay carries the record from firmware 5 (and with no
+    // version text), its fields escaped as for the device; below 5, and for
+    // the records of the older firmware, only the row changes.
     void remoteWrites()
     {
         goRemote("");
@@ -376,17 +376,16 @@ private slots:
         QCOMPARE(relay->commands, QList<QByteArray>{"write=\"Y005,REMOTE TRACE,1\""});
         QVERIFY(MainModule::ConfigurationModified);
 
-        // A comma or a quote would change the record on its way through the
-        // relay: it is not sent and the row stays.
+        // A comma or a quote goes escaped, so it cannot split the record on
+        // the device.
         relay->commands.clear();
         MainModule::SetConfigurationModified(false);
         List()->SetCell(RowOf("Y005"), 1, "TRACE, \"remote\"");
         Window()->CBSystemRemoteTraceEN()->setChecked(false);
         run([] { WriteSystemRecord(); });
-        QVERIFY(relay->commands.isEmpty());
-        QCOMPARE(Shown().last(), K::KErrorUnsendableCharacter(MainModule::Language).arg(",\""));
-        QCOMPARE(List()->Cell(RowOf("Y005"), 2), QString("1"));
-        QVERIFY(!MainModule::ConfigurationModified);
+        QCOMPARE(relay->commands, QList<QByteArray>{"write=\"Y005,TRACE\\2C \\22remote\\22,0\""});
+        QCOMPARE(List()->Cell(RowOf("Y005"), 2), QString("0"));
+        QVERIFY(MainModule::ConfigurationModified);
 
         relay->commands.clear();
         MainModule::FirmwareVersion = "4.99";

@@ -318,11 +318,9 @@ private slots:
         MainModule::ConnectionMode = 2;
         MessageBox::setNextAnswer(MessageBox::Yes);
         p.handlers.up(restore);
-        // A page that sends its records finds no port; one that does not yet
-        // reports the record as not sent.
-        QVERIFY2(Shown().last() == K::KErrorComPort(MainModule::Language) ||
-                     Shown().last() == K::KErrorCantOpenComPort(MainModule::Language),
-                 qPrintable(Shown().last()));
+        // Every fixed page sends its factory record to the device, whose
+        // port does not open here.
+        QCOMPARE(Shown().last(), K::KErrorCantOpenComPort(MainModule::Language));
         QCOMPARE(Cells(p.list(), row), changed);
         QCOMPARE(W()->TFCommandsEditID()->text(), QString("typed"));
         QVERIFY(!MainModule::ConfigurationModified);

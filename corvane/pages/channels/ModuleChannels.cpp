@@ -56,26 +56,6 @@ void ShowRecordHeaderOnly()
     MainModule::RowEditPending = false;
 }
 
-// The relay command carries the fields as they are: a field holding a comma
-// or a double quote would shift the record's fields on the device, so such a
-// record is refused before anything is sent.
-bool RelayCanTake(const QStringList &cells)
-{
-    QString refused;
-    for (int i = 1; i < cells.size(); ++i) {
-        for (QChar c : cells.at(i)) {
-            if ((c == QLatin1Char(',') || c == QLatin1Char('"')) && !refused.contains(c))
-                refused += c;
-        }
-    }
-    if (refused.isEmpty())
-        return true;
-    platform::Beep();
-    MessageBox::Show(K::KErrorUnsendableCharacter(MainModule::Language).arg(refused), MessageBox::OkOnly,
-                     MainModule::AppTitle, MessageBox::Warning, WindowMainInstance());
-    return false;
-}
-
 bool RelayTakesRecords() { return MainModule::ConnectionMode == 3 && MainModule::FirmwareAtLeast(5); }
 
 // The row takes the record's cells after the ID; columns beyond stay.
@@ -171,9 +151,9 @@ void SendChannelsRecord(const QStringList &cells)
     const int row = SelectedRow;
     if (!IsRow(row) || cells.isEmpty())
         return;
-    if (RelayTakesRecords() && !RelayCanTake(cells))
-        return;
-    if (!RecordExchange::SendRecord(cells, false))
+    // The relay gets the fields escaped as the device does: unescaped, a
+    // comma or a double quote would shift the record's fields.
+    if (!RecordExchange::SendRecord(cells, true))
         return;
     StoreWrittenRecord(row, cells);
 }

@@ -164,26 +164,6 @@ QString NoticeOf(const QComboBox *notice) { return QString::number(notice->curre
 
 QString TextOf(const QLineEdit *field) { return RecordExchange::FieldText(field->text()); }
 
-// The relay takes the fields as they stand: a comma or a double quote in a
-// field (one the model lacks, say, which the form neither shows nor checks)
-// would shift the record's fields on the device. Such a record is refused
-// before anything is sent.
-bool RelayCanTakeFields(const QStringList &record)
-{
-    using namespace MainModule;
-    if (ConnectionMode != 3 || !FirmwareAtLeast(5))
-        return true;
-    for (int i = 1; i < record.size(); ++i) {
-        if (!ModuleSMUsers::IsRelayField(record.at(i))) {
-            platform::Beep();
-            platform::MessageBox::Show(ModuleDynamicConstant::KErrorComPort(Language), platform::MessageBox::OkOnly,
-                                       AppTitle, platform::MessageBox::Warning, Window());
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 QString MEUsersRecordLineOfRow(int row) { return MainModule::RecordLineOfRow(List(), row); }
@@ -268,7 +248,7 @@ void WriteMEUsersRecord(bool toFirstEmptyRow)
     if (!RecordExchange::AskAreYouSure())
         return;
     const QStringList record = PaneRecord(id);
-    if (!RelayCanTakeFields(record) || !RecordExchange::SendRecord(record, false))
+    if (!RecordExchange::SendRecord(record, true))
         return;
     // The row takes the fields before it is selected, so that nothing that
     // follows the selection sees the old ones.

@@ -46,29 +46,6 @@ void ShowDeviceRefusal()
                                platform::MessageBox::Warning, WindowMainInstance());
 }
 
-// The relay carries the fields as they stand, so a "," or a double quote in
-// one of them would split or end the record on the device and store other
-// fields than the row's. Such a record is not sent; the user is told which
-// characters stand in the way.
-bool RelayCarriesUnchanged(const QStringList &record)
-{
-    QString found;
-    for (int i = 1; i < record.size(); ++i) {
-        for (QChar c : record.at(i)) {
-            if ((c == QLatin1Char(',') || c == QLatin1Char('"')) && !found.contains(c))
-                found += c;
-        }
-    }
-    if (found.isEmpty())
-        return true;
-    SetDefaultCursor();
-    platform::Beep();
-    platform::MessageBox::Show(K::KErrorUnsendableCharacter(MainModule::Language).arg(found),
-                               platform::MessageBox::OkOnly, MainModule::AppTitle, platform::MessageBox::Warning,
-                               WindowMainInstance());
-    return false;
-}
-
 // The write list goes to the device or the relay by the connection mode;
 // true when it was taken or nothing had to be sent. A record without a relay
 // write changes only its row in Remote mode.
@@ -76,9 +53,9 @@ bool SendSystemRecord(const QStringList &record, bool relayWrite)
 {
     if (MainModule::ConnectionMode == 3 && !relayWrite)
         return true;
-    if (MainModule::ConnectionMode == 3 && MainModule::FirmwareAtLeast(5) && !RelayCarriesUnchanged(record))
-        return false;
-    return RecordExchange::SendRecord(record, false);
+    // The relay gets the fields escaped as the device does: unescaped, a
+    // comma or a double quote would split the record on the device.
+    return RecordExchange::SendRecord(record, true);
 }
 
 // The taken record into its row: the mark cleared first, then the cells
