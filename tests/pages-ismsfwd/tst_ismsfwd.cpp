@@ -2,10 +2,10 @@
 // through their widgets, and the record transfers in File, Remote and Local
 // mode (Local against the simulated device, in-process).
 #include "corvane/pages/forwarding/ModuleForwarding.h"
-#include "corvane/pages/interactivesms/KeyFilters.h"
+#include "corvane/pages/common/KeyFilters.h"
 #include "corvane/pages/interactivesms/ModuleInteractiveSms.h"
-#include "corvane/pages/interactivesms/RecordExchange.h"
-#include "corvane/pages/interactivesms/TextFieldMenu.h"
+#include "corvane/pages/common/RecordExchange.h"
+#include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/shell/FrameControls.h"
 #include "corvane/shell/Images.h"
 #include "corvane/texts/ModuleDynamicConstant.h"

@@ -3,7 +3,7 @@
 // rows alone in File mode.
 #include "tests/pages-meusers/MEUsersFixture.h"
 
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/meusers/MEUsersOperations.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/Network.h"

@@ -4,7 +4,7 @@
 // factory records, the page reset and the page read.
 #include "tests/pages-policy/PolicyFixture.h"
 #include "corvane/pages/common/PageTable.h"
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/policy/ModulePolicy.h"
 #include "corvane/records/FactoryDefaults.h"
 #include "corvane/records/RecordLines.h"

@@ -4,7 +4,7 @@
 #include "tests/pages-policy/PolicyFixture.h"
 #include "tests/remote/RemoteFixture.h"
 
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/remote/RelayClient.h"
 #include "corvane/shell/App.h"
 #include "corvane/texts/ModuleDynamicConstant.h"

@@ -1,7 +1,7 @@
 // The Schedule page: the key filters and the stored date and time, the form
 // through its widgets, its context menus, and the record transfers in File,
 // Remote and Local mode (Local against the simulated device, in-process).
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/schedule/ModuleSchedule.h"
 #include "corvane/pages/schedule/ScheduleDatePicker.h"
 #include "corvane/pages/schedule/ScheduleRules.h"

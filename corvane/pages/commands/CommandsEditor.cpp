@@ -1,6 +1,6 @@
 #include "corvane/pages/commands/CommandsEditor.h"
 
-#include "corvane/pages/interactivesms/KeyFilters.h"
+#include "corvane/pages/common/KeyFilters.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 

@@ -8,7 +8,7 @@
 #include "corvane/pages/commands/ModuleCommands.h"
 #include "corvane/pages/common/EditToolbar.h"
 #include "corvane/pages/common/ImageButtons.h"
-#include "corvane/pages/interactivesms/TextFieldMenu.h"
+#include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"

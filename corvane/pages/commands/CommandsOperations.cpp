@@ -3,7 +3,7 @@
 #include "corvane/pages/common/PageOperations.h"
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/commands/ModuleCommands.h"
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 
 namespace ModuleCommands {
 

@@ -6,8 +6,8 @@
 
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/common/RecordRows.h"
-#include "corvane/pages/interactivesms/KeyFilters.h"
-#include "corvane/pages/interactivesms/TextFieldMenu.h"
+#include "corvane/pages/common/KeyFilters.h"
+#include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"

@@ -1,7 +1,7 @@
 #include "corvane/pages/forwarding/ForwardingOperations.h"
 
 #include "corvane/pages/forwarding/ModuleForwarding.h"
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/shell/WindowMain.h"
 
 namespace ModuleForwarding {

@@ -4,8 +4,8 @@
 #include "corvane/pages/interactivesms/InteractiveSmsPage.h"
 
 #include "corvane/device/InputChecks.h"
-#include "corvane/pages/interactivesms/KeyFilters.h"
-#include "corvane/pages/interactivesms/TextFieldMenu.h"
+#include "corvane/pages/common/KeyFilters.h"
+#include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 

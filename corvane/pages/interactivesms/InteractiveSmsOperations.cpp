@@ -1,7 +1,7 @@
 #include "corvane/pages/interactivesms/InteractiveSmsOperations.h"
 
 #include "corvane/pages/interactivesms/ModuleInteractiveSms.h"
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/shell/WindowMain.h"
 
 namespace ModuleInteractiveSms {

@@ -1,7 +1,7 @@
 #include "corvane/pages/interactivesms/ModuleInteractiveSms.h"
 
 #include "corvane/pages/common/RecordRows.h"
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"

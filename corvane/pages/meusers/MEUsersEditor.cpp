@@ -7,7 +7,7 @@
 
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/common/RecordRows.h"
-#include "corvane/pages/interactivesms/TextFieldMenu.h"
+#include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/pages/meusers/MEUsersRules.h"
 #include "corvane/pages/meusers/ModuleMEUsers.h"
 #include "corvane/pages/smusers/SMUsersEditor.h"

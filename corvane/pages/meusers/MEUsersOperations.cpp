@@ -1,7 +1,7 @@
 #include "corvane/pages/meusers/MEUsersOperations.h"
 
 #include "corvane/pages/common/PageTable.h"
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/meusers/ModuleMEUsers.h"
 
 namespace ModuleMEUsers {

@@ -4,7 +4,7 @@
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/meusers/MEUsersRules.h"
 #include "corvane/pages/smusers/ModuleSMUsers.h"
 #include "corvane/records/ConfigurationText.h"

@@ -3,7 +3,7 @@
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/recipients/RecipientsRules.h"
 #include "corvane/pages/recipients/TamselEventTable.h"
 #include "corvane/records/ConfigurationText.h"

@@ -6,7 +6,7 @@
 
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/common/RecordRows.h"
-#include "corvane/pages/interactivesms/TextFieldMenu.h"
+#include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/pages/recipients/ModuleRecipients.h"
 #include "corvane/pages/recipients/RecipientsRules.h"
 #include "corvane/records/MainModule.h"

@@ -1,7 +1,7 @@
 #include "corvane/pages/recipients/RecipientsOperations.h"
 
 #include "corvane/pages/common/PageTable.h"
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/recipients/ModuleRecipients.h"
 #include "corvane/shell/WindowMain.h"
 

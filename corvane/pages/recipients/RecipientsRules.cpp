@@ -1,7 +1,7 @@
 #include "corvane/pages/recipients/RecipientsRules.h"
 
 #include "corvane/device/InputChecks.h"
-#include "corvane/pages/interactivesms/KeyFilters.h"
+#include "corvane/pages/common/KeyFilters.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 
 namespace RecipientsRules {

@@ -4,10 +4,11 @@
 // marks, the date and time picker, the ready-made AT commands, the command
 // help and the context menus of the name and the AT text.
 #include "corvane/pages/schedule/SchedulePage.h"
+#include "corvane/shell/WindowMain.h"
 
 #include "corvane/device/DeviceTime.h"
 #include "corvane/device/InputChecks.h"
-#include "corvane/pages/interactivesms/TextFieldMenu.h"
+#include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/pages/schedule/ScheduleDatePicker.h"
 #include "corvane/pages/schedule/ScheduleRules.h"
 #include "corvane/pages/schedule/TextAreaMenu.h"
@@ -19,11 +20,9 @@
 #include "platform/Network.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QUrl>
 
 namespace {
 
@@ -50,23 +49,6 @@ void FillPopup(QComboBox *popup, const QStringList &rows)
     popup->clear();
     popup->addItems(rows);
     popup->setCurrentIndex(0);
-}
-
-// The maker's on-line page on the AT commands of the open model, in Italian
-// or in English, when a network connection exists.
-void ShowCommandHelp()
-{
-    if (!platform::NetworkConnectionExists())
-        return;
-    QString model = QStringLiteral("orvel");
-    for (const char *name : {"Fenna", "Quenda", "Ilvar"}) {
-        if (MainModule::DeviceModel.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            model = QString::fromLatin1(name).toLower();
-    }
-    const bool italian = MainModule::Language.compare(QLatin1String("it"), Qt::CaseInsensitive) == 0;
-    const QString site = ReadWebAddresses(WebAddressesFilePath()).MakerSiteAddress;
-    QDesktopServices::openUrl(QUrl(site + QLatin1Char('/') + model +
-                                   (italian ? QStringLiteral("/comandi-at") : QStringLiteral("/at-commands"))));
 }
 
 } // namespace
@@ -326,5 +308,5 @@ void SchedulePage::CanvasScheduleHelp_MouseExit(platform::ImageCanvas *control)
 
 void SchedulePage::CanvasScheduleHelp_MouseUp(platform::ImageCanvas *, int, int)
 {
-    ShowCommandHelp();
+    WindowMainInstance()->ShowCommandHelp();
 }

@@ -1,6 +1,6 @@
 #include "corvane/pages/schedule/ScheduleOperations.h"
 
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/schedule/ModuleSchedule.h"
 #include "corvane/shell/WindowMain.h"
 

@@ -1,6 +1,6 @@
 #include "corvane/pages/schedule/ScheduleRules.h"
 
-#include "corvane/pages/interactivesms/KeyFilters.h"
+#include "corvane/pages/common/KeyFilters.h"
 
 namespace ScheduleRules {
 

@@ -1,7 +1,7 @@
 #include "corvane/pages/system/ModuleSystem.h"
 
 #include "corvane/pages/common/PageTable.h"
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/system/SystemForms.h"
 #include "corvane/pages/system/SystemRecords.h"
 #include "corvane/records/ConfigurationText.h"

@@ -2,7 +2,7 @@
 
 #include "corvane/pages/common/PageOperations.h"
 #include "corvane/pages/common/PageTable.h"
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/system/ModuleSystem.h"
 #include "corvane/pages/system/SystemRecords.h"
 #include "corvane/records/FactoryDefaults.h"

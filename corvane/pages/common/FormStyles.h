@@ -12,7 +12,7 @@ namespace platform {
 class ImageCanvas;
 }
 
-// The looks of the controls of the Interactive SMS and Forwarding forms, in
+// The looks of the controls of the record forms that share them, in
 // "Verdana": the page heading, the record ID, field captions, the page
 // description, text fields, radio buttons and the heading's icon, each
 // placed at its design place with its anchors.

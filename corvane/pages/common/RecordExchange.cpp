@@ -1,4 +1,4 @@
-#include "corvane/pages/interactivesms/RecordExchange.h"
+#include "corvane/pages/common/RecordExchange.h"
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/device/InputChecks.h"

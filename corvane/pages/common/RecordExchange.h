@@ -9,11 +9,10 @@ namespace platform {
 class ListBox;
 }
 
-// What the Interactive SMS and Forwarding page modules share in moving their
-// records: one record written or emptied on the device (Local mode, serial
-// port) or through the relay (Remote mode), a whole page emptied or read
-// again, and the change marks of a page's rows. Pages are told by their
-// index in the page order SURYHCPMFT (7 Interactive SMS, 8 Forwarding).
+// What the page modules share in moving their records: one record written
+// or emptied on the device (Local mode, serial port) or through the relay
+// (Remote mode), a whole page emptied or read again, and the change marks of
+// a page's rows. Pages are told by their index in the page order SURYHCPMFT.
 namespace RecordExchange {
 
 // Whether a cell tag holds the change mark, pure red.

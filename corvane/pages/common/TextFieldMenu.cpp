@@ -1,4 +1,4 @@
-#include "corvane/pages/interactivesms/TextFieldMenu.h"
+#include "corvane/pages/common/TextFieldMenu.h"
 
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"

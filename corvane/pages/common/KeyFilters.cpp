@@ -1,4 +1,4 @@
-#include "corvane/pages/interactivesms/KeyFilters.h"
+#include "corvane/pages/common/KeyFilters.h"
 
 #include "corvane/device/InputChecks.h"
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The key filters of the Interactive SMS and Forwarding fields, by the code
+// The key filters of the record forms' text fields, by the code
 // of the typed character (1 Home, 3 Ctrl-C, 4 End, 8 Backspace, 9 Tab,
 // 22 Ctrl-V, 24 Ctrl-X, 28 and 29 the left and right arrows, 127 Delete).
 // Each answers whether the key is refused; a refused key is dropped without

@@ -1,4 +1,4 @@
-#include "corvane/pages/interactivesms/FormStyles.h"
+#include "corvane/pages/common/FormStyles.h"
 
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "platform/Fonts.h"
