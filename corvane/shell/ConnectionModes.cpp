@@ -5,6 +5,9 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/records/PageButtonStates.h"
 #include "corvane/remote/RelayClient.h"
+#include "corvane/remote/RemoteCursor.h"
+#include "corvane/remote/RemoteTransfer.h"
+#include "corvane/remote/WindowRemote.h"
 #include "corvane/shell/Images.h"
 #include "corvane/shell/LocalWindowCall.h"
 #include "corvane/shell/PageButtons.h"
@@ -12,7 +15,9 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/windows/WindowFile.h"
 #include "platform/ImageCanvas.h"
+#include "platform/ListBox.h"
 #include "platform/MessageBox.h"
+#include "platform/Network.h"
 
 #include <QLabel>
 
@@ -53,18 +58,38 @@ void restoreModeNone(int button)
     main->LabelMainDeviceType()->clear();
 }
 
-// Shown on the prompt line while the transfers with the web service and the
-// relay are not part of the program.
-const QLatin1String RemoteTransferMissing("Remote transfer is not available in this version");
+// True when no device record (Y001) of the System page holds the device's
+// own phone number (column 3): the remote side cannot reach such a device.
+bool devicePhoneMissing()
+{
+    platform::ListBox *system = window()->SystemListbox();
+    for (int row = 0; row < system->RowCount(); ++row) {
+        if (system->Cell(row, 0) == QLatin1String("Y001") && !system->Cell(row, 3).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// Shows the remote opening window for the request; true when the user
+// confirmed a Web ID and a password.
+bool remoteWindowConfirmed(const QString &request)
+{
+    WindowMain *main = window();
+    main->RequestOpening = request;
+    RemoteWindows().showRemoteWindow();
+    return !main->WebIDbyUser.isEmpty() && !main->KOpenPasswordByUser.isEmpty();
+}
 
 QString dialogText(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 
-// A question with Yes and No, No the default; only Yes counts as consent.
-bool askYes(const QString &text)
+// A question with Yes and No, No the default unless yesDefault; only Yes
+// counts as consent.
+bool askYes(const QString &text, bool yesDefault = false)
 {
     platform::Beep();
     return platform::MessageBox::Show(dialogText(text), platform::MessageBox::YesNo, MainModule::AppTitle,
-                                      platform::MessageBox::Question, window(), 1) == platform::MessageBox::Yes;
+                                      platform::MessageBox::Question, window(), yesDefault ? 0 : 1)
+        == platform::MessageBox::Yes;
 }
 
 } // namespace
@@ -87,6 +112,14 @@ ModeWindowHooks &ModeWindows()
 }
 
 void ResetModeWindows() { ModeWindows() = ModeWindowHooks{ShowWindowFile, ShowWindowLocal}; }
+
+RemoteWindowHooks &RemoteWindows()
+{
+    static RemoteWindowHooks hooks{ShowWindowRemote, StartRemoteDownload, StartRemoteUpload};
+    return hooks;
+}
+
+void ResetRemoteWindows() { RemoteWindows() = RemoteWindowHooks{ShowWindowRemote, StartRemoteDownload, StartRemoteUpload}; }
 
 void OpenOrStartConfiguration()
 {
@@ -173,12 +206,76 @@ void LeaveLocalMode()
     LeaveConnectionMode(LocalButton);
 }
 
-void DownloadFromRemote() { window()->LabelMainPrompt()->setText(RemoteTransferMissing); }
+void DownloadFromRemote()
+{
+    using namespace MainModule;
+    if (!platform::NetworkConnectionExists())
+        return;
+    // Only while the pointer is still on the button.
+    if (!showsFace(RemoteButton, Remote_O()))
+        return;
+    showFace(RemoteButton, Remote_S());
+    if (!remoteWindowConfirmed(QStringLiteral("Download"))) {
+        restoreModeNone(RemoteButton);
+        FirmwareVersion = QStringLiteral("5.00");
+        SetDefaultCursor();
+        return;
+    }
+    RemoteWindows().startDownload();
+}
 
-void UploadToRemote() { window()->LabelMainPrompt()->setText(RemoteTransferMissing); }
+void UploadToRemote()
+{
+    using namespace MainModule;
+    if (!platform::NetworkConnectionExists())
+        return;
+    if (devicePhoneMissing()) {
+        platform::Beep();
+        platform::MessageBox::Show(ModuleDynamicConstant::KWebErrorMISSINGPARA(Language),
+                                   platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Warning, window());
+        return;
+    }
+    if (!remoteWindowConfirmed(QStringLiteral("Upload"))) {
+        // Nothing was sent: the open configuration keeps its title, its
+        // model label and its firmware version.
+        showFace(RemoteButton, RestingFace(ConnectionMode, RemoteButton));
+        SetDefaultCursor();
+        return;
+    }
+    RemoteWindows().startUpload(false);
+}
 
 void LeaveRemoteMode()
 {
+    using namespace MainModule;
+    using namespace ModuleDynamicConstant;
+
+    const bool recordsSentOneByOne = FirmwareVersion.isEmpty() || FirmwareVersionValue(FirmwareVersion) >= 5;
+    if (recordsSentOneByOne) {
+        // Every record edited in Remote mode has already gone to the device.
+        SetConfigurationModified(false);
+    } else if (ConfigurationModified) {
+        if (askYes(KSaveConfRemote(Language), true)) {
+            if (platform::NetworkConnectionExists()) {
+                // The upload leaves Remote mode when the device has taken it.
+                if (remoteWindowConfirmed(QStringLiteral("UploadAndExit")))
+                    RemoteWindows().startUpload(true);
+                return;
+            }
+            if (!askYes(KNoWebConnection(Language), true))
+                return;
+            // The changes can only go to a file now. The save question is
+            // asked while the configuration still knows its model, so that
+            // the file is offered with the model's type; Cancel keeps
+            // Remote mode.
+            if (AskSaveChangesInAnyMode() == -1)
+                return;
+            ConnectionMode = 0;
+            DeviceModel.clear();
+        }
+        // No to the question drops the changes.
+        SetConfigurationModified(false);
+    }
     RelayClose();
     LeaveConnectionMode(RemoteButton);
 }

@@ -29,6 +29,17 @@ struct ModeWindowHooks {
 ModeWindowHooks &ModeWindows();
 void ResetModeWindows();
 
+// The remote opening window and the two remote transfers that the Remote
+// button starts. By default they are WindowRemote and the transfers of the
+// remote module; tests stand in for them.
+struct RemoteWindowHooks {
+    std::function<void()> showRemoteWindow;
+    std::function<void()> startDownload;
+    std::function<void(bool andExit)> startUpload;
+};
+RemoteWindowHooks &RemoteWindows();
+void ResetRemoteWindows();
+
 // The cells of the release handler, run after its guard and preamble.
 void OpenOrStartConfiguration(); // mode none, File button
 void SaveToFile();               // Local or Remote mode, File button

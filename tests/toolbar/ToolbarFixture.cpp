@@ -62,6 +62,7 @@ ToolbarFixture::ToolbarFixture()
     closeMainWindow();
     MainModule::resetForTests();
     MainToolbar::ResetModeWindows();
+    MainToolbar::ResetRemoteWindows();
     testsupport::ResetScriptedDialogs();
     platform::ResetBeepCount();
     platform::SetNetworkAnswerForTests(1);
@@ -80,6 +81,7 @@ ToolbarFixture::~ToolbarFixture()
 {
     closeMainWindow();
     MainToolbar::ResetModeWindows();
+    MainToolbar::ResetRemoteWindows();
     platform::SetNetworkAnswerForTests(-1);
     platform::SetProgramFolderForTests(QString());
 }

@@ -6,6 +6,7 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "corvane/windows/QRCodePage.h"
 #include "corvane/windows/WindowBrowser.h"
 #include "platform/ImageCanvas.h"
 #include "platform/MessageBox.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QWebEngineView>
 
+#include <memory>
 #include <unistd.h>
 
 using platform::MessageBox;
@@ -244,6 +246,45 @@ void TestWindowBrowser::pageScriptGivesOrders()
         "})();"));
     QTRY_VERIFY_WITH_TIMEOUT(!HasWindowBrowser(), 10000);
     QCOMPARE(m_urls.opened, online ? QList<QUrl>{QUrl(Maker + "/corvane")} : QList<QUrl>{});
+}
+
+// The QR page draws its code with the scripts it carries and shows the
+// number and the command as the device will get them.
+void TestWindowBrowser::qrPageDrawsTheCode()
+{
+    ToolbarFixture f;
+    const QString path = f.path(QStringLiteral("QR.html"));
+    QString reason;
+    const QString marker = QRCodeMarkerText(QStringLiteral("+3955"), QStringLiteral("5827"),
+                                            QStringLiteral("S001,A\\2CB,'x'|<y>"));
+    QVERIFY(WriteQRCodePage(path, QRCodePageText(marker), &reason));
+    WindowBrowser *browser = WindowBrowserInstance();
+    QVERIFY(browser->LoadPage(path));
+    QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), versionPrefix() + "QR Code", 20000);
+
+    // The answers come back later; they may outlive this function.
+    const auto drawn = std::make_shared<QString>();
+    const auto asking = std::make_shared<bool>(false);
+    const QString probe = QStringLiteral(
+        "(function () {"
+        "  var c = document.querySelector('canvas');"
+        "  if (!c || document.querySelectorAll('p').length < 2) return '';"
+        "  return c.width + 'x' + c.height + '|' + document.querySelectorAll('p')[0].textContent + '|' +"
+        "         document.querySelectorAll('p')[1].textContent;"
+        "})();");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            if (!*asking) {
+                *asking = true;
+                browser->BrowserHTML()->page()->runJavaScript(probe, [drawn, asking](const QVariant &v) {
+                    *drawn = v.toString();
+                    *asking = false;
+                });
+            }
+            return !drawn->isEmpty();
+        }(),
+        20000);
+    QCOMPARE(*drawn, QStringLiteral("256x256|+3955|5827 WRITE=\"S001,A\\2CB,'x'|<y>\""));
 }
 
 // ---------------------------------------------------------------------------

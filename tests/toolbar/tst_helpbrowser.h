@@ -31,6 +31,7 @@ private slots:
     void webAddresses();
     void pageScriptGivesOrders_data();
     void pageScriptGivesOrders();
+    void qrPageDrawsTheCode();
 
 private:
     UrlRecorder m_urls;

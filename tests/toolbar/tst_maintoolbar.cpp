@@ -13,6 +13,7 @@
 #include "corvane/windows/WindowFile.h"
 #include "platform/FileDialog.h"
 #include "platform/ImageCanvas.h"
+#include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Network.h"
 #include "platform/PagePanel.h"
@@ -27,8 +28,6 @@
 using platform::MessageBox;
 
 namespace {
-
-const QString RemoteMissing = QStringLiteral("Remote transfer is not available in this version");
 
 bool showsFinger(const platform::ImageCanvas *button)
 {
@@ -77,6 +76,12 @@ struct ModeWindowStandIn {
             if (success)
                 ToolbarFixture::loadConfiguration(1);
         };
+        // The remote opening window is cancelled: no transfer starts.
+        MainToolbar::RemoteWindows().showRemoteWindow = [this, &f] {
+            shown << QStringLiteral("remote window ") + f.window->RequestOpening;
+            f.window->WebIDbyUser.clear();
+            f.window->KOpenPasswordByUser.clear();
+        };
         MainToolbar::ModeWindows().showLocalWindow = [this, &f] {
             shown << QStringLiteral("local window ") + MainModule::LocalRequest;
             toolbarDisabledWhileShown = toolbarDisabledWhileShown && !anyToolbarButtonEnabled(f);
@@ -91,14 +96,12 @@ struct ModeWindowStandIn {
 };
 
 // What a release did, told from what it leaves behind.
-QString outcomeOf(const ToolbarFixture &f, const ModeWindowStandIn &windows, int modeBefore)
+QString outcomeOf(const ToolbarFixture &, const ModeWindowStandIn &windows, int modeBefore)
 {
     if (!windows.shown.isEmpty())
         return windows.shown.join(QStringLiteral(", "));
     if (platform::FileDialog::shownCount() > 0)
         return QStringLiteral("save dialog");
-    if (f.window->LabelMainPrompt()->text() == RemoteMissing)
-        return QStringLiteral("remote missing");
     if (modeBefore != 0 && MainModule::ConnectionMode == 0)
         return QStringLiteral("left");
     return QStringLiteral("nothing");
@@ -106,8 +109,15 @@ QString outcomeOf(const ToolbarFixture &f, const ModeWindowStandIn &windows, int
 
 void putInMode(ToolbarFixture &f, int mode)
 {
-    if (mode >= 1 && mode <= 3)
+    if (mode >= 1 && mode <= 3) {
         f.openInMode(mode);
+        // The device's own phone number, without which nothing is uploaded.
+        platform::ListBox *system = f.window->SystemListbox();
+        for (int row = 0; row < system->RowCount(); ++row) {
+            if (system->Cell(row, 0) == QLatin1String("Y001"))
+                system->SetCell(row, 3, QStringLiteral("+3912345"));
+        }
+    }
     else
         MainModule::ConnectionMode = mode;
     MainModule::SimPhonebookCapacity = mode == 2 ? 250 : 0;
@@ -285,13 +295,13 @@ void TestMainToolbar::dispatch_data()
 
     QTest::newRow("none, File") << 0 << 0 << "file window";
     QTest::newRow("none, Local") << 0 << 1 << "local window Read";
-    QTest::newRow("none, Remote") << 0 << 2 << "remote missing";
+    QTest::newRow("none, Remote") << 0 << 2 << "remote window Download";
     QTest::newRow("File, File") << 1 << 0 << "left";
     QTest::newRow("File, Local") << 1 << 1 << "local window Write";
-    QTest::newRow("File, Remote") << 1 << 2 << "remote missing";
+    QTest::newRow("File, Remote") << 1 << 2 << "remote window Upload";
     QTest::newRow("Local, File") << 2 << 0 << "save dialog";
     QTest::newRow("Local, Local") << 2 << 1 << "left";
-    QTest::newRow("Local, Remote") << 2 << 2 << "remote missing";
+    QTest::newRow("Local, Remote") << 2 << 2 << "remote window Upload";
     QTest::newRow("Remote, File") << 3 << 0 << "save dialog";
     QTest::newRow("Remote, Local") << 3 << 1 << "local window Write";
     QTest::newRow("Remote, Remote") << 3 << 2 << "left";
@@ -342,7 +352,7 @@ void TestMainToolbar::preamble_data()
     QTest::newRow("none, Local, edit pending: dropped without a question")
         << 0 << 1 << false << true << QList<int>{} << QStringList{} << "local window Read";
     QTest::newRow("none, Remote, modified: nothing asked")
-        << 0 << 2 << true << false << QList<int>{} << QStringList{} << "remote missing";
+        << 0 << 2 << true << false << QList<int>{} << QStringList{} << "remote window Download";
     QTest::newRow("File, File, edit kept")
         << 1 << 0 << true << true << QList<int>{no} << QStringList{leave} << "nothing";
     QTest::newRow("File, File, edit dropped, Don't Save")
@@ -350,7 +360,7 @@ void TestMainToolbar::preamble_data()
     QTest::newRow("File, Local, modified, Cancel stops the write")
         << 1 << 1 << true << false << QList<int>{cancel} << QStringList{save} << "nothing";
     QTest::newRow("File, Remote, modified: no save question")
-        << 1 << 2 << true << false << QList<int>{} << QStringList{} << "remote missing";
+        << 1 << 2 << true << false << QList<int>{} << QStringList{} << "remote window Upload";
     QTest::newRow("Local, File, modified, edit dropped: straight to saving")
         << 2 << 0 << true << true << QList<int>{yes} << QStringList{leave} << "save dialog";
     QTest::newRow("Local, File, edit kept: no saving")

@@ -1,0 +1,147 @@
+#include "corvane/windows/QRCodePage.h"
+
+#include "corvane/records/MainModule.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace {
+
+const QLatin1String Marker("CTV");
+
+QString scriptResource(const QString &name)
+{
+    QFile file(QStringLiteral(":/qr/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    // The page's lines end with CR alone; for a script CR ends a line as LF
+    // does.
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    while (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    // The page is ASCII throughout: the minified scripts keep a few
+    // characters beyond it only within their string literals, where an
+    // escape means the same.
+    QString ascii;
+    ascii.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            ascii.append(c);
+        else
+            ascii.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+    }
+    return ascii;
+}
+
+QString buildTemplate()
+{
+    const QString scriptStart = QStringLiteral("<script type=\"text/javascript\">");
+    const QString scriptEnd = QStringLiteral("</script>");
+    QStringList lines;
+    lines << QStringLiteral("<html>") << QStringLiteral("<head>") << QStringLiteral("<title>QR Code</title>")
+          << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\">")
+          << QStringLiteral("<!--")
+          << QStringLiteral("This page was written by the configuration program. Scan the QR code with a")
+          << QStringLiteral("phone: it prepares an SMS to the device that writes one record of its")
+          << QStringLiteral("configuration.")
+          << QStringLiteral("The code is drawn by the jquery.qrcode plug-in with its QR code generator,")
+          << QStringLiteral("on jQuery 1.8.3; both are under the MIT licence, and the scripts below keep")
+          << QStringLiteral("their notices.")
+          << QStringLiteral("The word \"QR Code\" is a registered trademark of its owner.")
+          << QStringLiteral("-->")
+          << QStringLiteral("</head>") << QStringLiteral("<body style=\"word-wrap:break-word;\">");
+    lines << scriptStart + scriptResource(QStringLiteral("jquery.min.js")) + scriptEnd;
+    lines << scriptStart + scriptResource(QStringLiteral("jquery.qrcode.min.js")) << scriptEnd;
+    // Draws the code of a text into a new block of the page; the text goes
+    // in as UTF-8 bytes, which is what the generator encodes.
+    lines << scriptStart
+                 + QStringLiteral("function drawQRCode(text){var b=$('<div style=\"margin:20px\"></div>').appendTo('body');"
+                                  "b.qrcode({width:256,height:256,text:unescape(encodeURIComponent(text))});return b;}")
+                 + scriptEnd;
+    lines << QString();
+    // The page's own script: the marker text is the device's number, ":" and
+    // the command, escaped; the code is that of an SMS to the number.
+    lines << scriptStart << QStringLiteral("$(function(){var m='") + Marker + QStringLiteral("',t=m;")
+          << QStringLiteral("try{t=decodeURIComponent(m);}catch(e){}")
+          << QStringLiteral("var b=drawQRCode('SMSTO:'+t),i=t.indexOf(':');")
+          << QStringLiteral("$('<p></p>').text(t.substring(0,i)).appendTo(b);")
+          << QStringLiteral("$('<p></p>').text(t.substring(i+1)).appendTo(b);});") << scriptEnd;
+    lines << QStringLiteral("<noscript><i>Javascript required</i></noscript>") << QString()
+          << QStringLiteral("</body>") << QStringLiteral("</html>");
+    return lines.join(QLatin1Char('\r'));
+}
+
+} // namespace
+
+QString QRCodeEscaped(const QString &text)
+{
+    static const struct {
+        QChar from;
+        const char *to;
+    } escapes[] = {{QLatin1Char('%'), "%25"},  {QLatin1Char('|'), "%7C"},  {QLatin1Char('"'), "%22"},
+                   {QLatin1Char('\r'), "%0D"}, {QLatin1Char('\n'), "%0A"}, {QLatin1Char('\\'), "%5C"},
+                   {QLatin1Char('\''), "%27"}, {QLatin1Char('<'), "%3C"}};
+    QString escaped = text;
+    for (const auto &escape : escapes)
+        escaped.replace(escape.from, QLatin1String(escape.to));
+    return escaped;
+}
+
+QString QRCodeCommandText(const QString &password, const QString &recordLine)
+{
+    return password + QStringLiteral(" WRITE=\"") + recordLine + QLatin1Char('"');
+}
+
+QString QRCodeMarkerText(const QString &deviceNumber, const QString &password, const QString &recordLine)
+{
+    return QRCodeEscaped(deviceNumber) + QLatin1Char(':') + QRCodeEscaped(QRCodeCommandText(password, recordLine));
+}
+
+const QString &QRCodePageTemplate()
+{
+    static const QString page = buildTemplate();
+    return page;
+}
+
+QString QRCodePageText(const QString &markerText)
+{
+    QString page = QRCodePageTemplate();
+    const int at = page.indexOf(Marker);
+    if (at >= 0)
+        page.replace(at, Marker.size(), markerText);
+    return page;
+}
+
+QString QRCodePagePath() { return MainModule::BaseFolderPath + QStringLiteral("QR.html"); }
+
+bool WriteQRCodePage(const QString &path, const QString &page, QString *reason)
+{
+    // A new file every time, so that it gets the owner-only permissions and
+    // a link left in its place is not followed.
+    if (QFile::exists(path) || QFile::symLinkTarget(path) != QString()) {
+        QFile old(path);
+        if (!old.remove()) {
+            *reason = old.errorString();
+            return false;
+        }
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *reason = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = page.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        *reason = file.errorString();
+        file.close();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}

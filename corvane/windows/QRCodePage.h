@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// The QR page: an HTML page that draws, with the scripts it carries inline,
+// a QR code for an SMS to the device that writes one record. The page is
+// built from a template whose one marker "CTV" takes the device's number,
+// ":" and the write command, both escaped so that they stand safely inside
+// the page's script.
+
+// The escape of a text for the page: "%", "|", the double quote, CR, LF,
+// the backslash, the apostrophe and "<" as "%" and two upper-case hex digits;
+// every other character as it is.
+QString QRCodeEscaped(const QString &text);
+
+// The write command of a record: the device password, " WRITE=" and the
+// record line in double quotes.
+QString QRCodeCommandText(const QString &password, const QString &recordLine);
+
+// What the page's marker is replaced by: the escaped number, ":" and the
+// escaped command.
+QString QRCodeMarkerText(const QString &deviceNumber, const QString &password, const QString &recordLine);
+
+// The page template: lines ended by CR, the scripts inline, the marker
+// "CTV" once, in the page's own script.
+const QString &QRCodePageTemplate();
+
+// The template with its marker replaced, once, by the marker text.
+QString QRCodePageText(const QString &markerText);
+
+// "QR.html" in the program's folder.
+QString QRCodePagePath();
+
+// Replaces the file at path by one holding the page as UTF-8, readable and
+// writable by the current user alone. On failure returns false and sets
+// reason to the system's account of it.
+bool WriteQRCodePage(const QString &path, const QString &page, QString *reason);
