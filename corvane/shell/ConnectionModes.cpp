@@ -1,6 +1,7 @@
 #include "corvane/shell/ConnectionModes.h"
 
 #include "corvane/device/DeviceSession.h"
+#include "corvane/pages/system/ModuleSystem.h"
 #include "corvane/records/ConfigurationFiles.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/PageButtonStates.h"
@@ -56,18 +57,6 @@ void restoreModeNone(int button)
     showFace(button, NormalFace(button));
     main->LabelMainPrompt()->clear();
     main->LabelMainDeviceType()->clear();
-}
-
-// True when no device record (Y001) of the System page holds the device's
-// own phone number (column 3): the remote side cannot reach such a device.
-bool devicePhoneMissing()
-{
-    platform::ListBox *system = window()->SystemListbox();
-    for (int row = 0; row < system->RowCount(); ++row) {
-        if (system->Cell(row, 0) == QLatin1String("Y001") && !system->Cell(row, 3).isEmpty())
-            return false;
-    }
-    return true;
 }
 
 // Shows the remote opening window for the request; true when the user
@@ -229,7 +218,7 @@ void UploadToRemote()
     using namespace MainModule;
     if (!platform::NetworkConnectionExists())
         return;
-    if (devicePhoneMissing()) {
+    if (ModuleSystem::IsDevicePhoneMissing()) {
         platform::Beep();
         platform::MessageBox::Show(ModuleDynamicConstant::KWebErrorMISSINGPARA(Language),
                                    platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Warning, window());

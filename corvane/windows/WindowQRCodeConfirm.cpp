@@ -2,7 +2,8 @@
 
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/common/PageControls.h"
-#include "corvane/pages/interactivesms/TextFieldMenu.h"
+#include "corvane/pages/common/TextFieldMenu.h"
+#include "corvane/pages/recipients/ModuleRecipients.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/FactoryDefaults.h"
 #include "corvane/records/FileMessages.h"
@@ -94,11 +95,10 @@ QString QRCodeRecordLineOfPageOnShow()
     const int row = list->ListIndex();
     if (list->RowCount() < 1 || row < 0 || row >= list->RowCount())
         return QString();
-    QString line = RecordLineOfRow(list, row);
-    // A recipient's line goes without its last empty field.
-    if (page == 2 && line.endsWith(QLatin1Char(',')))
-        line.chop(1);
-    return line;
+    // A recipient's line is its page module's, without its last empty field.
+    if (page == 2)
+        return ModuleRecipients::RecipientsRecordLineOfRow(row);
+    return RecordLineOfRow(list, row);
 }
 
 WindowQRCodeConfirm::WindowQRCodeConfirm()

@@ -1,6 +1,7 @@
 #include "corvane/windows/frmCalendar.h"
 
 #include "corvane/records/MainModule.h"
+#include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/windows/CalendarDates.h"
 #include "platform/Fonts.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -229,6 +231,15 @@ void frmCalendar::PBCancel_Action(QPushButton *)
     close();
 }
 
+void frmCalendar::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        PBCancel_Action(m_pbCancel);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool frmCalendar::StaticText1_MouseDown(QLabel *cell, int, int)
 {
     if (!cell->text().isEmpty())
@@ -425,3 +436,26 @@ frmCalendar *frmCalendarInstance()
         openWindow() = new frmCalendar;
     return openWindow();
 }
+
+namespace {
+
+std::function<void()> &CalendarPickerForTests()
+{
+    static std::function<void()> picker;
+    return picker;
+}
+
+} // namespace
+
+void ShowCalendarPicker()
+{
+    if (CalendarPickerForTests()) {
+        CalendarPickerForTests()();
+        return;
+    }
+    // The picker deletes itself once it has closed.
+    auto *picker = new frmCalendar;
+    picker->ShowModalWithin(WindowMainInstance());
+}
+
+void SetCalendarPickerForTests(std::function<void()> picker) { CalendarPickerForTests() = std::move(picker); }

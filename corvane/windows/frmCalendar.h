@@ -4,7 +4,10 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -61,6 +64,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Escape is the Cancel button's key: the dialog's own rejection would
+    // close the picker without the cancel mark in CalendarDate.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setNowField(int field, int value);
@@ -86,3 +92,10 @@ private:
 
 // The one picker; a new one, opened afresh, when none exists.
 frmCalendar *frmCalendarInstance();
+
+// Shows the date and time picker modally over the main window, on the
+// picker values of MainModule, and returns once it has closed. Tests put a
+// scripted picker in the window's place; an empty function brings the
+// window back.
+void ShowCalendarPicker();
+void SetCalendarPickerForTests(std::function<void()> picker);

@@ -3,7 +3,7 @@
 // Remote and Local mode (Local against the simulated device, in-process).
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/schedule/ModuleSchedule.h"
-#include "corvane/pages/schedule/ScheduleDatePicker.h"
+#include "corvane/windows/frmCalendar.h"
 #include "corvane/pages/schedule/ScheduleRules.h"
 #include "corvane/shell/FrameControls.h"
 #include "corvane/shell/Images.h"
@@ -72,7 +72,7 @@ void FreshPage(int rows = 6)
     AddRows(rows);
     FillPresets();
     W()->PagePanelGroups()->SetValue(9);
-    ScheduleDatePicker::SetRunnerForTests({});
+    SetCalendarPickerForTests({});
     testsupport::ResetScriptedDialogs();
     platform::ResetBeepCount();
 }
@@ -136,7 +136,7 @@ private slots:
         }
     }
 
-    void cleanup() { ScheduleDatePicker::SetRunnerForTests({}); }
+    void cleanup() { SetCalendarPickerForTests({}); }
 
     // Key filters, by character code: refused or let through.
     void keyFilters_data()
@@ -430,7 +430,7 @@ private slots:
         QDateTime seenDate;
         bool seenSunrise = false;
         int seenOffset = 0;
-        ScheduleDatePicker::SetRunnerForTests([&] {
+        SetCalendarPickerForTests([&] {
             seenDate = MainModule::CalendarDate;
             seenSunrise = MainModule::CalendarSunrise;
             seenOffset = MainModule::CalendarOffset;
@@ -448,7 +448,7 @@ private slots:
         QVERIFY(MainModule::RowEditPending);
 
         MainModule::RowEditPending = false;
-        ScheduleDatePicker::SetRunnerForTests([] {
+        SetCalendarPickerForTests([] {
             MainModule::CalendarDate.setDate(QDate(1900, 1, 2));
         });
         W()->TFScheduleDateTime_MouseUp(DateField(), 0, 0);
@@ -457,7 +457,7 @@ private slots:
 
         // A disabled field opens no picker.
         bool opened = false;
-        ScheduleDatePicker::SetRunnerForTests([&] { opened = true; });
+        SetCalendarPickerForTests([&] { opened = true; });
         Name()->clear();
         W()->TFScheduleDateTime_MouseUp(DateField(), 0, 0);
         QVERIFY(!opened);
@@ -495,7 +495,7 @@ private slots:
             hourRows = window->findChildren<QComboBox *>().first()->count();
             QTest::keyClick(window, accept ? Qt::Key_Return : Qt::Key_Escape);
         });
-        ScheduleDatePicker::Run();
+        ShowCalendarPicker();
         QCOMPARE(hourRows, offset == 32767 ? 24 : 26);
         if (!accept) {
             QCOMPARE(MainModule::CalendarDate.date().year(), 1900);

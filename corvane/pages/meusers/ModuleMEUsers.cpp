@@ -12,6 +12,7 @@
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
+#include "corvane/windows/frmCalendar.h"
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@
 namespace ModuleMEUsers {
 
 int SelectedRow = -1;
-void (*ShowDateTimePicker)() = nullptr;
+void (*ShowDateTimePicker)() = ShowCalendarPicker;
 
 namespace {
 

@@ -18,9 +18,9 @@ namespace ModuleMEUsers {
 extern int SelectedRow;
 
 // Shows the date and time picker modally within the main window over
-// MainModule::CalendarDate and its options, and returns once it has closed.
-// Unset while the program has no picker: the start and expiry fields then
-// keep their text when clicked.
+// MainModule::CalendarDate and its options, and returns once it has closed
+// (ShowCalendarPicker). Unset, the start and expiry fields keep their text
+// when clicked.
 extern void (*ShowDateTimePicker)();
 
 // The record line of the row: its ID, then its ten fields escaped ("," as

@@ -9,7 +9,7 @@
 #include "corvane/device/DeviceTime.h"
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/common/TextFieldMenu.h"
-#include "corvane/pages/schedule/ScheduleDatePicker.h"
+#include "corvane/windows/frmCalendar.h"
 #include "corvane/pages/schedule/ScheduleRules.h"
 #include "corvane/pages/schedule/TextAreaMenu.h"
 #include "corvane/records/MainModule.h"
@@ -141,7 +141,7 @@ void SchedulePage::TFScheduleDateTime_MouseUp(QLineEdit *control, int, int)
     CalendarSunrise = start.sunrise;
     CalendarSunset = start.sunset;
     CalendarOffset = start.offset;
-    ScheduleDatePicker::Run();
+    ShowCalendarPicker();
     const QString stored =
         ScheduleRules::StoredValueOf({CalendarDate, CalendarSunrise, CalendarSunset, CalendarOffset});
     if (stored.isEmpty())
