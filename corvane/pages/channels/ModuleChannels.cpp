@@ -44,18 +44,6 @@ int ChannelNumber(const QString &recordId)
     return n >= 1 && n <= 24 ? n : 0;
 }
 
-// The form of a kind whose own form is not built yet: the panel of its
-// kind and the record ID in the header.
-void ShowRecordHeaderOnly()
-{
-    WindowMain *w = WindowMainInstance();
-    const QString id = List()->Cell(SelectedRow, 0);
-    w->PagePanelChannels()->SetValue(ChannelsFormOfRecord(id));
-    w->LblChannelsIndex()->setText(id);
-    w->LblGroupChannelsPrompt1()->setText(List()->Cell(SelectedRow, 1));
-    MainModule::RowEditPending = false;
-}
-
 bool RelayTakesRecords() { return MainModule::ConnectionMode == 3 && MainModule::FirmwareAtLeast(5); }
 
 // The row takes the record's cells after the ID; columns beyond stay.
@@ -115,9 +103,15 @@ void ShowChannelsRecord()
     if (!IsRow(SelectedRow))
         return;
     switch (ChannelsFormOfRecord(List()->Cell(SelectedRow, 0))) {
-    case 0: break;
-    case 1: ShowChannelsDigitalInputs(); break;
-    default: ShowRecordHeaderOnly(); break;
+    case DigitalInputsKind: ShowChannelsDigitalInputs(); break;
+    case AnalogInputsKind: ShowChannelsAnalogInputs(); break;
+    case CounterInputsKind: ShowChannelsCounterInputs(); break;
+    case TimeCountersKind: ShowChannelsTimeCounters(); break;
+    case PulseCountersKind: ShowChannelsPulseCounters(); break;
+    case DigitalOutputsKind: ShowChannelsDigitalOutputs(); break;
+    case BattTempKind: ShowChannelsBattTemp(); break;
+    case GeofenceKind: ShowChannelsGeofence(); break;
+    default: break;
     }
 }
 
