@@ -81,10 +81,14 @@ void ShowChannelsDigitalOutputs()
     // Retentive is set only by "1", remote control cleared only by "0".
     w->CBChannelsDigitalOutputsEditRitentive()->setChecked(list->Cell(row, 6) == QLatin1String("1"));
     w->CBChannelsDigitalOutputsEditRemote()->setChecked(list->Cell(row, 7) != QLatin1String("0"));
-    if (anotherRecord)
-        FillLocalControlModeList(OutputNumberOfRecord(w->LblChannelsIndex()->text()));
-
+    // Also when the list was made for a model of another length: the header
+    // can still name this output from a configuration opened before.
+    const QString number = OutputNumberOfRecord(w->LblChannelsIndex()->text());
     QComboBox *local = w->ComboChannelsDigitalOutputsLocal();
+    if (anotherRecord ||
+        local->count() != LocalControlModeRows(number, MainModule::DeviceModel, MainModule::Language).size())
+        FillLocalControlModeList(number);
+
     if (HasNoLocalControl(w->LblChannelsIndex()->text())) {
         local->setCurrentIndex(0);
         local->setEnabled(false);
