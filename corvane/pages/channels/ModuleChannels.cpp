@@ -13,9 +13,6 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
-#include "platform/PagePanel.h"
-
-#include <QLabel>
 
 namespace ModuleChannels {
 
@@ -126,14 +123,14 @@ void WriteChannelsRecord()
         != MessageBox::Yes)
         return;
     switch (ChannelsFormOfRecord(id)) {
-    case 1: WriteChannelsDigitalInputs(); break;
-    case 2: WriteChannelsAnalogInputs(); break;
-    case 3: WriteChannelsCounterInputs(); break;
-    case 4: WriteChannelsTimeCounters(); break;
-    case 5: WriteChannelsPulseCounters(); break;
-    case 6: WriteChannelsDigitalOutputs(); break;
-    case 7: WriteChannelsBattTemp(); break;
-    case 8: WriteChannelsGeofence(); break;
+    case DigitalInputsKind: WriteChannelsDigitalInputs(); break;
+    case AnalogInputsKind: WriteChannelsAnalogInputs(); break;
+    case CounterInputsKind: WriteChannelsCounterInputs(); break;
+    case TimeCountersKind: WriteChannelsTimeCounters(); break;
+    case PulseCountersKind: WriteChannelsPulseCounters(); break;
+    case DigitalOutputsKind: WriteChannelsDigitalOutputs(); break;
+    case BattTempKind: WriteChannelsBattTemp(); break;
+    case GeofenceKind: WriteChannelsGeofence(); break;
     default: break;
     }
 }
