@@ -5,6 +5,8 @@
 #include "tests/support/Headless.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QValidator>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -216,6 +218,49 @@ private slots:
         QCOMPARE(EnableCell(&disable), QString("0"));
         QVERIFY(IsNotApplicable("Z"));
         QVERIFY(!IsNotApplicable(""));
+    }
+
+    void flagsAndModes()
+    {
+        QVERIFY(IsOne("1"));
+        QVERIFY(IsOne(" 1abc"));
+        QVERIFY(IsOne("1.0"));
+        QVERIFY(!IsOne("1.5"));
+        QVERIFY(!IsOne(""));
+        QVERIFY(!IsOne("-1"));
+        QCOMPARE(LeadingValue("-2.5 V"), -2.5);
+        QCOMPARE(LeadingValue("3."), 3.0);
+        QVERIFY(AnalogModeOfCell("0") == AnalogMode::Disabled);
+        QVERIFY(AnalogModeOfCell("2") == AnalogMode::Ntc);
+        QVERIFY(AnalogModeOfCell(" 2") == AnalogMode::Analog);
+        QVERIFY(AnalogModeOfCell("") == AnalogMode::Analog);
+        QCOMPARE(OutputNumberOfRecord("H024"), QString("4"));
+        QCOMPARE(OutputNumberOfRecord("h022"), QString("2"));
+        QCOMPARE(OutputNumberOfRecord("H021"), QString("1"));
+        QCOMPARE(OutputNumberOfRecord("H025"), QString("1"));
+    }
+
+    // A mask holds typing to its number of digits; the program's own text
+    // stays as it is; the empty mask frees the field.
+    void fieldMask()
+    {
+        QLineEdit field;
+        SetFieldMask(&field, "####");
+        QCOMPARE(FieldMask(&field), QString("####"));
+        QTest::keyClicks(&field, "12a-345");
+        QCOMPARE(field.text(), QString("1234"));
+        field.setText("-40");
+        QCOMPARE(field.text(), QString("-40"));
+        SetFieldMask(&field, "");
+        field.clear();
+        QTest::keyClicks(&field, "-4a");
+        QCOMPARE(field.text(), QString("-4a"));
+        SetFieldMask(&field, "##");
+        SetFieldMask(&field, "#####");
+        field.clear();
+        QTest::keyClicks(&field, "1234567");
+        QCOMPARE(field.text(), QString("12345"));
+        QCOMPARE(field.findChildren<QValidator *>().size(), 1);
     }
 };
 

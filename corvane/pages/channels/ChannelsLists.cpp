@@ -3,7 +3,9 @@
 #include "corvane/texts/ChoiceLists.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 
 #include <limits>
 
@@ -185,5 +187,75 @@ QString RowCell(const QComboBox *popup, int offset, const QString &storedCell)
 }
 
 bool IsNotApplicable(const QString &tag) { return tag.compare(QLatin1String("z"), Qt::CaseInsensitive) == 0; }
+
+double LeadingValue(const QString &cell)
+{
+    int i = 0;
+    while (i < cell.size() && cell.at(i) == QLatin1Char(' '))
+        ++i;
+    int end = i;
+    if (end < cell.size() && (cell.at(end) == QLatin1Char('-') || cell.at(end) == QLatin1Char('+')))
+        ++end;
+    auto isDigit = [&cell](int at) { return at < cell.size() && cell.at(at) >= QLatin1Char('0') && cell.at(at) <= QLatin1Char('9'); };
+    while (isDigit(end))
+        ++end;
+    if (end < cell.size() && cell.at(end) == QLatin1Char('.') && isDigit(end + 1)) {
+        ++end;
+        while (isDigit(end))
+            ++end;
+    }
+    bool ok = false;
+    const double value = cell.mid(i, end - i).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+bool IsOne(const QString &cell) { return LeadingValue(cell) == 1.0; }
+
+int BoundedNumber(const QString &cell, int low, int high) { return qBound(low, LeadingNumber(cell), high); }
+
+int RowOrFallback(int row, int rows, int fallback) { return row >= 0 && row < rows ? row : fallback; }
+
+AnalogMode AnalogModeOfCell(const QString &enableCell)
+{
+    if (enableCell == QLatin1String("0"))
+        return AnalogMode::Disabled;
+    return enableCell == QLatin1String("2") ? AnalogMode::Ntc : AnalogMode::Analog;
+}
+
+QString AnalogThresholdHelpTag(AnalogMode mode, bool fahrenheit)
+{
+    if (mode != AnalogMode::Ntc)
+        return QStringLiteral("0...99999");
+    return fahrenheit ? QStringLiteral("-40...140\u00B0F") : QStringLiteral("-40...60\u00B0C");
+}
+
+QString OutputNumberOfRecord(const QString &recordId)
+{
+    for (const char *number : {"2", "3", "4"}) {
+        if (recordId.compare(QLatin1String("H02") + QLatin1String(number), Qt::CaseInsensitive) == 0)
+            return QLatin1String(number);
+    }
+    return QStringLiteral("1");
+}
+
+void SetFieldMask(QLineEdit *field, const QString &mask)
+{
+    field->setProperty("fieldMask", mask);
+    auto *digits = field->findChild<QRegularExpressionValidator *>(QStringLiteral("fieldMask"),
+                                                                    Qt::FindDirectChildrenOnly);
+    if (mask.isEmpty()) {
+        if (digits && field->validator() == digits)
+            field->setValidator(nullptr);
+        return;
+    }
+    if (!digits) {
+        digits = new QRegularExpressionValidator(field);
+        digits->setObjectName(QStringLiteral("fieldMask"));
+    }
+    digits->setRegularExpression(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(mask.size())));
+    field->setValidator(digits);
+}
+
+QString FieldMask(const QLineEdit *field) { return field->property("fieldMask").toString(); }
 
 } // namespace ChannelsLists

@@ -6,6 +6,7 @@
 #include <array>
 
 class QComboBox;
+class QLineEdit;
 class QRadioButton;
 
 // The lists that every Channels form shares, and the encodings by which the
@@ -71,5 +72,33 @@ QString RowCell(const QComboBox *popup, int offset, const QString &storedCell);
 
 // Whether a cell tag marks a field the model lacks ("z", letter case aside).
 bool IsNotApplicable(const QString &tag);
+
+// The value at the start of a cell with its fraction: optional blanks, an
+// optional sign, digits and a "." with further digits; 0 when the cell starts
+// with no number.
+double LeadingValue(const QString &cell);
+// Whether a stored flag counts as set: its value is exactly 1.
+bool IsOne(const QString &cell);
+// The cell's leading number held within low to high.
+int BoundedNumber(const QString &cell, int low, int high);
+// The row when the popup of `rows` rows has it, else the fallback row.
+int RowOrFallback(int row, int rows, int fallback);
+
+// The modes of an analog input, by its enable cell: "0" off, "2" an NTC
+// temperature sensor, any other text a scaled analog signal.
+enum class AnalogMode { Disabled, Analog, Ntc };
+AnalogMode AnalogModeOfCell(const QString &enableCell);
+// The range the thresholds of an analog input show as their help tag.
+QString AnalogThresholdHelpTag(AnalogMode mode, bool fahrenheit);
+
+// The output number "1" to "4" of a relay output's record ID: "H022" to
+// "H024" give 2 to 4, any other text "1".
+QString OutputNumberOfRecord(const QString &recordId);
+
+// The entry mask of a number field: "#" per digit the field takes, the
+// empty mask for free entry. Typing is held to digits up to the mask's
+// length; a text set by the program stays as it is.
+void SetFieldMask(QLineEdit *field, const QString &mask);
+QString FieldMask(const QLineEdit *field);
 
 } // namespace ChannelsLists

@@ -13,9 +13,6 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
-#include "platform/PagePanel.h"
-
-#include <QLabel>
 
 namespace ModuleChannels {
 
@@ -42,18 +39,6 @@ int ChannelNumber(const QString &recordId)
     }
     const int n = recordId.mid(1).toInt();
     return n >= 1 && n <= 24 ? n : 0;
-}
-
-// The form of a kind whose own form is not built yet: the panel of its
-// kind and the record ID in the header.
-void ShowRecordHeaderOnly()
-{
-    WindowMain *w = WindowMainInstance();
-    const QString id = List()->Cell(SelectedRow, 0);
-    w->PagePanelChannels()->SetValue(ChannelsFormOfRecord(id));
-    w->LblChannelsIndex()->setText(id);
-    w->LblGroupChannelsPrompt1()->setText(List()->Cell(SelectedRow, 1));
-    MainModule::RowEditPending = false;
 }
 
 bool RelayTakesRecords() { return MainModule::ConnectionMode == 3 && MainModule::FirmwareAtLeast(5); }
@@ -115,9 +100,15 @@ void ShowChannelsRecord()
     if (!IsRow(SelectedRow))
         return;
     switch (ChannelsFormOfRecord(List()->Cell(SelectedRow, 0))) {
-    case 0: break;
-    case 1: ShowChannelsDigitalInputs(); break;
-    default: ShowRecordHeaderOnly(); break;
+    case DigitalInputsKind: ShowChannelsDigitalInputs(); break;
+    case AnalogInputsKind: ShowChannelsAnalogInputs(); break;
+    case CounterInputsKind: ShowChannelsCounterInputs(); break;
+    case TimeCountersKind: ShowChannelsTimeCounters(); break;
+    case PulseCountersKind: ShowChannelsPulseCounters(); break;
+    case DigitalOutputsKind: ShowChannelsDigitalOutputs(); break;
+    case BattTempKind: ShowChannelsBattTemp(); break;
+    case GeofenceKind: ShowChannelsGeofence(); break;
+    default: break;
     }
 }
 
@@ -132,14 +123,14 @@ void WriteChannelsRecord()
         != MessageBox::Yes)
         return;
     switch (ChannelsFormOfRecord(id)) {
-    case 1: WriteChannelsDigitalInputs(); break;
-    case 2: WriteChannelsAnalogInputs(); break;
-    case 3: WriteChannelsCounterInputs(); break;
-    case 4: WriteChannelsTimeCounters(); break;
-    case 5: WriteChannelsPulseCounters(); break;
-    case 6: WriteChannelsDigitalOutputs(); break;
-    case 7: WriteChannelsBattTemp(); break;
-    case 8: WriteChannelsGeofence(); break;
+    case DigitalInputsKind: WriteChannelsDigitalInputs(); break;
+    case AnalogInputsKind: WriteChannelsAnalogInputs(); break;
+    case CounterInputsKind: WriteChannelsCounterInputs(); break;
+    case TimeCountersKind: WriteChannelsTimeCounters(); break;
+    case PulseCountersKind: WriteChannelsPulseCounters(); break;
+    case DigitalOutputsKind: WriteChannelsDigitalOutputs(); break;
+    case BattTempKind: WriteChannelsBattTemp(); break;
+    case GeofenceKind: WriteChannelsGeofence(); break;
     default: break;
     }
 }

@@ -16,6 +16,20 @@ extern int SelectedRow;
 // The start-up value of SelectedRow.
 void InitSelectedChannelsRow();
 
+// The panels of PagePanelChannels, one per kind of record; panel 0 is
+// empty.
+enum ChannelKind {
+    NoChannelKind = 0,
+    DigitalInputsKind = 1,
+    AnalogInputsKind = 2,
+    CounterInputsKind = 3,
+    TimeCountersKind = 4,
+    PulseCountersKind = 5,
+    DigitalOutputsKind = 6,
+    BattTempKind = 7,
+    GeofenceKind = 8,
+};
+
 // The panel of PagePanelChannels that shows a record: 1 digital inputs
 // (H001 to H009), 2 analog inputs (H011, H012), 3 counter inputs (H014,
 // H015), 4 time counters (H016, H017), 5 pulse counters (H018, H019),
@@ -65,6 +79,26 @@ void WriteChannelsGeofence();
 // inputs or of the power-supply monitor, audio lists for the model, fields
 // the model lacks hidden, every field from its cell. Clears RowEditPending.
 void ShowChannelsDigitalInputs();
+
+// The forms of the other kinds, each filling its panel from the row
+// SelectedRow (which holds one of its record IDs) and clearing
+// RowEditPending: the analog inputs H011, H012 (thresholds, hysteresis,
+// zero, top, unit or temperature scale), the counter inputs H014, H015, the
+// time counters H016, H017 (threshold, self reset), the pulse counters H018,
+// H019 (three thresholds, pulse width, pulses per count, unit), the relay
+// outputs H021 to H024 (with their local-control modes), the battery H010
+// and internal temperature H013, and the geofence H020.
+void ShowChannelsAnalogInputs();
+void ShowChannelsCounterInputs();
+void ShowChannelsTimeCounters();
+void ShowChannelsPulseCounters();
+void ShowChannelsDigitalOutputs();
+void ShowChannelsBattTemp();
+void ShowChannelsGeofence();
+
+// Refills the local-control popup of the relay outputs for the output
+// number "1" to "4" and the open model; the caller chooses the row.
+void FillLocalControlModeList(const QString &outputNumber);
 
 // Writes the factory record of the row's record ID: Local mode to the
 // device (the "#WRITE=" echo wanted), Remote mode from firmware 5 as the bare
