@@ -1,9 +1,9 @@
 #include "corvane/pages/channels/ChannelsPage.h"
 
-#include "corvane/pages/channels/ChannelsOutputEditor.h"
 #include "corvane/pages/common/FormStyles.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/shell/Images.h"
+#include "corvane/texts/ChoiceLists.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/Fonts.h"
 #include "platform/ImageCanvas.h"
@@ -412,7 +412,7 @@ void ChannelsPage::LayOutChannelsForms()
     outputs.popup(m_ComboChannelsDigitalOutputsEditAudioOpn, 695, 214, 80, K::KTooltipEditChannelsAudioComboHelpTag);
     outputs.label(m_LblChannelsDigitalOutputsLocal, 320, 242, 130, K::KTooltipEditChannelsDigitalOutputsLocal);
     outputs.popup(m_ComboChannelsDigitalOutputsLocal, 455, 242, 320, nullptr, Widens);
-    m_ComboChannelsDigitalOutputsLocal->addItems(ChannelsOutputEditor::LocalControlRows(designLanguage));
+    m_ComboChannelsDigitalOutputsLocal->addItems(LocalControlModeTexts(designLanguage));
     m_ComboChannelsDigitalOutputsLocal->setCurrentIndex(0);
     outputs.label(m_LblChannelsDigitalOutputsEditTrace, 320, 270, 100, K::KTooltipEditChannelsTrace);
     outputs.field(m_TFChannelsDigitalOutputsEditTrace, 425, 270, 350, 25, TraceSample, FieldBlack, Widens);

@@ -5,10 +5,13 @@
 #include "corvane/pages/channels/ChannelsOutputEditor.h"
 #include "corvane/pages/channels/ChannelsPage.h"
 
+#include "corvane/pages/channels/ChannelsLists.h"
+
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/texts/ChoiceLists.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 
 #include <QAction>
@@ -26,26 +29,6 @@
 using namespace MainModule;
 
 namespace ChannelsOutputEditor {
-
-QStringList LocalControlRows(const QString &language)
-{
-    namespace K = ModuleDynamicConstant;
-    return {K::KDisable(language),
-            K::KDigitalOutputsLocalControl01(language),
-            K::KDigitalOutputsLocalControl02(language),
-            K::KDigitalOutputsLocalControl03(language),
-            K::KDigitalOutputsLocalControl04(language),
-            K::KDigitalOutputsLocalControl05(language),
-            K::KDigitalOutputsLocalControl06(language),
-            K::KDigitalOutputsLocalControl07(language),
-            K::KDigitalOutputsLocalControl08(language),
-            K::KDigitalOutputsLocalControl09(language),
-            K::KDigitalOutputsLocalControl10(language),
-            K::KDigitalOutputsLocalControl11(language),
-            K::KDigitalOutputsLocalControl12(language),
-            K::KDigitalOutputsLocalControl13(language),
-            K::KDigitalOutputsLocalControl14(language)};
-}
 
 namespace {
 
@@ -211,50 +194,14 @@ bool ActKeepingFocus(QLineEdit *field, const QAction *chosen)
     return done;
 }
 
-// The activation time's popups: hours 0 to 17, minutes 0 to 59, seconds 1
-// to 59 (0 seconds only beside a time of a minute or more); 0 h 0 m 3 s.
-void FillTimePopup(QComboBox *popup)
-{
-    popup->clear();
-    switch (pages::IndexOf(popup)) {
-    case 0:
-        for (int hours = 0; hours <= 17; ++hours)
-            popup->addItem(QString::number(hours) + QStringLiteral(" h"));
-        popup->setCurrentIndex(0);
-        break;
-    case 1:
-        for (int minutes = 0; minutes <= 59; ++minutes)
-            popup->addItem(QString::number(minutes) + QStringLiteral(" m"));
-        popup->setCurrentIndex(0);
-        break;
-    default:
-        for (int seconds = 1; seconds <= 59; ++seconds)
-            popup->addItem(QString::number(seconds) + QStringLiteral(" s"));
-        popup->setCurrentIndex(2);
-        break;
-    }
-}
-
 // Hours or minutes changed: the seconds list offers 0 s only while the time
 // is a minute or more, and keeps the seconds chosen.
 void TimePopupChanged(const pages::ControlSet<QComboBox> &time, QComboBox *popup)
 {
     if (!popup->isEnabled())
         return;
-    if (pages::IndexOf(popup) != 2) {
-        QComboBox *seconds = time.at(2);
-        const bool zeroAllowed = time.at(0)->currentIndex() > 0 || time.at(1)->currentIndex() > 0;
-        const bool hasZero = seconds->count() == 60;
-        if (zeroAllowed && !hasZero) {
-            const int row = seconds->currentIndex();
-            seconds->insertItem(0, QStringLiteral("0 s"));
-            seconds->setCurrentIndex(row < 0 ? 0 : row + 1);
-        } else if (!zeroAllowed && hasZero) {
-            const int row = seconds->currentIndex();
-            seconds->removeItem(0);
-            seconds->setCurrentIndex(qMax(0, row - 1));
-        }
-    }
+    if (pages::IndexOf(popup) != 2)
+        ChannelsLists::UpdateSecondsRow({time.at(0), time.at(1), time.at(2)});
     MarkIfChanged(popup);
 }
 
@@ -391,7 +338,7 @@ void ChannelsPage::ComboChannelsDigitalOutputsLocal_GotFocus(QComboBox *control)
 void ChannelsPage::ComboChannelsDigitalOutputsLocal_Open(QComboBox *control)
 {
     control->clear();
-    control->addItems(ChannelsOutputEditor::LocalControlRows(Language));
+    control->addItems(LocalControlModeTexts(Language));
     control->setCurrentIndex(-1);
 }
 
@@ -494,7 +441,7 @@ void ChannelsPage::LblChannelsBattTempEditTime_Open(QLabel *control)
 
 void ChannelsPage::ComboChannelsBattTempEditTime_Open(QComboBox *control)
 {
-    FillTimePopup(control);
+    ChannelsLists::FillActivationTimePopup(control, pages::IndexOf(control));
 }
 
 void ChannelsPage::ComboChannelsBattTempEditTime_GotFocus(QComboBox *control)

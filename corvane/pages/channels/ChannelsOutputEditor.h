@@ -7,10 +7,6 @@
 // widget.
 namespace ChannelsOutputEditor {
 
-// The fifteen rows of the local-control popup, "DISABLE" first, with "<x>"
-// standing for the output's number; the row is the stored mode.
-QStringList LocalControlRows(const QString &language);
-
 // The key filter of the names and traces: true refuses the character code.
 // Editing keys pass; the double quote, the comma, the tilde and the other
 // control characters are refused.
