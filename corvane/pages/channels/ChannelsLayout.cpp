@@ -34,21 +34,23 @@ const QColor FieldGrey(51, 51, 51);
 const QColor FieldBlack(0, 0, 0);
 
 // Keeps a control of a channel form at its distance from the right edge of
-// the form panel's page as the panel follows the window's width.
+// the form panel as the panel follows the window's width. The panel, not
+// the control's page, is watched: only the page shown follows the panel.
 class FormAnchor : public QObject {
 public:
-    FormAnchor(QWidget *control, const QRect &onPage, int designWidth)
-        : QObject(control), m_control(control), m_design(onPage), m_rightGap(designWidth - onPage.right() - 1)
+    FormAnchor(QWidget *control, QWidget *panel, const QRect &onPage, int designWidth)
+        : QObject(control), m_control(control), m_panel(panel), m_design(onPage),
+          m_rightGap(designWidth - onPage.right() - 1)
     {
-        control->parentWidget()->installEventFilter(this);
-        if (control->parentWidget()->testAttribute(Qt::WA_Resized))
+        panel->installEventFilter(this);
+        if (panel->testAttribute(Qt::WA_Resized))
             follow();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize && watched == m_control->parentWidget())
+        if (event->type() == QEvent::Resize && watched == m_panel)
             follow();
         return false;
     }
@@ -57,11 +59,12 @@ private:
     void follow()
     {
         QRect place = m_design;
-        place.setWidth(qMax(0, m_control->parentWidget()->width() - m_design.x() - m_rightGap));
+        place.setWidth(qMax(0, m_panel->width() - m_design.x() - m_rightGap));
         m_control->setGeometry(place);
     }
 
     QWidget *m_control;
+    QWidget *m_panel;
     QRect m_design;
     int m_rightGap;
 };
@@ -74,8 +77,7 @@ enum CaptionFont { Verdana, SystemFont };
 class Form {
 public:
     // origin: the window's design position of the parent's top left corner.
-    Form(QWidget *parent, QPoint origin, int designWidth)
-        : m_parent(parent), m_origin(origin), m_designWidth(designWidth)
+    Form(QWidget *panel, QPoint origin, int designWidth) : m_panel(panel), m_origin(origin), m_designWidth(designWidth)
     {
     }
 
@@ -84,7 +86,7 @@ public:
         const QRect onPage = QRect(left, top, width, height).translated(-m_origin);
         control->setGeometry(onPage);
         if (edge == Widens)
-            new FormAnchor(control, onPage, m_designWidth);
+            new FormAnchor(control, m_panel, onPage, m_designWidth);
         control->setVisible(true);
     }
 
@@ -160,7 +162,7 @@ public:
         FormStyles::StyleDescription(description);
         if (font == SystemFont)
             description->setFont(platform::NamedFont(QStringLiteral("System"), 11));
-        new FormAnchor(description, description->geometry(), m_designWidth);
+        new FormAnchor(description, m_panel, description->geometry(), m_designWidth);
 
         // The ID field lies on the description label.
         id->setGeometry(QRect(idLeft - left, idTop - top, idWidth, 22));
@@ -191,7 +193,7 @@ public:
     }
 
 private:
-    QWidget *m_parent;
+    QWidget *m_panel;
     QPoint m_origin;
     int m_designWidth;
     std::vector<QWidget *> m_tabs;
@@ -234,7 +236,7 @@ void ChannelsPage::LayOutChannelsForms()
     const int width = FormPanelPlace.width();
 
     // Digital inputs, page 1
-    Form digital(m_PagePanelChannels->widget(1), origin, width);
+    Form digital(m_PagePanelChannels, origin, width);
     EnableRadios(digital, m_RBChannelsDigitalInputsEnable);
     digital.label(m_LblChannelsDigitalInputsEditName, 320, 158, 100, K::KTooltipEditChannelsName);
     digital.field(m_TFChannelsDigitalInputsEditName, 425, 158, 350, 20, NameSample, FieldGrey, Widens);
@@ -254,7 +256,7 @@ void ChannelsPage::LayOutChannelsForms()
     digital.chainTabs();
 
     // Analog inputs, page 2
-    Form analog(m_PagePanelChannels->widget(2), origin, width);
+    Form analog(m_PagePanelChannels, origin, width);
     analog.radio(m_RBChannelsAnalogInputsEnable.at(1), 330, 130, 120, K::KAnalogIn(designLanguage), false);
     analog.radio(m_RBChannelsAnalogInputsEnable.at(2), 500, 130, 120, QStringLiteral("NTC"), false);
     analog.radio(m_RBChannelsAnalogInputsEnable.at(0), 670, 130, 120, K::KDisable(designLanguage), true);
@@ -314,7 +316,7 @@ void ChannelsPage::LayOutChannelsForms()
     analog.chainTabs();
 
     // Counter inputs, page 3
-    Form counter(m_PagePanelChannels->widget(3), origin, width);
+    Form counter(m_PagePanelChannels, origin, width);
     EnableRadios(counter, m_RBChannelsCounterInputsEnable);
     counter.label(m_LblChannelsCounterInputsEditName, 320, 158, 100, K::KTooltipEditChannelsName);
     counter.field(m_TFChannelsCounterInputsEditName, 425, 158, 350, 20, NameSample, FieldGrey, Widens);
@@ -334,7 +336,7 @@ void ChannelsPage::LayOutChannelsForms()
     counter.chainTabs();
 
     // Time counters, page 4
-    Form time(m_PagePanelChannels->widget(4), origin, width);
+    Form time(m_PagePanelChannels, origin, width);
     EnableRadios(time, m_RBChannelsTimeCountersEnable);
     time.label(m_LblChannelsTimeCountersEditName, 320, 158, 100, K::KTooltipEditChannelsName, SystemFont);
     time.field(m_TFChannelsTimeCountersEditName, 425, 158, 350, 20, NameSample, FieldGrey, Widens);
@@ -357,7 +359,7 @@ void ChannelsPage::LayOutChannelsForms()
     time.chainTabs();
 
     // Pulse counters, page 5
-    Form pulse(m_PagePanelChannels->widget(5), origin, width);
+    Form pulse(m_PagePanelChannels, origin, width);
     EnableRadios(pulse, m_RBChannelsPulseCountersEnable);
     pulse.label(m_LblChannelsPulseCountersEditName, 320, 158, 100, K::KTooltipEditChannelsName);
     pulse.field(m_TFChannelsPulseCountersEditName, 425, 158, 350, 20, NameSample, FieldGrey, Widens);
@@ -398,7 +400,7 @@ void ChannelsPage::LayOutChannelsForms()
     pulse.chainTabs();
 
     // Relay outputs, page 6
-    Form outputs(m_PagePanelChannels->widget(6), origin, width);
+    Form outputs(m_PagePanelChannels, origin, width);
     EnableRadios(outputs, m_RBChannelsDigitalOutputsEnable);
     outputs.label(m_LblChannelsDigitalOutputsEditName, 320, 158, 100, K::KTooltipEditChannelsNameOutputs);
     outputs.field(m_TFChannelsDigitalOutputsEditName, 425, 158, 350, 20, NameSample, FieldGrey, Widens);
@@ -422,7 +424,7 @@ void ChannelsPage::LayOutChannelsForms()
     outputs.chainTabs();
 
     // Battery and internal temperature, page 7
-    Form battTemp(m_PagePanelChannels->widget(7), origin, width);
+    Form battTemp(m_PagePanelChannels, origin, width);
     EnableRadios(battTemp, m_RBChannelsBattTempEnable);
     battTemp.label(m_LblChannelsBattTempEditName, 320, 158, 100, K::KTooltipEditChannelsName);
     battTemp.field(m_TFChannelsBattTempEditName, 425, 158, 350, 20, NameSample, FieldGrey, Widens);
@@ -446,7 +448,7 @@ void ChannelsPage::LayOutChannelsForms()
     battTemp.chainTabs();
 
     // Geofence, page 8: every control is enabled from the start
-    Form geofence(m_PagePanelChannels->widget(8), origin, width);
+    Form geofence(m_PagePanelChannels, origin, width);
     geofence.check(m_CBChannelsGeofenceEditMCC, 425, 130, 350, K::KTooltipEditChannelsGeofenceMCC, nullptr, false,
                    true, Widens);
     geofence.check(m_CBChannelsGeofenceEditMNC, 425, 158, 350, K::KTooltipEditChannelsGeofenceMNC, nullptr, false,
