@@ -252,6 +252,34 @@ private slots:
         QVERIFY(!W()->TFChannelsBattTempEditUnit_ConstructContextualMenu(unit, &none, 0, 0));
     }
 
+    void geofenceMarksEdits()
+    {
+        QVERIFY(!W()->TFChannelsGeofenceEditName_KeyDown(W()->TFChannelsGeofenceEditName(), "a"));
+        QVERIFY(W()->TFChannelsGeofenceEditName_KeyDown(W()->TFChannelsGeofenceEditName(), ","));
+        QVERIFY(W()->TFChannelsGeofenceEditTrace_KeyDown(W()->TFChannelsGeofenceEditTrace(), "~"));
+        W()->CBChannelsGeofenceEditLAC()->setChecked(!W()->CBChannelsGeofenceEditLAC()->isChecked());
+        QVERIFY(MainModule::RowEditPending);
+        MainModule::RowEditPending = false;
+        W()->TFChannelsGeofenceEditTrace()->setText(QString("GEO") + QChar(7) + "FENCE");
+        QVERIFY(MainModule::RowEditPending);
+        W()->TFChannelsGeofenceEditTrace_LostFocus(W()->TFChannelsGeofenceEditTrace());
+        QCOMPARE(W()->TFChannelsGeofenceEditTrace()->text(), QString("GEOFENCE"));
+        W()->TFChannelsGeofenceEditTrace()->clear();
+    }
+
+    void recordIdFieldOffersCopyOnly()
+    {
+        QLineEdit *id = W()->TFChannelsGeofenceEditID();
+        id->setText("H020");
+        id->selectAll();
+        QVERIFY(!W()->TFChannelsGeofenceEditID_KeyDown(id, "x"));
+        QMenu menu;
+        QVERIFY(W()->TFChannelsGeofenceEditID_ConstructContextualMenu(id, &menu, 0, 0));
+        QCOMPARE(menu.actions().size(), 1);
+        W()->TFChannelsGeofenceEditID_Open(id);
+        QVERIFY(id->text().isEmpty());
+    }
+
     void descriptionsUseLineFeeds()
     {
         QLabel *label = W()->LblChannelsGeofenceDescription();
