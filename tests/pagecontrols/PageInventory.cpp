@@ -291,7 +291,7 @@ const std::vector<Page> &Pages()
             ONE(TFChannelsBattTempEditThrB, TextField, "#7"),
             ONE(TFChannelsBattTempEditThrA, TextField, "#7"),
             ONE(LblChannelsBattTempEditUnit, Label, "#7"),
-            ONE(TFChannelsBattTempEditUnit, TextField, "#7"),
+            READ_ONLY(TFChannelsBattTempEditUnit, "#7"),
             ONE(LblChannelsBattTempUsersEditTrace, Label, "#7"),
             ONE(TFChannelsBattTempUsersEditTrace, TextField, "#7"),
             ONE(CBChannelsGeofenceEditMCC, CheckBox, "#8"),

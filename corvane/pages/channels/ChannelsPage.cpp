@@ -358,6 +358,8 @@ void ChannelsPage::CreateChannelsPageControls(QWidget *page)
     PAGE_ROUTE(LblGroupChannelsPrompt1, Open);
     m_CanvasChannelsIcon = pages::Make<platform::ImageCanvas>(page, "CanvasChannelsIcon");
     m_LblChannelsIndex = pages::Make<QLabel>(page, "LblChannelsIndex");
+
+    LayOutChannelsForms();
 }
 
 void ChannelsPage::OpenChannelsPageControls()

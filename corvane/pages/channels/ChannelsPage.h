@@ -628,6 +628,9 @@ protected:
     void OpenChannelsPageControls();
 
 private:
+    // The design places, texts, limits and first states of the page's
+    // heading and of the eight channel forms; the tab order of each form.
+    void LayOutChannelsForms();
     const ChannelsPage &built() const
     {
         ChannelsPageBuild.Ensure();

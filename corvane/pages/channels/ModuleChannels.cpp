@@ -173,14 +173,6 @@ bool WriteDefaultChannelsRecord(int row)
     return true;
 }
 
-bool ValidateEditChannelsDigitalInputs() { return true; }
-bool ValidateEditChannelsAnalogInputs() { return true; }
-bool ValidateEditChannelsCounterInputs() { return true; }
-bool ValidateEditChannelsTimeCounters() { return true; }
-bool ValidateEditChannelsPulseCounters() { return true; }
-bool ValidateEditChannelsDigitalOutputs() { return true; }
-bool ValidateEditChannelsBattTemp() { return true; }
-
 void resetForTests() { SelectedRow = -1; }
 
 } // namespace ModuleChannels
