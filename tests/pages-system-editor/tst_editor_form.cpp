@@ -61,6 +61,7 @@ private slots:
 
     void openedControls();
     void layoutLimitsAndOrder();
+    void typedKeysGoThroughTheFilters();
     void popupEditMark();
     void shownRecordLeavesNoMark();
     void phoneCleanUp_data();
@@ -134,6 +135,29 @@ void TestSystemEditorForm::layoutLimitsAndOrder()
     // Form places are window places: the name field at 425, 130.
     const QPoint name = w->TFSystemDeviceEditName()->mapTo(w, QPoint(0, 0));
     QCOMPARE(name, QPoint(425, 130));
+}
+
+void TestSystemEditorForm::typedKeysGoThroughTheFilters()
+{
+    WindowMain *w = Window();
+    Show("Y001");
+    QLineEdit *phone = w->TFSystemDeviceEditPhone();
+    phone->clear();
+    QTest::keyClicks(phone, QStringLiteral("5"));
+    QCOMPARE(phone->text(), QString());
+    QTest::keyClicks(phone, QStringLiteral("+3a#9"));
+    QCOMPARE(phone->text(), QStringLiteral("+39"));
+    QLineEdit *name = w->TFSystemDeviceEditName();
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("a,b\"c~d"));
+    QCOMPARE(name->text(), QStringLiteral("abcd"));
+
+    // Tab order of the mail forms: server, port, user, password (and the
+    // three poll-time popups on the POP3 form).
+    QCOMPARE(w->TFSystemSmtpEdit()->nextInFocusChain(), w->TFSystemSmtpEditPort());
+    QCOMPARE(w->TFSystemSmtpEditUser()->nextInFocusChain(), w->TFSystemSmtpEditPassword());
+    QCOMPARE(w->TFSystemPop3EditPassword()->nextInFocusChain(), w->ComboSystemPop3EditTime(0));
+    QCOMPARE(w->ComboSystemPop3EditTime(1)->nextInFocusChain(), w->ComboSystemPop3EditTime(2));
 }
 
 void TestSystemEditorForm::popupEditMark()

@@ -906,6 +906,7 @@ void SystemPage::TFSystemTwitterEditShortCode_LostFocus(QLineEdit *control)
     ShortCodeCleanUp(control);
 }
 
+// Pointing at the button, leaving it or focusing it changes nothing.
 void SystemPage::ButtonSystemTwitterRegistration_MouseEnter(QPushButton *)
 {
 }
