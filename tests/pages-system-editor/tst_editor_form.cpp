@@ -69,6 +69,7 @@ private slots:
     void portCleanUp_data();
     void portCleanUp();
     void emailAndIftttPhoneCleanUp();
+    void twoFailingFieldsSettle();
     void editMenu();
     void copyMenuAndReadOnlyFields();
     void tagPasteKeepsFocus();
@@ -285,6 +286,30 @@ void TestSystemEditorForm::emailAndIftttPhoneCleanUp()
     w->TFSystemIFTTTEditPhoneV500_LostFocus(phone);
     QCOMPARE(phone->text(), QStringLiteral("+39123"));
     QCOMPARE(platform::BeepCount(), 2);
+}
+
+void TestSystemEditorForm::twoFailingFieldsSettle()
+{
+    WindowMain *w = Window();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    Show("Y001");
+    QLineEdit *phone = w->TFSystemDeviceEditPhone();
+    QLineEdit *email = w->TFSystemDeviceEditEmail();
+    // Values a configuration file could hold; both fail on leaving.
+    phone->setText(QStringLiteral("#12"));
+    email->setText(QStringLiteral("x@y"));
+    phone->setFocus();
+    QTRY_VERIFY(phone->hasFocus());
+    platform::ResetBeepCount();
+    email->setFocus();
+    QTest::qWait(100);
+    QVERIFY(phone->hasFocus());
+    QCOMPARE(phone->selectedText(), QStringLiteral("#12"));
+    QCOMPARE(platform::BeepCount(), 1);
+    phone->clear();
+    w->TFSystemDeviceEditName()->setFocus();
+    QTest::qWait(20);
 }
 
 void TestSystemEditorForm::editMenu()

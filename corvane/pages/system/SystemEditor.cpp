@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 
 namespace systemeditor {
 
@@ -201,8 +202,33 @@ void RefuseField(QLineEdit *field)
 {
     platform::Beep();
     field->selectAll();
-    field->setFocus();
+    field->setFocus(Qt::OtherFocusReason);
 }
+
+namespace {
+
+// Set while a refused field takes the focus back: the field it takes the
+// focus from is not refused in turn, so two fields that both fail cannot
+// pull the focus to and fro for ever.
+bool TakingFocusBack = false;
+
+// A field refused as it loses the focus takes it back once the focus change
+// is over (it drops its selection when it loses the focus).
+void RefuseOnLeaving(QLineEdit *field)
+{
+    if (TakingFocusBack)
+        return;
+    platform::Beep();
+    field->selectAll();
+    QTimer::singleShot(0, field, [field] {
+        TakingFocusBack = true;
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+        TakingFocusBack = false;
+    });
+}
+
+} // namespace
 
 void TextCleanUp(QLineEdit *field) { SetTextIfChanged(field, MainModule::RemoveControlCharacters(field->text())); }
 
@@ -210,14 +236,14 @@ void EmailCleanUp(QLineEdit *field)
 {
     TextCleanUp(field);
     if (!MainModule::IsValidEmail(field->text()))
-        RefuseField(field);
+        RefuseOnLeaving(field);
 }
 
 void PhoneCleanUp(QLineEdit *field)
 {
     SetTextIfChanged(field, MainModule::FilterPhoneInput(field->text(), false));
     if (!MainModule::IsValidDialString(field->text(), true))
-        RefuseField(field);
+        RefuseOnLeaving(field);
 }
 
 void PortCleanUp(QLineEdit *field) { SetTextIfChanged(field, MainModule::FilterPhoneInput(field->text(), true)); }
@@ -228,7 +254,7 @@ void IftttPhoneCleanUp(QLineEdit *field)
 {
     SetTextIfChanged(field, IftttPhoneCleaned(field->text()));
     if (!IftttPhoneAccepted(field->text()))
-        RefuseField(field);
+        RefuseOnLeaving(field);
 }
 
 namespace {

@@ -66,7 +66,8 @@ void PopupChange(const QComboBox *popup);
 bool KeyDown(const QLineEdit *field, KeyFilter filter, const QString &key);
 
 // The clean-ups on leaving a field. The checked ones beep, select the
-// whole text and take the focus back when the cleaned text fails.
+// whole text and take the focus back (right after the focus change) when
+// the cleaned text fails.
 void TextCleanUp(QLineEdit *field);
 void EmailCleanUp(QLineEdit *field);
 void PhoneCleanUp(QLineEdit *field);
