@@ -123,7 +123,9 @@ void Description(QLabel *label, QString (*key)(const QString &), int top, int he
 void HiddenField(QLineEdit *field, const QRect &designPlace, const QPoint &origin, int limit = 20)
 {
     field->setGeometry(designPlace.translated(-origin));
-    field->setFont(platform::NamedFont(QStringLiteral("Verdana"), 12));
+    QFont font = field->font();
+    font.setFamily(QStringLiteral("Verdana"));
+    field->setFont(font);
     field->setReadOnly(true);
     field->setMaxLength(limit);
     field->setFocusPolicy(Qt::NoFocus);
