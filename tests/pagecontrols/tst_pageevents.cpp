@@ -239,7 +239,11 @@ private slots:
                })
             << QStringList{"RBChannelsAnalogInputsEnable_Action[2]", "RBChannelsAnalogInputsEnable_Action[0]"};
         QTest::newRow("bevel button")
-            << Poke([](RecordingWindow *w) { w->ButtonSystemTwitterRegistration()->click(); })
+            << Poke([](RecordingWindow *w) {
+                   // Emptied Twitter fields leave the button off; a shown record turns it on.
+                   w->ButtonSystemTwitterRegistration()->setEnabled(true);
+                   w->ButtonSystemTwitterRegistration()->click();
+               })
             << QStringList{"ButtonSystemTwitterRegistration_Action"};
         QTest::newRow("form panel shows another form")
             << Poke([](RecordingWindow *w) { w->PagePanelChannels()->SetValue(5); })

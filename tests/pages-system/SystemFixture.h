@@ -24,21 +24,6 @@ namespace systemtest {
 inline WindowMain *Window() { return WindowMainInstance(); }
 inline platform::ListBox *List() { return Window()->SystemListbox(); }
 
-// The popups get their rows as their open handlers give them.
-inline void FillPopups()
-{
-    QComboBox *clock = Window()->ComboSystemDeviceEditClock();
-    clock->clear();
-    clock->addItems({QStringLiteral("Manual"), QStringLiteral("Auto")});
-    const int counts[3] = {45, 24, 12};
-    for (int index = 0; index < 3; ++index) {
-        QComboBox *popup = Window()->ComboSystemPop3EditTime(index);
-        popup->clear();
-        for (int i = 0; i < counts[index]; ++i)
-            popup->addItem(QString::number(i));
-    }
-}
-
 inline QTemporaryDir &Folder()
 {
     static QTemporaryDir dir;
@@ -65,7 +50,6 @@ inline void OpenWindow()
     w->PagePanelGroups()->show();
     w->PagePanelGroups()->SetValue(3);
     w->show();
-    FillPopups();
 }
 
 inline void Reset()

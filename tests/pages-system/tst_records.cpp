@@ -577,6 +577,11 @@ private slots:
         QVERIFY(run([] { RegisterTwitter(); }, 0).isEmpty());
         QCOMPARE(Shown().size(), 1);
         QVERIFY(Window()->PagePanelGroups()->isEnabled());
+        // Nor one that starts as a short code and goes on with a command.
+        testsupport::ResetScriptedDialogs();
+        Window()->TFSystemTwitterEditShortCode()->setText("40404\rat#kend");
+        QVERIFY(run([] { RegisterTwitter(); }, 0).isEmpty());
+        QCOMPARE(Shown().size(), 1);
 
         // Outside Local mode nothing happens.
         MainModule::ConnectionMode = 1;

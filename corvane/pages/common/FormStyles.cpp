@@ -50,10 +50,10 @@ const QColor CaptionGrey(159, 159, 159);
 } // namespace
 
 void LayOutHeading(QLabel *prompt, platform::ImageCanvas *icon, const QPixmap *picture, QLabel *index,
-                   const char *sampleId)
+                   const char *sampleId, int promptWidth)
 {
     using namespace pages;
-    PlaceOnPage(prompt, QRect(320, 79, 330, 37), LockLeft | LockTop | LockRight);
+    PlaceOnPage(prompt, QRect(320, 79, promptWidth, 37), LockLeft | LockTop | LockRight);
     StyleLabel(prompt, PointFont(20, true), HeadingGrey, Qt::AlignRight | Qt::AlignVCenter, false);
     prompt->setWordWrap(false);
 

@@ -21,8 +21,9 @@ namespace FormStyles {
 // The heading row at top 79: the prompt (20 point, bold, grey, right
 // aligned, transparent), the icon canvas with its picture, and the record
 // ID label (25 point, bold, grey, right aligned, opaque) with its sample.
+// The prompt is narrower on the pages whose heading has a second icon.
 void LayOutHeading(QLabel *prompt, platform::ImageCanvas *icon, const QPixmap *picture, QLabel *index,
-                   const char *sampleId);
+                   const char *sampleId, int promptWidth = 330);
 
 // A field caption: 11 pixels, grey, single line, opaque; right aligned
 // unless leftAligned.

@@ -212,20 +212,6 @@ bool IsDevicePhoneMissing()
 
 void InitSelectedSystemRow() { SelectedRow = -1; }
 
-bool ValidateEditSystemDevice() { return true; }
-bool ValidateEditSystemAPN() { return true; }
-bool ValidateEditSystemSMTP() { return true; }
-bool ValidateEditSystemPOP3() { return true; }
-
-bool ValidateEditSystemTWITTER()
-{
-    WindowMain *w = WindowMainInstance();
-    platform::ListBox *list = w->SystemListbox();
-    if (SelectedRow >= 0 && SelectedRow < list->RowCount() && list->Cell(SelectedRow, 3) == QLatin1String("1"))
-        return true;
-    return !w->TFSystemTwitterEditAccount()->text().isEmpty() && !w->TFSystemTwitterEditShortCode()->text().isEmpty();
-}
-
 void resetForTests() { InitSelectedSystemRow(); }
 
 } // namespace ModuleSystem

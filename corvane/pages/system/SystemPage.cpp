@@ -3,6 +3,7 @@
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/system/SystemLayout.h"
 
 void SystemPage::CreateSystemPageControls(QWidget *page)
 {
@@ -220,6 +221,8 @@ void SystemPage::CreateSystemPageControls(QWidget *page)
     m_LblGroupSystemPrompt1 = pages::Make<QLabel>(page, "LblGroupSystemPrompt1");
     PAGE_ROUTE(LblGroupSystemPrompt1, Open);
     m_LblSystemIndex = pages::Make<QLabel>(page, "LblSystemIndex");
+
+    LayOutSystemPage(this);
 }
 
 void SystemPage::OpenSystemPageControls()

@@ -20,6 +20,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace ModuleSystem {
 
 namespace {
@@ -66,7 +68,11 @@ void RegistrationFailed()
 // what the device is told to do, so such a text is not sent at all.
 bool IsSendableShortCode(const QString &shortCode)
 {
-    if (MainModule::IsValidShortCode(shortCode))
+    // The short-code check looks at the first two characters only.
+    const bool plain = std::all_of(shortCode.cbegin(), shortCode.cend(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('#');
+    });
+    if (plain && MainModule::IsValidShortCode(shortCode))
         return true;
     ShowTwitterWarning();
     EndRegistration();
