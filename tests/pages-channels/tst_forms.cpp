@@ -144,8 +144,8 @@ private slots:
         QCOMPARE(Cells("H012").value(12), radio == 2 ? (unit == "f" ? QString("F") : QString("C")) : unit);
     }
 
-    // The thresholds' limit follows the record's mode; a long unit is cut in
-    // the labels and stays whole in its field.
+    // The thresholds' limit follows the record's mode; a unit wider than the
+    // labels is cut there and stays whole in its field.
     void analogThresholdsAndLongUnit()
     {
         W()->LblChannelsAnalogInputsEditThrBunit()->resize(83, 20);
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(W()->TFChannelsAnalogInputsEditThrB()->maxLength(), 3);
         QCOMPARE(FieldMask(W()->TFChannelsAnalogInputsEditThrB()), QString());
         QCOMPARE(W()->TFChannelsAnalogInputsEditThrB()->text(), QString("0"));
-        const QString unit = "cubic metres per hour";
+        const QString unit = "WWWWWWWWWW";
         SetCells("H012", 2, {"1"});
         SetCells("H012", 12, {unit});
         Show("H012");
