@@ -344,7 +344,24 @@ private slots:
         QVERIFY(W()->TFPolicySmsOutEditTrace_KeyDown(trace, ","));
         QVERIFY(!W()->TFPolicySmsOutEditTrace_KeyDown(trace, "}"));
         QVERIFY(!W()->TextAreaPolicyEditTamselATCommand_KeyDown(W()->TextAreaPolicyEditTamselATCommand(), ","));
-        QVERIFY(W()->TextAreaPolicyEditTamselATCommand_KeyDown(W()->TextAreaPolicyEditTamselATCommand(), "\r"));
+        QPlainTextEdit *area = W()->TextAreaPolicyEditTamselATCommand();
+        QVERIFY(W()->TextAreaPolicyEditTamselATCommand_KeyDown(area, "\r"));
+        // The area takes 150 characters by typing; editing keys go on.
+        area->setPlainText(QString(150, 'A'));
+        QVERIFY(W()->TextAreaPolicyEditTamselATCommand_KeyDown(area, "a"));
+        QVERIFY(!W()->TextAreaPolicyEditTamselATCommand_KeyDown(area, QString(QChar(8))));
+        area->selectAll();
+        QVERIFY(!W()->TextAreaPolicyEditTamselATCommand_KeyDown(area, "a"));
+        // Leaving the area drops line breaks; a clean text is left alone.
+        area->setEnabled(true);
+        area->setPlainText("AT\nB");
+        W()->TextAreaPolicyEditTamselATCommand_LostFocus(area);
+        QCOMPARE(area->toPlainText(), QString("ATB"));
+        MainModule::RowEditPending = false;
+        W()->TextAreaPolicyEditTamselATCommand_LostFocus(area);
+        QVERIFY(!MainModule::RowEditPending);
+        area->clear();
+        area->setEnabled(false);
 
         trace->setText(QString("A") + QChar(9) + "B");
         QVERIFY(MainModule::RowEditPending);

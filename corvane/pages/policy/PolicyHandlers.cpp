@@ -38,6 +38,8 @@ namespace K = ModuleDynamicConstant;
 namespace R = PolicyEditorRules;
 
 constexpr int TamselForm = 7;
+// The longest AT command text of a Tamsel rule that the area takes by typing.
+constexpr int AtCommandLimit = 150;
 
 const QString &Lang() { return MainModule::Language; }
 
@@ -859,18 +861,29 @@ bool PolicyPage::TextAreaPolicyEditTamselATCommand_ContextualMenuAction(QPlainTe
     return TextAreaMenu::Act(control, hitItem);
 }
 
-bool PolicyPage::TextAreaPolicyEditTamselATCommand_KeyDown(QPlainTextEdit *, const QString &key)
+bool PolicyPage::TextAreaPolicyEditTamselATCommand_KeyDown(QPlainTextEdit *control, const QString &key)
 {
-    return R::RefuseTextKey(KeyCode(key), true);
+    const int code = KeyCode(key);
+    if (R::RefuseTextKey(code, true))
+        return true;
+    // The area's limit: a typed character that would go beyond it.
+    const bool types = (code >= 32 && code <= 125) || code >= 128;
+    const int kept = int(control->toPlainText().size()) - int(control->textCursor().selectedText().size());
+    return types && kept >= AtCommandLimit;
 }
 
 void PolicyPage::TextAreaPolicyEditTamselATCommand_TextChange(QPlainTextEdit *control) { MarkIfEnabled(control); }
 
 void PolicyPage::TextAreaPolicyEditTamselATCommand_Open(QPlainTextEdit *control) { control->clear(); }
 
+// An area set to its own text would count as edited and lose its caret: only
+// a text that had control characters is written back.
 void PolicyPage::TextAreaPolicyEditTamselATCommand_LostFocus(QPlainTextEdit *control)
 {
-    control->setPlainText(MainModule::RemoveControlCharacters(control->toPlainText()));
+    const QString text = control->toPlainText();
+    const QString cleaned = MainModule::RemoveControlCharacters(text);
+    if (cleaned != text)
+        control->setPlainText(cleaned);
 }
 
 void PolicyPage::LblPolicyEditTamselTrace_Open(QLabel *control)
