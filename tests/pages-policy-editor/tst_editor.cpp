@@ -2,10 +2,12 @@
 // that the controls open with, the edit marks, the rules that turn a form's
 // controls on and off, the Tamsel rule form, the text fields' handlers and
 // the checks of the confirm button.
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/policy/ModulePolicy.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PagePanel.h"
@@ -126,6 +128,42 @@ private slots:
         QCOMPARE(W()->TFPolicyCallsOutEditID()->parentWidget(), W()->LblPolicyCallsOutDescription());
         QCOMPARE(W()->TFPolicySmsInEditTrace()->maxLength(), 25);
         QCOMPARE(W()->TFPolicyTamselEditName()->maxLength(), 15);
+    }
+
+    // The forms' controls at their design places; with a wider pane the
+    // controls locked to the right edge follow it, the others stay.
+    void formsFollowThePane()
+    {
+        W()->PagePanelGroups()->show();
+        W()->PagePanelGroups()->SetValue(pages::PolicyPageIndex);
+        W()->show();
+        // The page area at its design size, as the window opens it.
+        W()->PagePanelGroups()->setGeometry(10, 75, 774, 456);
+        platform::PagePanel *forms = W()->PagePanelPolicy();
+        auto onForms = [forms](QWidget *control) {
+            return QRect(control->mapTo(forms, QPoint(0, 0)) + QPoint(318, 128), control->size());
+        };
+        forms->SetValue(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(onForms(W()->TFPolicyUsersEditTrace()), QRect(425, 298, 350, 22));
+        QCOMPARE(onForms(W()->ComboPolicyUsersStopTime(1)), QRect(695, 242, 80, 22));
+        QCOMPARE(onForms(W()->CBPolicyUsersWeekday(6)), QRect(716, 186, 56, 22));
+        const QRect design = forms->geometry();
+        forms->setGeometry(design.adjusted(0, 0, 100, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(W()->TFPolicyUsersEditTrace()->width(), 450);
+        QCOMPARE(W()->LblPolicyUsersDescription()->width(), 540);
+        QCOMPARE(onForms(W()->ComboPolicyUsersStopTime(1)), QRect(695, 242, 80, 22));
+        forms->SetValue(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(W()->TFPolicyCallsInEditTrace()->width(), 350);
+        forms->SetValue(7);
+        QCoreApplication::processEvents();
+        QCOMPARE(onForms(W()->CanvasPolicyHelp()), QRect(853, 242, 22, 22));
+        QCOMPARE(W()->TextAreaPolicyEditTamselATCommand()->width(), 545);
+        forms->setGeometry(design);
+        forms->SetValue(0);
+        W()->hide();
     }
 
     void usersDescriptionFollowsTheModel()

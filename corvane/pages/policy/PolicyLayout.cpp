@@ -42,7 +42,11 @@ public:
     FormAnchor(QWidget *control, const QRect &onForm, int anchors)
         : QObject(control), m_control(control), m_design(onForm), m_anchors(anchors)
     {
-        control->parentWidget()->installEventFilter(this);
+        QWidget *form = control->parentWidget();
+        form->installEventFilter(this);
+        // A form that has its size already gets no resize to follow.
+        if (form->testAttribute(Qt::WA_Resized))
+            follow(form->size());
     }
 
 protected:
