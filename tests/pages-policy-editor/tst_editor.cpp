@@ -5,6 +5,7 @@
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/policy/ModulePolicy.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ImageCanvas.h"
@@ -368,6 +369,13 @@ private slots:
         for (QWidget *c : {static_cast<QWidget *>(events[0]), static_cast<QWidget *>(events[2]),
                            static_cast<QWidget *>(presets), static_cast<QWidget *>(command)})
             QVERIFY(!c->isEnabled());
+        // The help button lights up under the pointer.
+        platform::ImageCanvas *help = W()->CanvasPolicyHelp();
+        W()->CanvasPolicyHelp_MouseEnter(help);
+        QCOMPARE(help->Backdrop(), R_help_O());
+        W()->CanvasPolicyHelp_MouseExit(help);
+        QCOMPARE(help->Backdrop(), R_help_N());
+        QVERIFY(W()->CanvasPolicyHelp_MouseDown(help, 1, 1));
         // A disabled preset popup copies nothing.
         command->setPlainText("kept");
         presets->setCurrentIndex(0);
