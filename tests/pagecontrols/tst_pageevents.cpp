@@ -225,13 +225,16 @@ private slots:
             << QStringList{"TextAreaCommandsEditATCommand_TextChange AT"};
         QTest::newRow("filling a popup is no change, choosing is")
             << Poke([](RecordingWindow *w) {
+                   // The popup holds its seconds from its open event on,
+                   // with 003 s chosen.
                    w->ComboPolicyCallsInTime(2)->addItems({"5", "10", "15"});
-                   w->ComboPolicyCallsInTime(2)->setCurrentIndex(2);
+                   w->ComboPolicyCallsInTime(2)->setCurrentIndex(301);
                })
-            << QStringList{"ComboPolicyCallsInTime_Change[2] 2"};
+            << QStringList{"ComboPolicyCallsInTime_Change[2] 301"};
         QTest::newRow("Sunday's check box")
+            // The day boxes start ticked.
             << Poke([](RecordingWindow *w) { w->CBPolicyUsersWeekday(6)->click(); })
-            << QStringList{"CBPolicyUsersWeekday_Action[6] on"};
+            << QStringList{"CBPolicyUsersWeekday_Action[6] off"};
         QTest::newRow("the chosen radio button of a set, not the one left")
             << Poke([](RecordingWindow *w) {
                    w->RBChannelsAnalogInputsEnable(2)->click();

@@ -34,43 +34,34 @@ inline void Fill(QComboBox *popup, int rows, int first, const char *unit, int di
         popup->addItem(QStringLiteral(" %1 %2").arg(first + i, digits, 10, QLatin1Char('0')).arg(QLatin1String(unit)));
 }
 
-inline void FillTexts(QComboBox *popup, const QStringList &texts)
-{
-    popup->clear();
-    popup->addItems(texts);
-}
-
-// The rows of the forms' popups, as the page's editor gives them when the
-// controls open.
+// The rows of the forms' popups as the page's editor gives them when the
+// controls open: each popup emptied and opened again. The ready-made AT
+// commands come from the command catalog, two of them here.
 inline void FillFormLists()
 {
-    Fill(W()->ComboPolicyUsersStartTime(0), 24, 0, "h");
-    Fill(W()->ComboPolicyUsersStopTime(0), 24, 0, "h");
-    Fill(W()->ComboPolicyUsersStartTime(1), 60, 0, "m");
-    Fill(W()->ComboPolicyUsersStopTime(1), 60, 0, "m");
-    FillTexts(W()->ComboPolicyCallsInMode(), {"NONE", "PULSE", "TOGGLE", "REVERSE", "ANSWER"});
-    for (int k = 1; k <= 3; ++k)
-        Fill(W()->ComboPolicyCallsInTime(k), 300, 1, "s", 3);
-    Fill(W()->ComboPolicyCallsInTTA(), 60, 1, "s");
-    FillTexts(W()->ComboPolicyCallsInFeedback(), {"NONE", "CALL", "CALL ON TOGGLE ON", "STATUS SMS"});
-    FillTexts(W()->ComboPolicyCallsOutMode(), {"ALL", "ACK"});
-    Fill(W()->ComboPolicyCallsOutTime(0), 60, 0, "m");
-    Fill(W()->ComboPolicyCallsOutTime(1), 55, 5, "s");
-    Fill(W()->ComboPolicyCallsOutDelay(0), 60, 0, "m");
-    Fill(W()->ComboPolicyCallsOutDelay(1), 60, 0, "s");
-    FillTexts(W()->ComboPolicySmsInFeedback(), {"NONE", "CALL", "CALL ON TOGGLE ON", "STATUS SMS"});
-    FillTexts(W()->ComboPolicySmsOutMode(), {"ALL", "ACK"});
-    Fill(W()->ComboPolicySmsOutDelay(0), 60, 0, "m");
-    Fill(W()->ComboPolicySmsOutDelay(1), 60, 0, "s");
-    FillTexts(W()->ComboPolicyWebTrigger(), {"NEVER", "CALL", "EVENT", "INTERVAL"});
-    Fill(W()->ComboPolicyWebTime(0), 24, 0, "h");
-    Fill(W()->ComboPolicyWebTime(1), 60, 0, "m");
-    for (QComboBox *hours : {W()->ComboPolicyWebMinTimeV500(0), W()->ComboPolicyWebMaxTimeV500(0)}) {
-        Fill(hours, hours == W()->ComboPolicyWebMinTimeV500(0) ? 24 : 168, 0, "h");
-        hours->insertItem(0, " NO");
+    auto reopen = [](QComboBox *popup, void (WindowMain::*open)(QComboBox *)) {
+        popup->clear();
+        (W()->*open)(popup);
+    };
+    for (int m = 0; m <= 1; ++m) {
+        reopen(W()->ComboPolicyUsersStartTime(m), &WindowMain::ComboPolicyUsersStartTime_Open);
+        reopen(W()->ComboPolicyUsersStopTime(m), &WindowMain::ComboPolicyUsersStopTime_Open);
+        reopen(W()->ComboPolicyCallsOutTime(m), &WindowMain::ComboPolicyCallsOutTime_Open);
+        reopen(W()->ComboPolicyCallsOutDelay(m), &WindowMain::ComboPolicyCallsOutDelay_Open);
+        reopen(W()->ComboPolicySmsOutDelay(m), &WindowMain::ComboPolicySmsOutDelay_Open);
+        reopen(W()->ComboPolicyWebTime(m), &WindowMain::ComboPolicyWebTime_Open);
+        reopen(W()->ComboPolicyWebMinTimeV500(m), &WindowMain::ComboPolicyWebMinTimeV500_Open);
+        reopen(W()->ComboPolicyWebMaxTimeV500(m), &WindowMain::ComboPolicyWebMaxTimeV500_Open);
     }
-    Fill(W()->ComboPolicyWebMinTimeV500(1), 60, 0, "m");
-    Fill(W()->ComboPolicyWebMaxTimeV500(1), 60, 0, "m");
+    for (int k = 1; k <= 3; ++k)
+        reopen(W()->ComboPolicyCallsInTime(k), &WindowMain::ComboPolicyCallsInTime_Open);
+    reopen(W()->ComboPolicyCallsInTTA(), &WindowMain::ComboPolicyCallsInTTA_Open);
+    reopen(W()->ComboPolicyCallsInMode(), &WindowMain::ComboPolicyCallsInMode_Open);
+    reopen(W()->ComboPolicyCallsInFeedback(), &WindowMain::ComboPolicyCallsInFeedback_Open);
+    reopen(W()->ComboPolicyCallsOutMode(), &WindowMain::ComboPolicyCallsOutMode_Open);
+    reopen(W()->ComboPolicySmsInFeedback(), &WindowMain::ComboPolicySmsInFeedback_Open);
+    reopen(W()->ComboPolicySmsOutMode(), &WindowMain::ComboPolicySmsOutMode_Open);
+    reopen(W()->ComboPolicyWebTrigger(), &WindowMain::ComboPolicyWebTrigger_Open);
     QComboBox *presets = W()->ComboPolicyCommandAT();
     presets->clear();
     presets->addItem("(none)", QString());

@@ -161,17 +161,6 @@ bool WriteDefaultPolicyRecord(int row)
 
 void InitSelectedPolicyRow() { SelectedRow = -1; }
 
-// The form checks belong to the page's layout, which gives them their
-// fields; until then every form passes.
-bool ValidateEditPolicyUsers() { return true; }
-bool ValidateEditPolicyCallsIn() { return true; }
-bool ValidateEditPolicyCallsOut() { return true; }
-bool ValidateEditPolicySmsIn() { return true; }
-bool ValidateEditPolicySmsOut() { return true; }
-bool ValidateEditPolicyWeb() { return true; }
-bool ValidateEditPolicyTamsel() { return true; }
-bool ValidateEditPolicyWebV500() { return true; }
-
 void resetForTests() { InitSelectedPolicyRow(); }
 
 } // namespace ModulePolicy

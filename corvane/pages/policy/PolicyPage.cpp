@@ -3,6 +3,7 @@
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/policy/PolicyLayout.h"
 
 void PolicyPage::CreatePolicyPageControls(QWidget *page)
 {
@@ -219,6 +220,8 @@ void PolicyPage::CreatePolicyPageControls(QWidget *page)
     m_LblGroupPolicyPrompt = pages::MakeListPrompt(m_PolicyListbox, "LblGroupPolicyPrompt");
     m_CanvasEditPolicy = imagebuttons::MakeSet(page, imagebuttons::CanvasEditPolicyClass());
     PAGE_ROUTE_MOUSE(CanvasEditPolicy);
+
+    PolicyLayout::LayOutPolicyForms(this);
 }
 
 void PolicyPage::OpenPolicyPageControls()
