@@ -7,6 +7,7 @@
 #include "platform/ImageCanvas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -301,7 +302,17 @@ private slots:
         // The NTC kind hides the scaling fields and leaves them as they were.
         if (!ntc)
             QCOMPARE(W()->TFChannelsAnalogInputsEditTop()->isEnabled(), to == 1);
-        QCOMPARE(W()->TFChannelsAnalogInputsEditThrB()->maxLength(), to == 1 ? 5 : ntc ? 3 : 32767);
+        // Typing stops at the kind's limit: 5 for Analog, 3 for NTC, none
+        // while disabled.
+        QLineEdit *typed = W()->TFChannelsAnalogInputsEditThrB();
+        const int limit = to == 1 ? 5 : ntc ? 3 : 0;
+        typed->setText(QString(limit > 0 ? limit - 1 : 8, QLatin1Char('1')));
+        typed->setCursorPosition(0);
+        QVERIFY(!W()->TFChannelsAnalogInputsEditThrB_KeyDown(typed, QStringLiteral("2")));
+        typed->setText(QString(limit > 0 ? limit : 9, QLatin1Char('1')));
+        typed->setCursorPosition(0);
+        QCOMPARE(W()->TFChannelsAnalogInputsEditThrB_KeyDown(typed, QStringLiteral("2")), limit > 0);
+        QVERIFY(!W()->TFChannelsAnalogInputsEditThrB_KeyDown(typed, QStringLiteral("\b")));
     }
 
     void analogUnitByColumnMarks()
@@ -367,6 +378,16 @@ private slots:
         QCOMPARE(platform::BeepCount(), beeps);
         if (beeps > 0)
             QCOMPARE(high->selectedText(), left);
+    }
+
+    void storedThresholdIsNeverCut()
+    {
+        // A record's value put in while the NTC kind's limit holds keeps
+        // every digit, so that the Analog kind it belongs to sees it whole.
+        AnalogKind(2, false, QString(), QString());
+        W()->TFChannelsAnalogInputsEditThrB()->setText(QStringLiteral("12345"));
+        W()->RBChannelsAnalogInputsEnable(1)->setChecked(true);
+        QCOMPARE(W()->TFChannelsAnalogInputsEditThrB()->text(), QStringLiteral("12345"));
     }
 
     void analogThresholdKeys()
@@ -531,6 +552,60 @@ private slots:
             QCOMPARE(platform::BeepCount(), c.beeps);
         }
         QVERIFY(W()->TFChannelsPulseCountersEditThrT_KeyDown(W()->TFChannelsPulseCountersEditThrT(), QStringLiteral("-")));
+    }
+
+    // The last tests: they give the window the focus.
+    void pasteMovesTheFocusOnlyInFocusingFields()
+    {
+        W()->PagePanelChannels()->SetValue(3);
+        W()->RBChannelsCounterInputsEnable(1)->setChecked(true);
+        W()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(W()));
+        QLineEdit *name = W()->TFChannelsCounterInputsEditName();
+        QLineEdit *trace = W()->TFChannelsCounterInputsUsersEditTrace();
+        QGuiApplication::clipboard()->setText(QStringLiteral("xy"));
+        QMenu menu;
+        W()->TFChannelsCounterInputsEditName_ConstructContextualMenu(name, &menu, 0, 0);
+        QAction *pasteItem = menu.actions().last();
+
+        name->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), name);
+        trace->setText(QStringLiteral("ABC"));
+        trace->setCursorPosition(1);
+        W()->TFChannelsCounterInputsUsersEditTrace_ContextualMenuAction(trace, pasteItem);
+        QCOMPARE(trace->text(), QStringLiteral("AxyBC"));
+        QCOMPARE(trace->cursorPosition(), 3);
+        QCOMPARE(QApplication::focusWidget(), name);
+
+        trace->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), trace);
+        W()->TFChannelsCounterInputsEditName_ContextualMenuAction(name, pasteItem);
+        QCOMPARE(QApplication::focusWidget(), name);
+    }
+
+    void twoRefusedFieldsDoNotFightForTheFocus()
+    {
+        W()->PagePanelChannels()->SetValue(5);
+        W()->RBChannelsPulseCountersEnable(1)->setChecked(true);
+        QLineEdit *rate = W()->TFChannelsPulseCountersEditThrB();
+        QLineEdit *count = W()->TFChannelsPulseCountersEditThrT();
+        rate->clear();
+        count->clear();
+        rate->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), rate);
+        rate->setText(QStringLiteral("3001"));
+        count->setText(QStringLiteral("1000000"));
+        platform::ResetBeepCount();
+        // Leaving the count refuses it and takes the focus from the rate,
+        // which is not refused for that.
+        W()->TFChannelsPulseCountersEditThrT_LostFocus(count);
+        QCOMPARE(QApplication::focusWidget(), count);
+        QCOMPARE(platform::BeepCount(), 1);
+        // The user leaving the count for the rate: the count is refused and
+        // keeps the focus.
+        rate->setFocus();
+        QCOMPARE(QApplication::focusWidget(), count);
+        QCOMPARE(platform::BeepCount(), 2);
     }
 };
 

@@ -89,6 +89,28 @@ private slots:
         QVERIFY(RefuseThresholdKey('-', false, text, start, length));
     }
 
+    void typingLimit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("room left") << "1234" << 0 << int('5') << false;
+        QTest::newRow("full") << "12345" << 0 << int('6') << true;
+        QTest::newRow("full, one selected") << "12345" << 1 << int('6') << false;
+        QTest::newRow("full, backspace") << "12345" << 0 << 8 << false;
+        QTest::newRow("full, delete") << "12345" << 0 << 127 << false;
+    }
+    void typingLimit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, selected);
+        QFETCH(int, code);
+        QFETCH(bool, refused);
+        QCOMPARE(RefuseThresholdKey(code, false, text, 0, selected, 5), refused);
+        QVERIFY(!RefuseThresholdKey(int('6'), false, text, 0, selected, 0));
+    }
+
     void numericValue_data()
     {
         QTest::addColumn<QString>("text");

@@ -4,7 +4,6 @@
 #include "corvane/pages/channels/ChannelsEditorRules.h"
 
 #include "corvane/device/InputChecks.h"
-#include "corvane/pages/common/RecordRows.h"
 #include "corvane/shell/WindowMain.h"
 
 #include <QCheckBox>
@@ -25,7 +24,7 @@ void CheckCounterThreshold(QLineEdit *field, int highest)
 {
     field->setText(MainModule::FilterPhoneInput(field->text(), true));
     if (!field->text().isEmpty() && !ChannelsEditorRules::IsWholeNumberWithin(field->text(), 0, highest))
-        pages::RefuseField(field);
+        ChannelsEditor::RefuseOnLeaving(field);
 }
 
 // SELF RESET can be chosen while the threshold it restarts at is above 0.

@@ -2,14 +2,13 @@
 
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/channels/ChannelsEditorRules.h"
+#include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRadioButton>
 
 namespace ChannelsEditor {
@@ -39,15 +38,7 @@ bool ConstructMenu(QLineEdit *field, QMenu *base)
 
 bool MenuAction(QLineEdit *field, QAction *chosen, bool focusing)
 {
-    const QPointer<QWidget> before = QApplication::focusWidget();
-    TextFieldMenu::Act(field, chosen);
-    if (!focusing && before != field && QApplication::focusWidget() == field) {
-        if (before)
-            before->setFocus(Qt::OtherFocusReason);
-        else
-            field->clearFocus();
-    }
-    return true;
+    return TextFieldMenu::Act(field, chosen, focusing);
 }
 
 bool RefuseTextKey(const QString &key) { return ChannelsEditorRules::RefuseTextKey(ChannelsEditorRules::KeyCode(key)); }
@@ -55,6 +46,16 @@ bool RefuseTextKey(const QString &key) { return ChannelsEditorRules::RefuseTextK
 bool RefuseNumericKey(const QString &key)
 {
     return ChannelsEditorRules::RefuseNumericKey(ChannelsEditorRules::KeyCode(key));
+}
+
+void RefuseOnLeaving(QWidget *field)
+{
+    static bool refusing = false;
+    if (refusing)
+        return;
+    refusing = true;
+    pages::RefuseField(field);
+    refusing = false;
 }
 
 void CleanUp(QLineEdit *field) { field->setText(MainModule::RemoveControlCharacters(field->text())); }

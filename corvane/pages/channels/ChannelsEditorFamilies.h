@@ -40,6 +40,12 @@ bool MenuAction(QLineEdit *field, QAction *chosen, bool focusing);
 bool RefuseTextKey(const QString &key);
 bool RefuseNumericKey(const QString &key);
 
+// A value refused as its field is left: beep, the whole text selected and
+// the focus back in the field. A field that loses the focus to that refusal
+// is not refused in turn, so that two refused fields cannot take the focus
+// from each other without end.
+void RefuseOnLeaving(QWidget *field);
+
 // Leaving a field: its control characters go.
 void CleanUp(QLineEdit *field);
 

@@ -22,14 +22,18 @@ bool RefuseTextKey(int code)
 
 bool RefuseNumericKey(int code) { return !(KeyFilters::IsEditingKey(code) || (code >= '0' && code <= '9')); }
 
-bool RefuseThresholdKey(int code, bool ntc, const QString &text, int selectionStart, int selectionLength)
+bool RefuseThresholdKey(int code, bool ntc, const QString &text, int selectionStart, int selectionLength, int limit)
 {
+    if (KeyFilters::IsEditingKey(code))
+        return false;
+    const int start = qBound(0, selectionStart, int(text.size()));
+    const int length = qBound(0, selectionLength, int(text.size()) - start);
+    if (limit > 0 && int(text.size()) - length >= limit)
+        return true;
     if (!RefuseNumericKey(code))
         return false;
     if (!ntc || code != '-')
         return true;
-    const int start = qBound(0, selectionStart, int(text.size()));
-    const int length = qBound(0, selectionLength, int(text.size()) - start);
     const QString after = text.left(start) + QLatin1Char('-') + text.mid(start + length);
     return !after.startsWith(QLatin1Char('-')) || after.indexOf(QLatin1Char('-'), 1) >= 0;
 }

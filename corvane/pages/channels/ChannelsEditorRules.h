@@ -18,8 +18,11 @@ bool RefuseTextKey(int code);
 bool RefuseNumericKey(int code);
 // An analog threshold: as a numeric field, and in the NTC kind also a "-"
 // that leaves the text (the text before the selection, "-", the text after
-// it) starting with its only "-".
-bool RefuseThresholdKey(int code, bool ntc, const QString &text, int selectionStart, int selectionLength);
+// it) starting with its only "-"; a character that would make the text
+// longer than limit (0: no limit) is refused too. The limit holds for typing
+// only, so that a stored value the program puts in is never cut.
+bool RefuseThresholdKey(int code, bool ntc, const QString &text, int selectionStart, int selectionLength,
+                        int limit = 0);
 
 // The number the text begins with (leading blanks, a sign, digits and a
 // decimal part), 0 when it begins with none.

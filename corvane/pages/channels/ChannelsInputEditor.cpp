@@ -5,15 +5,12 @@
 #include "corvane/pages/channels/ModuleChannels.h"
 
 #include "corvane/device/InputChecks.h"
-#include "corvane/pages/common/RecordRows.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
 #include "platform/PagePanel.h"
 
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 namespace K = ModuleDynamicConstant;
 using ChannelsEditor::SetEnabled;
@@ -32,13 +29,17 @@ constexpr int TemperatureLowest = -40;
 constexpr int CelsiusHighest = 60;
 constexpr int FahrenheitHighest = 140;
 
-// A threshold's input form: "#####" lets five digits be typed, no mask any
-// text; a limit of 0 is none.
-void SetThresholdForm(QLineEdit *field, bool digitsMask, int limit)
+// A threshold's input form: the digits mask of the Analog kind is its key
+// filter; the length limit (0 none) holds for typing, kept on the field.
+// The field's own limit stays off, so that a record's stored value is never
+// cut when the form puts it in while another kind's limit is in force.
+const char *const TypingLimit = "channelsTypingLimit";
+
+void SetThresholdForm(QLineEdit *field, int limit)
 {
-    field->setValidator(digitsMask ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), field)
-                                   : nullptr);
-    field->setMaxLength(limit > 0 ? limit : 32767);
+    field->setValidator(nullptr);
+    field->setMaxLength(32767);
+    field->setProperty(TypingLimit, limit);
 }
 
 // Whether the field of the record column applies to the shown row's model;
@@ -118,8 +119,8 @@ void ChannelsPage::RBChannelsAnalogInputsEnable_Action(QRadioButton *control)
         LblChannelsAnalogInputsEditThrAunit()->setText(fitted);
     };
 
-    SetThresholdForm(low, false, 0);
-    SetThresholdForm(high, false, 0);
+    SetThresholdForm(low, 0);
+    SetThresholdForm(high, 0);
     const bool ntc = RBChannelsAnalogInputsEnable(2)->isChecked();
     const bool fahrenheit = RBChannelsAnalogInputsNTC(1)->isChecked();
     if (RBChannelsAnalogInputsEnable(0)->isChecked()) {
@@ -147,7 +148,7 @@ void ChannelsPage::RBChannelsAnalogInputsEnable_Action(QRadioButton *control)
         if (RBChannelsAnalogInputsEnable(1)->isChecked()) {
             for (QLineEdit *threshold : {low, high}) {
                 KeepThreshold(threshold, AnalogLowest, AnalogHighest);
-                SetThresholdForm(threshold, true, 5);
+                SetThresholdForm(threshold, 5);
             }
             for (int i = 0; i < 3; ++i) {
                 if (Applies(list, scalingColumns[i])) {
@@ -170,7 +171,7 @@ void ChannelsPage::RBChannelsAnalogInputsEnable_Action(QRadioButton *control)
             for (QLineEdit *threshold : {low, high})
                 KeepThreshold(threshold, TemperatureLowest, fahrenheit ? FahrenheitHighest : CelsiusHighest);
             for (QLineEdit *threshold : {low, high})
-                SetThresholdForm(threshold, false, 3);
+                SetThresholdForm(threshold, 3);
             for (QWidget *field : scaling)
                 field->hide();
             unit->hide();
@@ -269,7 +270,7 @@ bool RefuseThresholdKey(ChannelsPage *page, QLineEdit *field, const QString &key
     const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
     const int length = field->hasSelectedText() ? int(field->selectedText().size()) : 0;
     return ChannelsEditorRules::RefuseThresholdKey(ChannelsEditorRules::KeyCode(key), ntc, field->text(), start,
-                                                   length);
+                                                   length, field->property(TypingLimit).toInt());
 }
 
 void CheckThreshold(ChannelsPage *page, QLineEdit *field)
@@ -284,7 +285,7 @@ void CheckThreshold(ChannelsPage *page, QLineEdit *field)
         high = page->RBChannelsAnalogInputsNTC(1)->isChecked() ? FahrenheitHighest : CelsiusHighest;
     }
     if (!ChannelsEditorRules::IsWholeNumberWithin(field->text(), low, high))
-        pages::RefuseField(field);
+        ChannelsEditor::RefuseOnLeaving(field);
 }
 
 } // namespace
