@@ -342,6 +342,29 @@ private slots:
         List()->SetCellTag(row, 10, QString());
     }
 
+    void ntcCanvasLinesUpWithTheNtcRadio()
+    {
+        platform::ImageCanvas *canvas = W()->CanvasChannelsAnalogInputsNTC();
+        canvas->move(0, 0);
+        W()->CanvasChannelsAnalogInputsNTC_Open(canvas);
+        const QPoint canvasInWindow = canvas->mapTo(W(), QPoint(0, 0));
+        QCOMPARE(canvasInWindow.y(), 197);
+        QCOMPARE(canvasInWindow.x(), W()->RBChannelsAnalogInputsEnable(2)->mapTo(W(), QPoint(0, 0)).x());
+    }
+
+    void kindSwitchWithoutASelectedRow()
+    {
+        // No row to read the field marks from: every field counts as one
+        // the model has.
+        ModuleChannels::SelectedRow = -1;
+        W()->TFChannelsAnalogInputsEditUnit()->clear();
+        W()->RBChannelsAnalogInputsEnable(0)->setChecked(true);
+        W()->RBChannelsAnalogInputsEnable(1)->setChecked(true);
+        QCOMPARE(W()->TFChannelsAnalogInputsEditUnit()->text(), QStringLiteral("V"));
+        W()->RBChannelsAnalogInputsEnable(2)->setChecked(true);
+        QVERIFY(!W()->CanvasChannelsAnalogInputsNTC()->isHidden());
+    }
+
     void analogThresholdOnLeaving_data()
     {
         QTest::addColumn<int>("kind");
