@@ -144,21 +144,19 @@ private slots:
         QCOMPARE(Cells("H012").value(12), radio == 2 ? (unit == "f" ? QString("F") : QString("C")) : unit);
     }
 
-    // The thresholds' limit follows the record's mode; a unit wider than the
+    // The thresholds' mask follows the record's mode; a unit wider than the
     // labels is cut there and stays whole in its field.
     void analogThresholdsAndLongUnit()
     {
         W()->LblChannelsAnalogInputsEditThrBunit()->resize(83, 20);
         SetCells("H011", 2, {"2"});
         Show("H011");
-        QCOMPARE(W()->TFChannelsAnalogInputsEditThrB()->maxLength(), 3);
         QCOMPARE(FieldMask(W()->TFChannelsAnalogInputsEditThrB()), QString());
         QCOMPARE(W()->TFChannelsAnalogInputsEditThrB()->text(), QString("0"));
         const QString unit = "WWWWWWWWWW";
         SetCells("H012", 2, {"1"});
         SetCells("H012", 12, {unit});
         Show("H012");
-        QCOMPARE(W()->TFChannelsAnalogInputsEditThrA()->maxLength(), 5);
         QCOMPARE(FieldMask(W()->TFChannelsAnalogInputsEditThrA()), QString("#####"));
         QCOMPARE(W()->TFChannelsAnalogInputsEditThrA()->text(), QString("10"));
         QCOMPARE(W()->TFChannelsAnalogInputsEditUnit()->text(), unit);

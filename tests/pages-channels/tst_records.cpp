@@ -282,8 +282,11 @@ private slots:
         W()->TFChannelsAnalogInputsEditUnit()->setText("mA");
         W()->TFChannelsAnalogInputsEditTrace()->setText("Tank level");
         ConfirmWrite();
-        // 2 minutes and the first row of 59 seconds: 121.
-        QCOMPARE(Cells("H011"), (QStringList{"H011", "ANALOG INPUT A1", modeCell, "Tank", "121", "1", "V", "1", "9",
+        // 2 minutes and the first seconds row: while the popups are enabled
+        // that is the " 00 s" row the minutes put on top (120), while they
+        // are disabled the row for 1 second (121).
+        const QString timeCell = mode == 0 ? QStringLiteral("121") : QStringLiteral("120");
+        QCOMPARE(Cells("H011"), (QStringList{"H011", "ANALOG INPUT A1", modeCell, "Tank", timeCell, "1", "V", "1", "9",
                                              "10", "0", "20", unitCell, "Tank level"}));
     }
 

@@ -62,7 +62,7 @@ void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers
     }
 }
 
-bool Act(QLineEdit *field, const QAction *chosen)
+bool Act(QLineEdit *field, const QAction *chosen, bool takeFocus)
 {
     const QString tag = chosen ? chosen->data().toString() : QString();
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -89,7 +89,8 @@ bool Act(QLineEdit *field, const QAction *chosen)
                 field->setText(text.left(at) + pasted + text.mid(at));
                 field->setCursorPosition(at + int(pasted.size()));
             }
-            field->setFocus(Qt::OtherFocusReason);
+            if (takeFocus)
+                field->setFocus(Qt::OtherFocusReason);
         }
     } else if (tag.size() == 3 && tag.startsWith(QLatin1String("##")) && tag.at(2) >= QLatin1Char('0')
                && tag.at(2) <= QLatin1Char('5')) {

@@ -23,9 +23,10 @@ void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers
 
 // Carries out the chosen item on the field: Cut and Copy of the selected
 // text, Paste of the clipboard's text in place of the selection or at the
-// caret (the field then takes the focus), a token in place of the whole
-// text (the field takes the focus). Text goes in as it stands; the field's
-// own rules see it when it changes and when it loses the focus. Always true.
-bool Act(QLineEdit *field, const QAction *chosen);
+// caret (the field then takes the focus unless takeFocus is false), a token
+// in place of the whole text (the field takes the focus). Text goes in as it
+// stands; the field's own rules see it when it changes and when it loses the
+// focus. Always true.
+bool Act(QLineEdit *field, const QAction *chosen, bool takeFocus = true);
 
 } // namespace TextFieldMenu

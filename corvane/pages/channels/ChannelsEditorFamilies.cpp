@@ -1,0 +1,106 @@
+#include "corvane/pages/channels/ChannelsEditorFamilies.h"
+
+#include "corvane/device/InputChecks.h"
+#include "corvane/pages/channels/ChannelsEditorRules.h"
+#include "corvane/pages/common/RecordRows.h"
+#include "corvane/pages/common/TextFieldMenu.h"
+#include "corvane/records/MainModule.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace ChannelsEditor {
+
+void MarkWhenEnabled(const QWidget *control)
+{
+    if (control->isEnabled())
+        MainModule::RowEditPending = true;
+}
+
+void RememberPopupText(const QComboBox *popup) { MainModule::PreviousComboText = popup->currentText(); }
+
+void MarkPopupChange(const QComboBox *popup)
+{
+    const QString &previous = MainModule::PreviousComboText;
+    if (popup->isEnabled() && !previous.isEmpty() && previous != popup->currentText())
+        MainModule::RowEditPending = true;
+}
+
+bool ConstructMenu(QLineEdit *field, QMenu *base)
+{
+    if (!field->isEnabled())
+        return false;
+    TextFieldMenu::AppendClipboardItems(field, base);
+    return true;
+}
+
+bool MenuAction(QLineEdit *field, QAction *chosen, bool focusing)
+{
+    return TextFieldMenu::Act(field, chosen, focusing);
+}
+
+bool RefuseTextKey(const QString &key) { return ChannelsEditorRules::RefuseTextKey(ChannelsEditorRules::KeyCode(key)); }
+
+bool RefuseNumericKey(const QString &key)
+{
+    return ChannelsEditorRules::RefuseNumericKey(ChannelsEditorRules::KeyCode(key));
+}
+
+void RefuseOnLeaving(QWidget *field)
+{
+    static bool refusing = false;
+    if (refusing)
+        return;
+    refusing = true;
+    pages::RefuseField(field);
+    refusing = false;
+}
+
+void CleanUp(QLineEdit *field) { field->setText(MainModule::RemoveControlCharacters(field->text())); }
+
+void SetEnabled(std::initializer_list<QWidget *> controls, bool enabled)
+{
+    for (QWidget *control : controls)
+        control->setEnabled(enabled);
+}
+
+void EnableCaptions(QRadioButton *disable, QRadioButton *second, const QString &secondCaption)
+{
+    disable->setText(ModuleDynamicConstant::KDisable(MainModule::Language));
+    second->setText(secondCaption);
+}
+
+namespace {
+
+// The member's index in its set, -1 for a popup of no member.
+int MemberIndex(const QComboBox *popup, const ChannelsLists::TimePopups &set)
+{
+    for (int index = 0; index < int(set.size()); ++index) {
+        if (set[index] == popup)
+            return index;
+    }
+    return -1;
+}
+
+} // namespace
+
+void TimePopupOpen(QComboBox *popup, const ChannelsLists::TimePopups &set)
+{
+    const int index = MemberIndex(popup, set);
+    if (index >= 0)
+        ChannelsLists::FillActivationTimePopup(popup, index);
+}
+
+void TimePopupChange(QComboBox *popup, const ChannelsLists::TimePopups &set)
+{
+    const int index = MemberIndex(popup, set);
+    if (index < 0 || !popup->isEnabled())
+        return;
+    if (index == 0 || index == 1)
+        ChannelsLists::UpdateSecondsRow(set);
+    MarkPopupChange(popup);
+}
+
+} // namespace ChannelsEditor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "corvane/pages/channels/ChannelsLists.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QWidget;
+
+// The behaviours that many controls of the Channels editor's input and
+// counter forms share; each handler of such a control hands its control to
+// one of these.
+namespace ChannelsEditor {
+
+// A changed field of the shown record: marks the record edited while the
+// control is enabled.
+void MarkWhenEnabled(const QWidget *control);
+
+// A popup got the focus: its text is the one a change compares with.
+void RememberPopupText(const QComboBox *popup);
+// A popup's choice changed: marks the record edited when the popup is
+// enabled and its text differs from the one remembered on focus (an empty
+// memory compares with nothing).
+void MarkPopupChange(const QComboBox *popup);
+
+// The Cut, Copy and Paste menu of an enabled field; a disabled field shows
+// no menu.
+bool ConstructMenu(QLineEdit *field, QMenu *base);
+// Carries out the chosen item; after a paste a focusing field takes the
+// focus, any other leaves it where it was.
+bool MenuAction(QLineEdit *field, QAction *chosen, bool focusing);
+
+// Whether the typed key is refused, by the text or the numeric filter.
+bool RefuseTextKey(const QString &key);
+bool RefuseNumericKey(const QString &key);
+
+// A value refused as its field is left: beep, the whole text selected and
+// the focus back in the field. A field that loses the focus to that refusal
+// is not refused in turn, so that two refused fields cannot take the focus
+// from each other without end.
+void RefuseOnLeaving(QWidget *field);
+
+// Leaving a field: its control characters go.
+void CleanUp(QLineEdit *field);
+
+// Enables or disables the controls, in their order.
+void SetEnabled(std::initializer_list<QWidget *> controls, bool enabled);
+
+// The captions of an enable radio pair: DISABLE and the kind's own word.
+void EnableCaptions(QRadioButton *disable, QRadioButton *second, const QString &secondCaption);
+
+// The activation-time popups of one form: a member's rows when it opens,
+// and on a change of hours or minutes the " 00 s" row of the seconds popup
+// kept in step, then the change marked.
+void TimePopupOpen(QComboBox *popup, const ChannelsLists::TimePopups &set);
+void TimePopupChange(QComboBox *popup, const ChannelsLists::TimePopups &set);
+
+} // namespace ChannelsEditor

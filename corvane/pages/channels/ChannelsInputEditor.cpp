@@ -1,0 +1,422 @@
+// The Channels editor's handlers of the page switch, the digital inputs
+// (panel 1) and the analog inputs (panel 2).
+#include "corvane/pages/channels/ChannelsEditorHandlers.h"
+#include "corvane/pages/channels/ChannelsEditorRules.h"
+#include "corvane/pages/channels/ModuleChannels.h"
+
+#include "corvane/device/InputChecks.h"
+#include "corvane/shell/WindowMain.h"
+#include "platform/ImageCanvas.h"
+#include "platform/ListBox.h"
+#include "platform/PagePanel.h"
+
+#include <QRadioButton>
+
+namespace K = ModuleDynamicConstant;
+using ChannelsEditor::SetEnabled;
+
+namespace {
+
+const QString CelsiusUnit = QStringLiteral("\u00B0C");
+const QString FahrenheitUnit = QStringLiteral("\u00B0F");
+const QString CelsiusRange = QStringLiteral("-40...60\u00B0C");
+const QString FahrenheitRange = QStringLiteral("-40...140\u00B0F");
+const QString AnalogRange = QStringLiteral("0...99999");
+
+constexpr int AnalogLowest = 0;
+constexpr int AnalogHighest = 99999;
+constexpr int TemperatureLowest = -40;
+constexpr int CelsiusHighest = 60;
+constexpr int FahrenheitHighest = 140;
+
+// A threshold's input form: the digits mask of the Analog kind is its key
+// filter; the length limit (0 none) holds for typing, kept on the field.
+// The field's own limit stays off, so that a record's stored value is never
+// cut when the form puts it in while another kind's limit is in force.
+const char *const TypingLimit = "channelsTypingLimit";
+
+void SetThresholdForm(QLineEdit *field, int limit)
+{
+    field->setValidator(nullptr);
+    field->setMaxLength(32767);
+    field->setProperty(TypingLimit, limit);
+}
+
+// Whether the field of the record column applies to the shown row's model;
+// without a shown row every field does.
+bool Applies(const platform::ListBox *list, int column)
+{
+    const int row = ModuleChannels::SelectedRow;
+    if (row < 0 || row >= list->RowCount())
+        return true;
+    return !ChannelsLists::IsNotApplicable(list->CellTag(row, column).toString());
+}
+
+void KeepThreshold(QLineEdit *field, int low, int high)
+{
+    const QString kept = ChannelsEditorRules::KeepWithin(field->text(), low, high);
+    if (kept != field->text())
+        field->setText(kept);
+}
+
+} // namespace
+
+// Channel forms; panel 0 stays empty
+
+void ChannelsPage::PagePanelChannels_Change(platform::PagePanel *)
+{
+    MainModule::PreviousComboText.clear();
+}
+
+// Digital inputs form (H001 to H009, panel 1)
+
+void ChannelsPage::RBChannelsDigitalInputsEnable_Action(QRadioButton *control)
+{
+    const bool enabled = !RBChannelsDigitalInputsEnable(0)->isChecked();
+    SetEnabled({TFChannelsDigitalInputsEditName(), ComboChannelsDigitalInputsEditTime(0),
+                ComboChannelsDigitalInputsEditTime(1), ComboChannelsDigitalInputsEditTime(2),
+                ComboChannelsDigitalInputsEditAudioCls(), ComboChannelsDigitalInputsEditAudioOpn(),
+                TFChannelsDigitalInputsUsersEditTrace()},
+               enabled);
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+void ChannelsPage::RBChannelsDigitalInputsEnable_Open(QRadioButton *)
+{
+    ChannelsEditor::EnableCaptions(RBChannelsDigitalInputsEnable(0), RBChannelsDigitalInputsEnable(1),
+                                   K::KEnable(MainModule::Language));
+}
+
+CHANNELS_CAPTION(LblChannelsDigitalInputsEditName, KTooltipEditChannelsName)
+CHANNELS_TEXT_FIELD(TFChannelsDigitalInputsEditName, false)
+CHANNELS_CAPTION(LblChannelsDigitalInputsEditTime, KTooltipEditChannelsDigitalInputTime)
+CHANNELS_TIME_SET(ComboChannelsDigitalInputsEditTime)
+CHANNELS_CAPTION(LblChannelsDigitalInputsEditAudioCls, KTooltipEditChannelsAudioCLS)
+CHANNELS_POPUP_TAG(ComboChannelsDigitalInputsEditAudioCls, KTooltipEditChannelsDigitalInputsAudioCls)
+CHANNELS_POPUP_MARKING(ComboChannelsDigitalInputsEditAudioCls)
+CHANNELS_CAPTION(LblChannelsDigitalInputsEditAudioOpn, KTooltipEditChannelsAudioOPN)
+CHANNELS_POPUP_TAG(ComboChannelsDigitalInputsEditAudioOpn, KTooltipEditChannelsDigitalInputsAudioOpn)
+CHANNELS_POPUP_MARKING(ComboChannelsDigitalInputsEditAudioOpn)
+CHANNELS_CAPTION(LblChannelsDigitalInputsUsersEditTrace, KTooltipEditChannelsTrace)
+CHANNELS_TEXT_FIELD(TFChannelsDigitalInputsUsersEditTrace, false)
+
+// Analog inputs form (H011, H012, panel 2)
+
+void ChannelsPage::RBChannelsAnalogInputsEnable_Action(QRadioButton *control)
+{
+    WindowMain *w = WindowMainInstance();
+    const platform::ListBox *list = ChannelsListbox();
+    QLineEdit *low = TFChannelsAnalogInputsEditThrB();
+    QLineEdit *high = TFChannelsAnalogInputsEditThrA();
+    QLineEdit *unit = TFChannelsAnalogInputsEditUnit();
+    QWidget *scaling[] = {ComboChannelsAnalogInputsEditHyst(), ComboChannelsAnalogInputsEditZero(),
+                          TFChannelsAnalogInputsEditTop()};
+    const int scalingColumns[] = {9, 10, 11};
+    constexpr int UnitColumn = 12;
+    auto showUnitLabels = [&] {
+        const QString fitted = w->GetStringUnitWidth(LblChannelsAnalogInputsEditThrBunit(), unit->text(), QString());
+        LblChannelsAnalogInputsEditThrBunit()->setText(fitted);
+        LblChannelsAnalogInputsEditThrAunit()->setText(fitted);
+    };
+
+    SetThresholdForm(low, 0);
+    SetThresholdForm(high, 0);
+    const bool ntc = RBChannelsAnalogInputsEnable(2)->isChecked();
+    const bool fahrenheit = RBChannelsAnalogInputsNTC(1)->isChecked();
+    if (RBChannelsAnalogInputsEnable(0)->isChecked()) {
+        SetEnabled({TFChannelsAnalogInputsEditName(), ComboChannelsAnalogInputsEditTime(0),
+                    ComboChannelsAnalogInputsEditTime(1), ComboChannelsAnalogInputsEditTime(2),
+                    ComboChannelsAnalogInputsEditAudioB(), ComboChannelsAnalogInputsEditAudioA(), low, high},
+                   false);
+        for (int i = 0; i < 3; ++i) {
+            if (Applies(list, scalingColumns[i]))
+                scaling[i]->show();
+            scaling[i]->setEnabled(false);
+        }
+        CanvasChannelsAnalogInputsNTC()->hide();
+        if (Applies(list, UnitColumn))
+            unit->show();
+        unit->setEnabled(false);
+        showUnitLabels();
+        TFChannelsAnalogInputsEditTrace()->setEnabled(false);
+    } else {
+        SetEnabled({TFChannelsAnalogInputsEditName(), ComboChannelsAnalogInputsEditTime(0),
+                    ComboChannelsAnalogInputsEditTime(1), ComboChannelsAnalogInputsEditTime(2),
+                    ComboChannelsAnalogInputsEditAudioB(), ComboChannelsAnalogInputsEditAudioA(), low, high,
+                    TFChannelsAnalogInputsEditTrace()},
+                   true);
+        if (RBChannelsAnalogInputsEnable(1)->isChecked()) {
+            for (QLineEdit *threshold : {low, high}) {
+                KeepThreshold(threshold, AnalogLowest, AnalogHighest);
+                SetThresholdForm(threshold, 5);
+            }
+            for (int i = 0; i < 3; ++i) {
+                if (Applies(list, scalingColumns[i])) {
+                    scaling[i]->setEnabled(true);
+                    scaling[i]->show();
+                }
+            }
+            CanvasChannelsAnalogInputsNTC()->hide();
+            if (Applies(list, UnitColumn)) {
+                if (unit->text().isEmpty())
+                    unit->setText(QStringLiteral("V"));
+                unit->setEnabled(true);
+                unit->show();
+            }
+            showUnitLabels();
+        } else if (ntc) {
+            const QString sign = fahrenheit ? FahrenheitUnit : CelsiusUnit;
+            LblChannelsAnalogInputsEditThrBunit()->setText(sign);
+            LblChannelsAnalogInputsEditThrAunit()->setText(sign);
+            for (QLineEdit *threshold : {low, high})
+                KeepThreshold(threshold, TemperatureLowest, fahrenheit ? FahrenheitHighest : CelsiusHighest);
+            for (QLineEdit *threshold : {low, high})
+                SetThresholdForm(threshold, 3);
+            for (QWidget *field : scaling)
+                field->hide();
+            unit->hide();
+            CanvasChannelsAnalogInputsNTC()->setVisible(Applies(list, UnitColumn));
+        }
+    }
+    LblChannelsAnalogInputsEditHyst()->setVisible(!ComboChannelsAnalogInputsEditHyst()->isHidden());
+    LblChannelsAnalogInputsEditZero()->setVisible(!ComboChannelsAnalogInputsEditZero()->isHidden());
+    LblChannelsAnalogInputsEditTop()->setVisible(!TFChannelsAnalogInputsEditTop()->isHidden());
+    LblChannelsAnalogInputsEditUnit()->setVisible(!unit->isHidden());
+    const QString range = !ntc ? AnalogRange : fahrenheit ? FahrenheitRange : CelsiusRange;
+    low->setToolTip(range);
+    high->setToolTip(range);
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+void ChannelsPage::RBChannelsAnalogInputsEnable_Open(QRadioButton *)
+{
+    ChannelsEditor::EnableCaptions(RBChannelsAnalogInputsEnable(0), RBChannelsAnalogInputsEnable(1),
+                                   K::KAnalogIn(MainModule::Language));
+}
+
+CHANNELS_CAPTION(LblChannelsAnalogInputsEditName, KTooltipEditChannelsName)
+CHANNELS_EDIT_MARKING(TFChannelsAnalogInputsEditName)
+CHANNELS_MENU(TFChannelsAnalogInputsEditName, true)
+CHANNELS_TEXT_KEYS(TFChannelsAnalogInputsEditName)
+CHANNELS_CLEAN_UP(TFChannelsAnalogInputsEditName)
+
+void ChannelsPage::TFChannelsAnalogInputsEditName_Open(QLineEdit *control)
+{
+    control->clear();
+    control->resize(350, control->height());
+}
+
+CHANNELS_CAPTION(LblChannelsAnalogInputsEditTime, KTooltipEditChannelsAnalogInputsTime)
+CHANNELS_TIME_SET(ComboChannelsAnalogInputsEditTime)
+CHANNELS_POPUP_TAG(ComboChannelsAnalogInputsEditAudioB, KTooltipEditChannelsPulseCountersAudioB)
+CHANNELS_POPUP_MARKING(ComboChannelsAnalogInputsEditAudioB)
+CHANNELS_POPUP_TAG(ComboChannelsAnalogInputsEditAudioA, KTooltipEditChannelsPulseCountersAudioA)
+CHANNELS_POPUP_MARKING(ComboChannelsAnalogInputsEditAudioA)
+CHANNELS_CAPTION(LblChannelsAnalogInputsEditThrB, KTooltipEditChannelsThrB)
+CHANNELS_CAPTION(LblChannelsAnalogInputsEditThrA, KTooltipEditChannelsThrA)
+CHANNELS_CAPTION(LblChannelsAnalogInputsEditHyst, KTooltipEditChannelsAnalogInputsHyst)
+CHANNELS_CAPTION(LblChannelsAnalogInputsEditZero, KTooltipEditChannelsAnalogInputsZero)
+CHANNELS_CAPTION(LblChannelsAnalogInputsEditTop, KTooltipEditChannelsAnalogInputsTop)
+
+// The top: digits typed, and on leaving digits with a leading "-" kept.
+CHANNELS_EDIT_MARKING(TFChannelsAnalogInputsEditTop)
+CHANNELS_MENU(TFChannelsAnalogInputsEditTop, true)
+CHANNELS_CLEAR_ON_OPEN(TFChannelsAnalogInputsEditTop)
+CHANNELS_NUMERIC_KEYS(TFChannelsAnalogInputsEditTop)
+
+void ChannelsPage::TFChannelsAnalogInputsEditTop_LostFocus(QLineEdit *control)
+{
+    control->setText(MainModule::FilterPhoneInput(control->text(), true));
+}
+
+// Zero 0 to 90 %, hysteresis 1 to 10 %.
+void ChannelsPage::ComboChannelsAnalogInputsEditZero_Open(QComboBox *control)
+{
+    for (int percent = 0; percent <= 90; ++percent)
+        control->addItem(QStringLiteral(" %1 %").arg(percent));
+    control->setCurrentIndex(0);
+}
+
+CHANNELS_POPUP_MARKING(ComboChannelsAnalogInputsEditZero)
+
+void ChannelsPage::ComboChannelsAnalogInputsEditHyst_Open(QComboBox *control)
+{
+    for (int percent = 1; percent <= 10; ++percent)
+        control->addItem(QStringLiteral(" %1 %").arg(percent));
+    control->setCurrentIndex(2);
+}
+
+// The hysteresis in the unit, worked out as the pointer comes over the popup.
+void ChannelsPage::ComboChannelsAnalogInputsEditHyst_MouseEnter(QComboBox *control)
+{
+    control->setToolTip(ChannelsEditorRules::HysteresisHelpTag(TFChannelsAnalogInputsEditTop()->text(),
+                                                               control->currentIndex(),
+                                                               TFChannelsAnalogInputsEditUnit()->text()));
+}
+
+void ChannelsPage::ComboChannelsAnalogInputsEditHyst_MouseExit(QComboBox *)
+{
+}
+
+CHANNELS_POPUP_MARKING(ComboChannelsAnalogInputsEditHyst)
+
+// The thresholds: digits typed, in the NTC kind also a leading "-"; on
+// leaving the value must lie in the kind's range.
+namespace {
+
+bool RefuseThresholdKey(ChannelsPage *page, QLineEdit *field, const QString &key)
+{
+    const bool ntc = page->RBChannelsAnalogInputsEnable(2)->isChecked();
+    const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    const int length = field->hasSelectedText() ? int(field->selectedText().size()) : 0;
+    return ChannelsEditorRules::RefuseThresholdKey(ChannelsEditorRules::KeyCode(key), ntc, field->text(), start,
+                                                   length, field->property(TypingLimit).toInt());
+}
+
+void CheckThreshold(ChannelsPage *page, QLineEdit *field)
+{
+    field->setText(MainModule::FilterPhoneInput(field->text(), true));
+    if (field->text().isEmpty())
+        return;
+    int low = AnalogLowest;
+    int high = AnalogHighest;
+    if (page->RBChannelsAnalogInputsEnable(2)->isChecked()) {
+        low = TemperatureLowest;
+        high = page->RBChannelsAnalogInputsNTC(1)->isChecked() ? FahrenheitHighest : CelsiusHighest;
+    }
+    if (!ChannelsEditorRules::IsWholeNumberWithin(field->text(), low, high))
+        ChannelsEditor::RefuseOnLeaving(field);
+}
+
+} // namespace
+
+void ChannelsPage::TFChannelsAnalogInputsEditThrA_MouseEnter(QLineEdit *)
+{
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditThrA_MouseExit(QLineEdit *)
+{
+}
+
+CHANNELS_EDIT_MARKING(TFChannelsAnalogInputsEditThrA)
+CHANNELS_MENU(TFChannelsAnalogInputsEditThrA, true)
+CHANNELS_CLEAR_ON_OPEN(TFChannelsAnalogInputsEditThrA)
+
+bool ChannelsPage::TFChannelsAnalogInputsEditThrA_KeyDown(QLineEdit *control, const QString &key)
+{
+    return RefuseThresholdKey(this, control, key);
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditThrA_LostFocus(QLineEdit *control)
+{
+    CheckThreshold(this, control);
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditThrA_GotFocus(QLineEdit *)
+{
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditThrB_MouseExit(QLineEdit *)
+{
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditThrB_KeyDown(QLineEdit *control, const QString &key)
+{
+    return RefuseThresholdKey(this, control, key);
+}
+
+CHANNELS_EDIT_MARKING(TFChannelsAnalogInputsEditThrB)
+CHANNELS_MENU(TFChannelsAnalogInputsEditThrB, true)
+CHANNELS_CLEAR_ON_OPEN(TFChannelsAnalogInputsEditThrB)
+
+void ChannelsPage::TFChannelsAnalogInputsEditThrB_LostFocus(QLineEdit *control)
+{
+    CheckThreshold(this, control);
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditThrB_GotFocus(QLineEdit *)
+{
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditThrB_MouseEnter(QLineEdit *)
+{
+}
+
+// The unit, shown fitted beside both thresholds.
+CHANNELS_CAPTION(LblChannelsAnalogInputsEditUnit, KTooltipEditChannelsUnit)
+CHANNELS_MENU(TFChannelsAnalogInputsEditUnit, false)
+
+bool ChannelsPage::TFChannelsAnalogInputsEditUnit_KeyDown(QLineEdit *control, const QString &key)
+{
+    return control->isEnabled() && ChannelsEditor::RefuseTextKey(key);
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditUnit_TextChange(QLineEdit *control)
+{
+    WindowMain *w = WindowMainInstance();
+    const QString fitted = w->GetStringUnitWidth(w->LblChannelsAnalogInputsEditThrBunit(), control->text(), QString());
+    w->LblChannelsAnalogInputsEditThrBunit()->setText(fitted);
+    w->LblChannelsAnalogInputsEditThrAunit()->setText(fitted);
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+CHANNELS_CLEAR_ON_OPEN(TFChannelsAnalogInputsEditUnit)
+CHANNELS_CLEAN_UP(TFChannelsAnalogInputsEditUnit)
+
+// The NTC scale: Celsius or Fahrenheit, on a canvas lined up with the NTC
+// radio.
+void ChannelsPage::CanvasChannelsAnalogInputsNTC_Open(platform::ImageCanvas *control)
+{
+    QWidget *holder = control->parentWidget();
+    const QRadioButton *ntc = RBChannelsAnalogInputsEnable(2);
+    if (!holder || !ntc->parentWidget())
+        return;
+    const QPoint ntcOnHolder = holder->mapFromGlobal(ntc->mapToGlobal(QPoint(0, 0)));
+    const QPoint topOnHolder = holder->mapFromGlobal(control->window()->mapToGlobal(QPoint(0, 197)));
+    control->move(ntcOnHolder.x(), topOnHolder.y());
+}
+
+void ChannelsPage::RBChannelsAnalogInputsNTC_Action(QRadioButton *control)
+{
+    if (RBChannelsAnalogInputsEnable(2)->isChecked()) {
+        const bool celsius = RBChannelsAnalogInputsNTC(0)->isChecked();
+        LblChannelsAnalogInputsEditThrBunit()->setText(celsius ? CelsiusUnit : FahrenheitUnit);
+        LblChannelsAnalogInputsEditThrAunit()->setText(celsius ? CelsiusUnit : FahrenheitUnit);
+        TFChannelsAnalogInputsEditThrB()->setToolTip(celsius ? CelsiusRange : FahrenheitRange);
+        TFChannelsAnalogInputsEditThrA()->setToolTip(celsius ? CelsiusRange : FahrenheitRange);
+    } else {
+        WindowMain *w = WindowMainInstance();
+        const QString fitted = w->GetStringUnitWidth(w->LblChannelsAnalogInputsEditThrBunit(),
+                                                     TFChannelsAnalogInputsEditUnit()->text(), QString());
+        w->LblChannelsAnalogInputsEditThrBunit()->setText(fitted);
+        w->LblChannelsAnalogInputsEditThrAunit()->setText(fitted);
+        TFChannelsAnalogInputsEditThrB()->setToolTip(AnalogRange);
+        TFChannelsAnalogInputsEditThrA()->setToolTip(AnalogRange);
+    }
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+void ChannelsPage::RBChannelsAnalogInputsNTC_MouseExit(QRadioButton *)
+{
+}
+
+void ChannelsPage::RBChannelsAnalogInputsNTC_LostFocus(QRadioButton *)
+{
+}
+
+void ChannelsPage::RBChannelsAnalogInputsNTC_GotFocus(QRadioButton *)
+{
+}
+
+void ChannelsPage::RBChannelsAnalogInputsNTC_MouseEnter(QRadioButton *)
+{
+}
+
+void ChannelsPage::RBChannelsAnalogInputsNTC_Open(QRadioButton *)
+{
+    RBChannelsAnalogInputsNTC(1)->setText(K::KNTCFahrenheit(MainModule::Language));
+    RBChannelsAnalogInputsNTC(0)->setText(K::KNTCCelsius(MainModule::Language));
+}
+
+CHANNELS_CAPTION(LblChannelsAnalogInputsEditTrace, KTooltipEditChannelsTrace)
+CHANNELS_TEXT_FIELD(TFChannelsAnalogInputsEditTrace, false)
