@@ -12,12 +12,13 @@ namespace pages {
 
 namespace {
 
-// Keeps one control at its distances from the anchored edges of its page.
-// It lives as a child of the control and watches the control's parent.
+// Keeps one control at its distances from the anchored edges of its
+// container, as the design lays the container out (designSize). It lives as
+// a child of the control and watches the control's parent.
 class PageAnchor : public QObject {
 public:
-    PageAnchor(QWidget *control, const QRect &onPage, int anchors)
-        : QObject(control), m_control(control), m_design(onPage), m_anchors(anchors)
+    PageAnchor(QWidget *control, const QRect &onPage, const QSize &designSize, int anchors)
+        : QObject(control), m_control(control), m_design(onPage), m_designSize(designSize), m_anchors(anchors)
     {
         QWidget *page = control->parentWidget();
         page->installEventFilter(this);
@@ -37,8 +38,8 @@ protected:
 private:
     void follow(const QSize &page)
     {
-        const int rightGap = PageAreaWidth - m_design.x() - m_design.width();
-        const int bottomGap = PageAreaHeight - m_design.y() - m_design.height();
+        const int rightGap = m_designSize.width() - m_design.x() - m_design.width();
+        const int bottomGap = m_designSize.height() - m_design.y() - m_design.height();
         QRect place = m_design;
         if ((m_anchors & LockRight) != 0) {
             if ((m_anchors & LockLeft) != 0)
@@ -57,6 +58,7 @@ private:
 
     QWidget *m_control;
     QRect m_design;
+    QSize m_designSize;
     int m_anchors;
 };
 
@@ -92,11 +94,16 @@ void PutFirstInTabOrder(QWidget *list)
 
 void PlaceOnPage(QWidget *control, const QRect &designPlace, int anchors)
 {
-    const QRect onPage = designPlace.translated(-PageAreaLeft, -PageAreaTop);
-    control->setGeometry(onPage);
+    PlaceInContainer(control, designPlace, QRect(PageAreaLeft, PageAreaTop, PageAreaWidth, PageAreaHeight), anchors);
+}
+
+void PlaceInContainer(QWidget *control, const QRect &designPlace, const QRect &containerPlace, int anchors)
+{
+    const QRect inContainer = designPlace.translated(-containerPlace.topLeft());
+    control->setGeometry(inContainer);
     const bool follows = (anchors & (LockRight | LockBottom)) != 0;
     if (follows && control->parentWidget())
-        new PageAnchor(control, onPage, anchors);
+        new PageAnchor(control, inContainer, containerPlace.size(), anchors);
 }
 
 void LayOutRecordList(platform::ListBox *list, int page)

@@ -27,6 +27,10 @@ enum Anchor { LockLeft = 1, LockTop = 2, LockRight = 4, LockBottom = 8 };
 // keeps it anchored to the given edges of the page area as the page changes
 // size with the window.
 void PlaceOnPage(QWidget *control, const QRect &designPlace, int anchors);
+// The same within a container of the page laid out at containerPlace
+// (window coordinates), such as a page panel of record forms: the control
+// follows the container's size.
+void PlaceInContainer(QWidget *control, const QRect &designPlace, const QRect &containerPlace, int anchors);
 
 // The record list of a page's list pane, page 0 to 9 in the page order
 // SURYHCPMFT: its place below the group buttons, following the window's

@@ -14,7 +14,7 @@
 #include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/pages/policy/ModulePolicy.h"
 #include "corvane/pages/policy/PolicyEditorRules.h"
-#include "corvane/pages/schedule/TextAreaMenu.h"
+#include "corvane/pages/common/TextAreaMenu.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/Images.h"
 #include "corvane/texts/ModuleDynamicConstant.h"

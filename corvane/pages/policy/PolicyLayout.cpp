@@ -35,56 +35,11 @@ const QColor CaptionGrey(0x9F, 0x9F, 0x9F);
 const QColor DarkGrey(0x33, 0x33, 0x33);
 const QColor Black(0, 0, 0);
 
-// Keeps a control of a form at its distances from the anchored edges of
-// the form, which follows the page panel's size.
-class FormAnchor : public QObject {
-public:
-    FormAnchor(QWidget *control, const QRect &onForm, int anchors)
-        : QObject(control), m_control(control), m_design(onForm), m_anchors(anchors)
-    {
-        QWidget *form = control->parentWidget();
-        form->installEventFilter(this);
-        // A form that has its size already gets no resize to follow.
-        if (form->testAttribute(Qt::WA_Resized))
-            follow(form->size());
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize && watched == m_control->parentWidget())
-            follow(m_control->parentWidget()->size());
-        return false;
-    }
-
-private:
-    void follow(const QSize &form)
-    {
-        const int rightGap = FormsPlace.width() - m_design.x() - m_design.width();
-        const int bottomGap = FormsPlace.height() - m_design.y() - m_design.height();
-        QRect place = m_design;
-        if ((m_anchors & LockRight) != 0) {
-            if ((m_anchors & LockLeft) != 0)
-                place.setWidth(qMax(0, form.width() - m_design.x() - rightGap));
-            else
-                place.moveLeft(form.width() - rightGap - m_design.width());
-        }
-        if ((m_anchors & LockBottom) != 0)
-            place.setHeight(qMax(0, form.height() - m_design.y() - bottomGap));
-        m_control->setGeometry(place);
-    }
-
-    QWidget *m_control;
-    QRect m_design;
-    int m_anchors;
-};
-
+// Controls locked to the right or bottom follow their form, which follows
+// the page panel's size.
 void PlaceOnForm(QWidget *control, const QRect &design, int anchors)
 {
-    const QRect onForm = design.translated(-FormsPlace.topLeft());
-    control->setGeometry(onForm);
-    if ((anchors & (LockRight | LockBottom)) != 0)
-        new FormAnchor(control, onForm, anchors);
+    PlaceInContainer(control, design, FormsPlace, anchors);
 }
 
 const int LT = LockLeft | LockTop;

@@ -11,7 +11,7 @@
 #include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/windows/frmCalendar.h"
 #include "corvane/pages/schedule/ScheduleRules.h"
-#include "corvane/pages/schedule/TextAreaMenu.h"
+#include "corvane/pages/common/TextAreaMenu.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/Images.h"
 #include "corvane/texts/ModuleDynamicConstant.h"

@@ -31,57 +31,10 @@ const QRect FormPanelPlace(318, 128, 462, 399);
 const QColor FieldGrey(51, 51, 51);
 const QColor Black(0, 0, 0);
 
-// Keeps a form control at its distances from the anchored edges of its
-// form as the form panel follows the window.
-class FormAnchor : public QObject {
-public:
-    FormAnchor(QWidget *control, const QRect &inForm, int anchors)
-        : QObject(control), m_control(control), m_design(inForm), m_anchors(anchors)
-    {
-        QWidget *form = control->parentWidget();
-        form->installEventFilter(this);
-        // A form that has its size already gets no resize to follow.
-        if (form->testAttribute(Qt::WA_Resized))
-            follow(form->size());
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize && watched == m_control->parentWidget())
-            follow(m_control->parentWidget()->size());
-        return false;
-    }
-
-private:
-    void follow(const QSize &form)
-    {
-        const int rightGap = FormPanelPlace.width() - m_design.right() - 1;
-        const int bottomGap = FormPanelPlace.height() - m_design.bottom() - 1;
-        QRect place = m_design;
-        if ((m_anchors & LockRight) != 0) {
-            if ((m_anchors & LockLeft) != 0)
-                place.setWidth(qMax(0, form.width() - m_design.x() - rightGap));
-            else
-                place.moveLeft(form.width() - rightGap - m_design.width());
-        }
-        if ((m_anchors & LockBottom) != 0)
-            place.setHeight(qMax(0, form.height() - m_design.y() - bottomGap));
-        m_control->setGeometry(place);
-    }
-
-    QWidget *m_control;
-    QRect m_design;
-    int m_anchors;
-};
-
 // A control of a record's form at its design place.
 void PlaceInForm(QWidget *control, const QRect &designPlace, int anchors)
 {
-    const QRect inForm = designPlace.translated(-FormPanelPlace.topLeft());
-    control->setGeometry(inForm);
-    if ((anchors & (LockRight | LockBottom)) != 0)
-        new FormAnchor(control, inForm, anchors);
+    PlaceInContainer(control, designPlace, FormPanelPlace, anchors);
 }
 
 QString Filler(int length) { return QString(length, QLatin1Char('A')); }

@@ -1,4 +1,4 @@
-#include "corvane/pages/schedule/TextAreaMenu.h"
+#include "corvane/pages/common/TextAreaMenu.h"
 
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
