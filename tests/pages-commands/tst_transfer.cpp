@@ -2,6 +2,7 @@
 // read: against the simulated device in Local mode, and the rows alone in
 // File mode and in Remote mode below firmware 5.
 #include "tests/pages-commands/CommandsFixture.h"
+#include "tests/support/LocalDevice.h"
 
 #include "corvane/pages/commands/CommandsOperations.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -45,21 +46,14 @@ class TestCommandsTransfer : public QObject {
 
     void goLocal()
     {
-        MainModule::ConnectionMode = 2;
-        MainModule::CurrentSerialIndex = int(platform::SerialPortNames().indexOf(device->portPath()));
-        MainModule::CurrentComPort = device->portPath();
-        QVERIFY(MainModule::CurrentSerialIndex >= 0);
+        QVERIFY(testsupport::UseInLocalMode(*device));
     }
 
     // Answers Yes as often as asked, runs the operation and gives what the
     // device received.
     QStringList run(const std::function<void()> &operation, int yeses = 1)
     {
-        device->clearReceived();
-        for (int i = 0; i < yeses; ++i)
-            MessageBox::setNextAnswer(MessageBox::Yes);
-        operation();
-        return device->receivedCommands();
+        return testsupport::RunAnsweringYes(*device, operation, yeses);
     }
 
     void fillPane(const QStringList &fields)
@@ -74,10 +68,8 @@ class TestCommandsTransfer : public QObject {
 private slots:
     void initTestCase()
     {
-        device = std::make_unique<devsim::DeviceSimulator>();
-        QVERIFY(device->start());
-        device->setConsoleOpen(true);
-        qputenv("EXTRA_SERIAL_PORTS", device->portPath().toLocal8Bit());
+        device = testsupport::StartOfferedDevice();
+        QVERIFY(device);
         OpenWindow();
     }
     void cleanupTestCase()

@@ -2,6 +2,7 @@
 // simulated device in Local mode, through the relay in Remote mode, and the
 // rows alone in File mode.
 #include "tests/pages-meusers/MEUsersFixture.h"
+#include "tests/support/LocalDevice.h"
 
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/meusers/MEUsersOperations.h"
@@ -71,29 +72,20 @@ class TestMEUsersTransfer : public QObject {
 
     void goLocal()
     {
-        MainModule::ConnectionMode = 2;
-        MainModule::CurrentSerialIndex = int(platform::SerialPortNames().indexOf(device->portPath()));
-        MainModule::CurrentComPort = device->portPath();
-        QVERIFY(MainModule::CurrentSerialIndex >= 0);
+        QVERIFY(testsupport::UseInLocalMode(*device));
     }
 
     // Answers Yes, runs the operation and gives what the device received.
     QStringList run(const std::function<void()> &operation, int yeses = 1)
     {
-        device->clearReceived();
-        for (int i = 0; i < yeses; ++i)
-            MessageBox::setNextAnswer(MessageBox::Yes);
-        operation();
-        return device->receivedCommands();
+        return testsupport::RunAnsweringYes(*device, operation, yeses);
     }
 
 private slots:
     void initTestCase()
     {
-        device = std::make_unique<devsim::DeviceSimulator>();
-        QVERIFY(device->start());
-        device->setConsoleOpen(true);
-        qputenv("EXTRA_SERIAL_PORTS", device->portPath().toLocal8Bit());
+        device = testsupport::StartOfferedDevice();
+        QVERIFY(device);
         OpenWindow();
     }
     void cleanupTestCase()

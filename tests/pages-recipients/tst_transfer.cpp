@@ -7,6 +7,7 @@
 #include "platform/Network.h"
 #include "platform/SerialPorts.h"
 #include "tests/support/FakeRelay.h"
+#include "tests/support/LocalDevice.h"
 #include "tools/devsim/DeviceSimulator.h"
 
 #include <QSerialPort>
@@ -58,29 +59,20 @@ class TestRecipientsTransfer : public QObject {
 
     void goLocal()
     {
-        MainModule::ConnectionMode = 2;
-        MainModule::CurrentSerialIndex = int(platform::SerialPortNames().indexOf(device->portPath()));
-        MainModule::CurrentComPort = device->portPath();
-        QVERIFY(MainModule::CurrentSerialIndex >= 0);
+        QVERIFY(testsupport::UseInLocalMode(*device));
     }
 
     // Answers Yes, runs the operation and gives what the device received.
     QStringList run(const std::function<void()> &operation, int yeses = 1)
     {
-        device->clearReceived();
-        for (int i = 0; i < yeses; ++i)
-            MessageBox::setNextAnswer(MessageBox::Yes);
-        operation();
-        return device->receivedCommands();
+        return testsupport::RunAnsweringYes(*device, operation, yeses);
     }
 
 private slots:
     void initTestCase()
     {
-        device = std::make_unique<devsim::DeviceSimulator>();
-        QVERIFY(device->start());
-        device->setConsoleOpen(true);
-        qputenv("EXTRA_SERIAL_PORTS", device->portPath().toLocal8Bit());
+        device = testsupport::StartOfferedDevice();
+        QVERIFY(device);
         platform::SetNetworkAnswerForTests(0);
         OpenWindow();
     }

@@ -10,6 +10,7 @@
 #include "platform/Network.h"
 #include "platform/SerialPorts.h"
 #include "tests/support/FakeRelay.h"
+#include "tests/support/LocalDevice.h"
 #include "tools/devsim/DeviceSimulator.h"
 
 #include <QCheckBox>
@@ -53,10 +54,7 @@ class TestSystemRecords : public QObject {
 
     void goLocal()
     {
-        MainModule::ConnectionMode = 2;
-        MainModule::CurrentSerialIndex = int(platform::SerialPortNames().indexOf(device->portPath()));
-        MainModule::CurrentComPort = device->portPath();
-        QVERIFY(MainModule::CurrentSerialIndex >= 0);
+        QVERIFY(testsupport::UseInLocalMode(*device));
     }
 
     // Remote mode with the relay connection open.
@@ -71,11 +69,7 @@ class TestSystemRecords : public QObject {
     // Answers Yes, runs the operation, gives what the device received.
     QStringList run(const std::function<void()> &operation, int yeses = 1)
     {
-        device->clearReceived();
-        for (int i = 0; i < yeses; ++i)
-            MessageBox::setNextAnswer(MessageBox::Yes);
-        operation();
-        return device->receivedCommands();
+        return testsupport::RunAnsweringYes(*device, operation, yeses);
     }
 
 private slots:

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "corvane/records/MainModule.h"
+#include "platform/MessageBox.h"
+#include "platform/SerialPorts.h"
+#include "tools/devsim/DeviceSimulator.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+// The simulated device as the page tests use it in Local mode: on its own
+// pseudo-terminal, offered in the serial port list, its console open.
+// Header only: the tests that use it link the program's code and the
+// simulator themselves.
+namespace testsupport {
+
+// A started device whose port the program offers; nullptr when it did not
+// start.
+inline std::unique_ptr<devsim::DeviceSimulator> StartOfferedDevice()
+{
+    auto device = std::make_unique<devsim::DeviceSimulator>();
+    if (!device->start())
+        return nullptr;
+    device->setConsoleOpen(true);
+    qputenv("EXTRA_SERIAL_PORTS", device->portPath().toLocal8Bit());
+    return device;
+}
+
+// Local mode on the device's port; false when the port is not offered.
+inline bool UseInLocalMode(const devsim::DeviceSimulator &device)
+{
+    MainModule::ConnectionMode = 2;
+    MainModule::CurrentSerialIndex = int(platform::SerialPortNames().indexOf(device.portPath()));
+    MainModule::CurrentComPort = device.portPath();
+    return MainModule::CurrentSerialIndex >= 0;
+}
+
+// Answers Yes as often as asked, runs the operation and gives what the
+// device received meanwhile.
+inline QStringList RunAnsweringYes(devsim::DeviceSimulator &device, const std::function<void()> &operation,
+                                   int yeses = 1)
+{
+    device.clearReceived();
+    for (int i = 0; i < yeses; ++i)
+        platform::MessageBox::setNextAnswer(platform::MessageBox::Yes);
+    operation();
+    return device.receivedCommands();
+}
+
+} // namespace testsupport
