@@ -6,6 +6,7 @@
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/RecordLines.h"
+#include "corvane/remote/RelayCommand.h"
 #include "corvane/shell/TransferBusy.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -104,16 +105,6 @@ bool AskYesNo(const QString &question)
                                       platform::MessageBox::Question, Window()) == platform::MessageBox::Yes;
 }
 
-// The relay's single-command exchange. The relay client offers no command
-// exchange yet: a command that has to go through it is reported as the
-// relay's failure and not carried out.
-int SendRelayCommand(const QString &command)
-{
-    Q_UNUSED(command);
-    ShowCaution(ModuleDynamicConstant::KErrorRemote(MainModule::Language));
-    return 235;
-}
-
 // A record operation's transfer by the connection mode; true when the change
 // may go into the rows. Local: the device must answer "OK", and for a write
 // echo the record ("#WRITE="). Remote from firmware 5: the relay must accept
@@ -147,7 +138,7 @@ bool CarryOut(const Transfer &transfer)
                 return false;
             }
         }
-        return SendRelayCommand(transfer.relayCommand) == 0;
+        return RelayCommand(transfer.relayCommand) == 0;
     }
     return true;
 }
