@@ -36,9 +36,9 @@ void SetFormTexts(const InputFormControls &form, bool powerSupply)
     WindowMain *w = WindowMainInstance();
     const QString &l = MainModule::Language;
     SetLabelText(form.audioOpnLabel,
-                       powerSupply ? K::KTooltipEditChannelsAudioCLSBlackout(l) : K::KTooltipEditChannelsAudioOPN(l));
+                 powerSupply ? K::KTooltipEditChannelsAudioCLSBlackout(l) : K::KTooltipEditChannelsAudioOPN(l));
     SetLabelText(form.audioClsLabel,
-                       powerSupply ? K::KTooltipEditChannelsAudioOPNBlackout(l) : K::KTooltipEditChannelsAudioCLS(l));
+                 powerSupply ? K::KTooltipEditChannelsAudioOPNBlackout(l) : K::KTooltipEditChannelsAudioCLS(l));
     form.audioOpn->setToolTip(powerSupply ? K::KTooltipEditChannelsDigitalInputsAudioOpnBlackout(l)
                                           : K::KTooltipEditChannelsDigitalInputsAudioOpn(l));
     form.audioCls->setToolTip(powerSupply ? K::KTooltipEditChannelsDigitalInputsAudioClsBlackout(l)
