@@ -3,6 +3,7 @@
 // cells, the model's lists, the fields the model lacks, and the panel entry.
 #include "tests/pages-channels/ChannelsFixture.h"
 
+#include "corvane/pages/channels/ChannelsEditorFamilies.h"
 #include "corvane/pages/channels/ChannelsFormSteps.h"
 #include "corvane/shell/Images.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -595,12 +596,121 @@ private slots:
         for (QLineEdit *threshold : {W()->TFChannelsBattTempEditThrB(), W()->TFChannelsBattTempEditThrA()}) {
             QCOMPARE(threshold->toolTip(), help);
             QCOMPARE(FieldMask(threshold), mask);
-            QCOMPARE(threshold->maxLength(), limit);
+            QCOMPARE(ChannelsEditor::TypingLimit(threshold), limit);
         }
         QCOMPARE(W()->TFChannelsBattTempEditThrB()->text(), low);
         QCOMPARE(W()->TFChannelsBattTempEditThrA()->text(), QString("85"));
         QCOMPARE(W()->TFChannelsBattTempEditUnit()->text(), QString("mV"));
         QCOMPARE(W()->TFChannelsBattTempUsersEditTrace()->text(), QString("Power low"));
+        QVERIFY(!MainModule::RowEditPending);
+    }
+
+    // A stored threshold longer than the typing limit shows whole; the limit
+    // still holds for typing.
+    void longStoredThresholdsShowWhole_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("battery") << "H010" << "TFChannelsBattTempEditThrB" << "32000" << 4;
+        QTest::newRow("temperature") << "H013" << "TFChannelsBattTempEditThrA" << "-100" << 3;
+        QTest::newRow("analog") << "H012" << "TFChannelsAnalogInputsEditThrA" << "1234567" << 0;
+    }
+    void longStoredThresholdsShowWhole()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(int, limit);
+        // Disabled, so that no kind's range takes the stored value in.
+        SetCells(id, 2, {"0"});
+        SetCells(id, field.endsWith("ThrB") ? 7 : 8, {stored});
+        Show(id);
+        auto *threshold = W()->findChild<QLineEdit *>(field);
+        QVERIFY(threshold);
+        QCOMPARE(threshold->text(), stored);
+        QCOMPARE(ChannelsEditor::TypingLimit(threshold), limit);
+        if (limit == 0)
+            return;
+        // The battery's and temperature's key filter keeps the limit.
+        auto typingRefused = [&](const QString &key) {
+            return field.endsWith("ThrB") ? W()->TFChannelsBattTempEditThrB_KeyDown(threshold, key)
+                                          : W()->TFChannelsBattTempEditThrA_KeyDown(threshold, key);
+        };
+        threshold->setCursorPosition(int(threshold->text().size()));
+        QVERIFY(typingRefused("1"));
+        threshold->setText(stored.left(limit - 1));
+        threshold->setCursorPosition(limit - 1);
+        QVERIFY(!typingRefused("1"));
+        threshold->setText(stored.left(limit));
+        threshold->setCursorPosition(limit);
+        QVERIFY(typingRefused("1"));
+        threshold->selectAll();
+        QVERIFY(!typingRefused("1"));
+    }
+
+    // The record's enable radio may be the selected one already: its action
+    // still gives the fields the record's enabled state.
+    void enableActionForChosenRadio_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("digital input") << "H001" << "TFChannelsDigitalInputsEditName";
+        QTest::newRow("counter input") << "H014" << "TFChannelsCounterInputsEditName";
+        QTest::newRow("time counter") << "H016" << "TFChannelsTimeCountersEditName";
+        QTest::newRow("pulse counter") << "H018" << "TFChannelsPulseCountersEditName";
+        QTest::newRow("relay output") << "H021" << "TFChannelsDigitalOutputsEditName";
+        QTest::newRow("battery") << "H010" << "TFChannelsBattTempEditName";
+        QTest::newRow("analog input") << "H011" << "TFChannelsAnalogInputsEditName";
+    }
+    void enableActionForChosenRadio()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, field);
+        auto *name = W()->findChild<QLineEdit *>(field);
+        QVERIFY(name);
+        for (const QString &enable : {QString("0"), QString("1")}) {
+            SetCells(id, 2, {enable});
+            Show(id);
+            name->setEnabled(enable == "0");
+            Show(id);
+            QCOMPARE(name->isEnabled(), enable == "1");
+            QVERIFY(!MainModule::RowEditPending);
+        }
+    }
+
+    // An analog input of the kind already chosen still has its thresholds
+    // taken into the kind's range, as on a change of kind.
+    void analogKindKeptClampsThresholds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<QString>("lowShown");
+        QTest::addColumn<QString>("highShown");
+        QTest::newRow("analog") << "1" << "V" << "123456" << "50" << "99999" << "50";
+        QTest::newRow("NTC") << "2" << "C" << "-100" << "75" << "-40" << "60";
+    }
+    void analogKindKeptClampsThresholds()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, unit);
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        QFETCH(QString, lowShown);
+        QFETCH(QString, highShown);
+        SetCells("H011", 2, {kind});
+        SetCells("H011", 7, {"10", "20"});
+        SetCells("H011", 12, {unit});
+        Show("H011");
+        SetCells("H012", 2, {kind});
+        SetCells("H012", 7, {low, high});
+        SetCells("H012", 12, {unit});
+        Show("H012");
+        QCOMPARE(W()->TFChannelsAnalogInputsEditThrB()->text(), lowShown);
+        QCOMPARE(W()->TFChannelsAnalogInputsEditThrA()->text(), highShown);
         QVERIFY(!MainModule::RowEditPending);
     }
 
@@ -623,7 +733,7 @@ private slots:
         Show("H013");
         QCOMPARE(W()->CanvasChannelsIcon()->Backdrop(), IconTemperature());
         QCOMPARE(W()->LblGroupChannelsPrompt1()->text(), List()->Cell(RowOf("H013"), 1));
-        QCOMPARE(W()->TFChannelsBattTempEditThrB()->maxLength(), 3);
+        QCOMPARE(ChannelsEditor::TypingLimit(W()->TFChannelsBattTempEditThrB()), 3);
         QVERIFY(W()->ComboChannelsBattTempEditAudioB()->isHidden());
         QCOMPARE(W()->ComboChannelsBattTempEditAudioB()->count(), 11);
         QCOMPARE(W()->ComboChannelsBattTempEditAudioB()->currentText(), QString("Tone 5"));

@@ -1,6 +1,7 @@
 // The analog inputs form, panel 2 of PagePanelChannels: the inputs A1 and A2
 // (H011, H012), each off, a scaled 0-10 V / 0-20 mA signal, or an NTC
 // temperature sensor in Celsius or Fahrenheit.
+#include "corvane/pages/channels/ChannelsEditorFamilies.h"
 #include "corvane/pages/channels/ChannelsFormSteps.h"
 #include "corvane/pages/channels/ChannelsLists.h"
 #include "corvane/pages/channels/ModuleChannels.h"
@@ -35,17 +36,7 @@ TimePopups AnalogTime()
             w->ComboChannelsAnalogInputsEditTime(2)};
 }
 
-// The scaling fields the NTC mode does without.
-std::vector<QWidget *> ScalingControls()
-{
-    WindowMain *w = WindowMainInstance();
-    return {w->LblChannelsAnalogInputsEditHyst(), w->ComboChannelsAnalogInputsEditHyst(),
-            w->LblChannelsAnalogInputsEditZero(), w->ComboChannelsAnalogInputsEditZero(),
-            w->LblChannelsAnalogInputsEditTop(),  w->TFChannelsAnalogInputsEditTop(),
-            w->LblChannelsAnalogInputsEditUnit(), w->TFChannelsAnalogInputsEditUnit()};
-}
-
-void EnterAnalogPanel(int row, AnalogMode mode)
+void EnterAnalogPanel(int row)
 {
     WindowMain *w = WindowMainInstance();
     ShowSectionIcon(IconAnalog());
@@ -69,25 +60,17 @@ void EnterAnalogPanel(int row, AnalogMode mode)
     const bool hasUnit = !IsNotApplicable(w->ChannelsListbox()->CellTag(row, 12).toString());
     if (!hasUnit)
         w->CanvasChannelsAnalogInputsNTC()->hide();
-    // The mode's own visibility comes from the enable radios' action, which
-    // does not run when the radio of the mode is chosen already: an NTC
-    // record entering the panel gets it here.
-    if (mode == AnalogMode::Ntc && w->RBChannelsAnalogInputsEnable(2)->isChecked()) {
-        for (QWidget *control : ScalingControls())
-            control->hide();
-        w->CanvasChannelsAnalogInputsNTC()->setVisible(hasUnit);
-    }
     TurnToPanel(AnalogInputsKind);
 }
 
-// A threshold field emptied, given the mask and limit of the mode, then the
-// stored text.
+// A threshold field emptied, given the mask and typing limit of the mode,
+// then the stored text, whole: the limit holds for typing alone.
 void ShowThreshold(QLineEdit *field, AnalogMode mode, const QString &cell)
 {
     field->setText(QString());
     const bool ntc = mode == AnalogMode::Ntc;
     SetFieldMask(field, ntc ? QString() : QStringLiteral("#####"));
-    field->setMaxLength(ntc ? 3 : 5);
+    ChannelsEditor::SetTypingLimit(field, ntc ? 3 : 5);
     field->setText(cell);
 }
 
@@ -109,7 +92,7 @@ void ShowChannelsAnalogInputs()
         return;
     const AnalogMode mode = AnalogModeOfCell(list->Cell(row, 2));
     if (!PanelShown(AnalogInputsKind))
-        EnterAnalogPanel(row, mode);
+        EnterAnalogPanel(row);
 
     ShowRecordHeader(row);
     w->TFChannelsAnalogInputsEditName()->setText(list->Cell(row, 3));
@@ -140,7 +123,7 @@ void ShowChannelsAnalogInputs()
 
     // The radios' action puts the controls into the record's mode.
     const int modeRadio = mode == AnalogMode::Disabled ? 0 : mode == AnalogMode::Ntc ? 2 : 1;
-    w->RBChannelsAnalogInputsEnable(modeRadio)->setChecked(true);
+    ChooseRadio(w->RBChannelsAnalogInputsEnable(modeRadio), &ChannelsPage::RBChannelsAnalogInputsEnable_Action);
     const QString help = AnalogThresholdHelpTag(mode, w->RBChannelsAnalogInputsNTC(1)->isChecked());
     w->TFChannelsAnalogInputsEditThrB()->setToolTip(help);
     w->TFChannelsAnalogInputsEditThrA()->setToolTip(help);

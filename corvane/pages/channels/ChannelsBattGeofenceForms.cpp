@@ -1,6 +1,7 @@
 // The forms of the battery monitor H010 and the internal temperature sensor
 // H013 (panel 7 of PagePanelChannels, thresholds in millivolts or degrees
 // Celsius) and of the geofence H020 (panel 8, changes of the serving cell).
+#include "corvane/pages/channels/ChannelsEditorFamilies.h"
 #include "corvane/pages/channels/ChannelsFormSteps.h"
 #include "corvane/pages/channels/ChannelsLists.h"
 #include "corvane/pages/channels/ModuleChannels.h"
@@ -53,12 +54,12 @@ void ShowBattTempTexts(const QString &id, int row)
 }
 
 // A threshold emptied, given the battery's four digits or the temperature's
-// three free characters (a sign), then the stored text.
+// three free characters (a sign) for typing, then the stored text, whole.
 void ShowBattTempThreshold(QLineEdit *field, bool battery, const QString &cell)
 {
     field->setText(QString());
     SetFieldMask(field, battery ? QStringLiteral("####") : QString());
-    field->setMaxLength(battery ? 4 : 3);
+    ChannelsEditor::SetTypingLimit(field, battery ? 4 : 3);
     field->setText(cell);
 }
 
@@ -106,7 +107,8 @@ void ShowChannelsBattTemp()
     w->TFChannelsBattTempEditUnit()->setText(list->Cell(row, 12));
     w->TFChannelsBattTempUsersEditTrace()->setText(list->Cell(row, 13));
     // Last: the radios' action enables or disables the fields.
-    ChooseEnable(w->RBChannelsBattTempEnable(0), w->RBChannelsBattTempEnable(1), list->Cell(row, 2));
+    ChooseEnable(w->RBChannelsBattTempEnable(0), w->RBChannelsBattTempEnable(1), list->Cell(row, 2),
+                 &ChannelsPage::RBChannelsBattTempEnable_Action);
     CloseForm(BattTempKind);
 }
 

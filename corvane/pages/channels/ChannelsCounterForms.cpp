@@ -68,7 +68,7 @@ void ShowChannelsCounterInputs()
     // Chosen first, so the time popups have the record's enabled state when
     // they are set (their " 00 s" row follows hours and minutes only while
     // enabled), and again at the end.
-    ChooseEnable(form.disable, form.enable, list->Cell(row, 2));
+    ChooseEnable(form.disable, form.enable, list->Cell(row, 2), &ChannelsPage::RBChannelsCounterInputsEnable_Action);
     form.name->setText(list->Cell(row, 3));
     ShowActivationTime(form.time, list->Cell(row, 4));
     ChooseAudio(form.audioCls, list->Cell(row, 5));
@@ -106,7 +106,7 @@ void ShowChannelsTimeCounters()
     ShowRecordHeader(row);
     // First so the time popups and the threshold (which enables the self
     // reset) handle their setting as the record's state wants; again last.
-    ChooseEnable(disable, enable, list->Cell(row, 2));
+    ChooseEnable(disable, enable, list->Cell(row, 2), &ChannelsPage::RBChannelsTimeCountersEnable_Action);
     w->TFChannelsTimeCountersEditName()->setText(list->Cell(row, 3));
     ShowActivationTime(time, list->Cell(row, 4));
     ChooseAudio(w->ComboChannelsTimeCountersEditAudio(), list->Cell(row, 5));
@@ -182,7 +182,8 @@ void ShowChannelsPulseCounters()
         w->GetStringUnitWidth(w->LblChannelsPulseCountersEditThrTunit(), unit, QString()));
     w->TFChannelsPulseCountersEditTrace()->setText(list->Cell(row, 14));
     // Last: the radios' action enables or disables the fields.
-    ChooseEnable(w->RBChannelsPulseCountersEnable(0), w->RBChannelsPulseCountersEnable(1), list->Cell(row, 2));
+    ChooseEnable(w->RBChannelsPulseCountersEnable(0), w->RBChannelsPulseCountersEnable(1), list->Cell(row, 2),
+                 &ChannelsPage::RBChannelsPulseCountersEnable_Action);
     CloseForm(PulseCountersKind);
 }
 

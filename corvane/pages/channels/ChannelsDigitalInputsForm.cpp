@@ -1,5 +1,6 @@
 // The digital inputs form, panel 1 of PagePanelChannels: the inputs I1 to I8
 // (H001 to H008) and the power-supply monitor MAIN (H009).
+#include "corvane/pages/channels/ChannelsFormSteps.h"
 #include "corvane/pages/channels/ChannelsInputForm.h"
 #include "corvane/pages/channels/ModuleChannels.h"
 
@@ -7,9 +8,7 @@
 #include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
-#include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
-#include "platform/PagePanel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,13 +21,12 @@ namespace {
 
 namespace K = ModuleDynamicConstant;
 using namespace ChannelsLists;
+using namespace ChannelsForms;
 
-constexpr int DigitalInputsPanel = 1;
-
-void SetTextWhenChanged(QLabel *label, const QString &text)
+// This form's labels change only for another text without regard to case.
+void SetLabelText(QLabel *label, const QString &text)
 {
-    if (label->text().compare(text, Qt::CaseInsensitive) != 0)
-        label->setText(text);
+    SetTextWhenChanged(label, text, Qt::CaseInsensitive);
 }
 
 // The texts of the inputs, or of the power-supply monitor, whose audio
@@ -37,38 +35,18 @@ void SetFormTexts(const InputFormControls &form, bool powerSupply)
 {
     WindowMain *w = WindowMainInstance();
     const QString &l = MainModule::Language;
-    SetTextWhenChanged(form.audioOpnLabel,
-                       powerSupply ? K::KTooltipEditChannelsAudioCLSBlackout(l) : K::KTooltipEditChannelsAudioOPN(l));
-    SetTextWhenChanged(form.audioClsLabel,
-                       powerSupply ? K::KTooltipEditChannelsAudioOPNBlackout(l) : K::KTooltipEditChannelsAudioCLS(l));
+    SetLabelText(form.audioOpnLabel,
+                 powerSupply ? K::KTooltipEditChannelsAudioCLSBlackout(l) : K::KTooltipEditChannelsAudioOPN(l));
+    SetLabelText(form.audioClsLabel,
+                 powerSupply ? K::KTooltipEditChannelsAudioOPNBlackout(l) : K::KTooltipEditChannelsAudioCLS(l));
     form.audioOpn->setToolTip(powerSupply ? K::KTooltipEditChannelsDigitalInputsAudioOpnBlackout(l)
                                           : K::KTooltipEditChannelsDigitalInputsAudioOpn(l));
     form.audioCls->setToolTip(powerSupply ? K::KTooltipEditChannelsDigitalInputsAudioClsBlackout(l)
                                           : K::KTooltipEditChannelsDigitalInputsAudioCls(l));
-    QString description = powerSupply ? K::KDescriptionChannelsPower(l) : K::KDescriptionChannelsDigitalInputs(l);
-    description.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    description.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    SetTextWhenChanged(w->LblChannelsDigitalInputDescription(), description);
+    SetLabelText(w->LblChannelsDigitalInputDescription(),
+                 DescriptionText(powerSupply ? K::KDescriptionChannelsPower(l) : K::KDescriptionChannelsDigitalInputs(l)));
 }
 
-// Each field's controls hidden while the row's cell tag of its column marks
-// the field as one the model lacks.
-void ApplyFieldMarks(const InputFormControls &form, const platform::ListBox *list, int row)
-{
-    const std::vector<std::pair<int, std::vector<QWidget *>>> columns{
-        {2, {form.disable, form.enable}},
-        {3, {form.nameLabel, form.name}},
-        {4, {form.timeLabel, form.time[0], form.time[1], form.time[2]}},
-        {5, {form.audioClsLabel, form.audioCls}},
-        {6, {form.audioOpnLabel, form.audioOpn}},
-        {7, {form.traceLabel, form.trace}},
-    };
-    for (const auto &[column, controls] : columns) {
-        const bool shown = !IsNotApplicable(list->CellTag(row, column).toString());
-        for (QWidget *control : controls)
-            control->setVisible(shown);
-    }
-}
 
 } // namespace
 
@@ -83,20 +61,24 @@ void ShowChannelsDigitalInputs()
     const QString id = list->Cell(row, 0);
     SetFormTexts(form, id.compare(QLatin1String("H009"), Qt::CaseInsensitive) == 0);
 
-    platform::PagePanel *panel = w->PagePanelChannels();
     // Entering the panel: icon, the model's audio lists and the field marks;
     // moving between records of the panel changes the values alone.
-    if (panel->Value() != DigitalInputsPanel) {
-        if (w->CanvasChannelsIcon()->Backdrop() != IconDigital())
-            w->CanvasChannelsIcon()->SetBackdrop(IconDigital());
+    if (!PanelShown(DigitalInputsKind)) {
+        ShowSectionIcon(IconDigital());
         BringAudioList(form.audioCls, MainModule::DeviceModel, MainModule::Language);
         BringAudioList(form.audioOpn, MainModule::DeviceModel, MainModule::Language);
-        ApplyFieldMarks(form, list, row);
-        panel->SetValue(DigitalInputsPanel);
+        ApplyFieldMarks(row, {
+            {2, {form.disable, form.enable}},
+            {3, {form.nameLabel, form.name}},
+            {4, {form.timeLabel, form.time[0], form.time[1], form.time[2]}},
+            {5, {form.audioClsLabel, form.audioCls}},
+            {6, {form.audioOpnLabel, form.audioOpn}},
+            {7, {form.traceLabel, form.trace}},
+        });
+        TurnToPanel(DigitalInputsKind);
     }
 
-    w->LblChannelsIndex()->setText(id);
-    w->LblGroupChannelsPrompt1()->setText(list->Cell(row, 1));
+    ShowRecordHeader(row);
     form.name->setText(list->Cell(row, 3));
     ShowActivationTime(form.time, list->Cell(row, 4));
     ChooseAudio(form.audioCls, list->Cell(row, 5));
@@ -104,13 +86,8 @@ void ShowChannelsDigitalInputs()
     form.trace->setText(list->Cell(row, 7));
     // The radio's action enables or disables the fields; it comes after the
     // popups, which keep the enabled state of the record shown before.
-    if (list->Cell(row, 2) == QLatin1String("0"))
-        form.disable->setChecked(true);
-    else
-        form.enable->setChecked(true);
-    if (panel->Value() != DigitalInputsPanel)
-        panel->SetValue(DigitalInputsPanel);
-    MainModule::RowEditPending = false;
+    ChooseEnable(form.disable, form.enable, list->Cell(row, 2), &ChannelsPage::RBChannelsDigitalInputsEnable_Action);
+    CloseForm(DigitalInputsKind);
 }
 
 } // namespace ModuleChannels

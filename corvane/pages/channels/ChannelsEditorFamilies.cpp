@@ -48,6 +48,20 @@ bool RefuseNumericKey(const QString &key)
     return ChannelsEditorRules::RefuseNumericKey(ChannelsEditorRules::KeyCode(key));
 }
 
+namespace {
+const char *const TypingLimitProperty = "channelsTypingLimit";
+// QLineEdit's own largest length, which cuts no stored text.
+constexpr int UncutLength = 32767;
+} // namespace
+
+void SetTypingLimit(QLineEdit *field, int limit)
+{
+    field->setMaxLength(UncutLength);
+    field->setProperty(TypingLimitProperty, limit);
+}
+
+int TypingLimit(const QLineEdit *field) { return field->property(TypingLimitProperty).toInt(); }
+
 void RefuseOnLeaving(QWidget *field)
 {
     static bool refusing = false;

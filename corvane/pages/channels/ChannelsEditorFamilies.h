@@ -49,6 +49,11 @@ void RefuseOnLeaving(QWidget *field);
 // Leaving a field: its control characters go.
 void CleanUp(QLineEdit *field);
 
+// A field's length limit (0 none) that holds for typing alone, checked by
+// the field's key filter: a text the program puts in is never cut.
+void SetTypingLimit(QLineEdit *field, int limit);
+int TypingLimit(const QLineEdit *field);
+
 // Enables or disables the controls, in their order.
 void SetEnabled(std::initializer_list<QWidget *> controls, bool enabled);
 

@@ -44,12 +44,19 @@ void ApplyFieldMarks(int row, const std::vector<FieldControls> &columns)
     }
 }
 
-void ChooseEnable(QRadioButton *disable, QRadioButton *enable, const QString &cell)
+void ChooseRadio(QRadioButton *radio, RadioAction action)
 {
-    if (cell == QLatin1String("0"))
-        disable->setChecked(true);
-    else
-        enable->setChecked(true);
+    if (radio->isChecked()) {
+        if (action)
+            (WindowMainInstance()->*action)(radio);
+        return;
+    }
+    radio->setChecked(true);
+}
+
+void ChooseEnable(QRadioButton *disable, QRadioButton *enable, const QString &cell, RadioAction action)
+{
+    ChooseRadio(cell == QLatin1String("0") ? disable : enable, action);
 }
 
 QString DescriptionText(const QString &text)
@@ -60,9 +67,9 @@ QString DescriptionText(const QString &text)
     return shown;
 }
 
-void SetTextWhenChanged(QLabel *label, const QString &text)
+void SetTextWhenChanged(QLabel *label, const QString &text, Qt::CaseSensitivity comparison)
 {
-    if (label->text() != text)
+    if (label->text().compare(text, comparison) != 0)
         label->setText(text);
 }
 

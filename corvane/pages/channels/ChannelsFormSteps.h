@@ -8,6 +8,7 @@ class QLabel;
 class QPixmap;
 class QRadioButton;
 class QWidget;
+class ChannelsPage;
 
 // The steps every Channels form takes in the same way. A form fills the
 // selected row into its panel of PagePanelChannels: on entering the panel
@@ -36,13 +37,22 @@ void ShowRecordHeader(int row);
 // Hides or shows each column's controls by the row's cell tags.
 void ApplyFieldMarks(int row, const std::vector<FieldControls> &columns);
 
-// Chooses DISABLE for the stored "0", ENABLE for any other text.
-void ChooseEnable(QRadioButton *disable, QRadioButton *enable, const QString &cell);
+// A radio's action handler of the page.
+using RadioAction = void (ChannelsPage::*)(QRadioButton *);
+
+// Selects the radio. Its action runs as on a change of selection also when
+// the radio is selected already, so that the enabling, limits and help tags
+// the action gives always follow the record shown.
+void ChooseRadio(QRadioButton *radio, RadioAction action);
+
+// Chooses DISABLE for the stored "0", ENABLE for any other text; with an
+// action, by ChooseRadio.
+void ChooseEnable(QRadioButton *disable, QRadioButton *enable, const QString &cell, RadioAction action = nullptr);
 
 // A stored description with its line breaks as the platform's.
 QString DescriptionText(const QString &text);
-// Sets the label's text only when it differs.
-void SetTextWhenChanged(QLabel *label, const QString &text);
+// Sets the label's text only when it differs, by the comparison given.
+void SetTextWhenChanged(QLabel *label, const QString &text, Qt::CaseSensitivity comparison = Qt::CaseSensitive);
 
 // Last step of every form: the panel in front, RowEditPending cleared (the
 // handlers the filling ran may have set it).

@@ -30,16 +30,13 @@ constexpr int CelsiusHighest = 60;
 constexpr int FahrenheitHighest = 140;
 
 // A threshold's input form: the digits mask of the Analog kind is its key
-// filter; the length limit (0 none) holds for typing, kept on the field.
-// The field's own limit stays off, so that a record's stored value is never
-// cut when the form puts it in while another kind's limit is in force.
-const char *const TypingLimit = "channelsTypingLimit";
-
+// filter; the length limit (0 none) holds for typing alone, so that a
+// record's stored value is never cut when the form puts it in while another
+// kind's limit is in force.
 void SetThresholdForm(QLineEdit *field, int limit)
 {
     field->setValidator(nullptr);
-    field->setMaxLength(32767);
-    field->setProperty(TypingLimit, limit);
+    ChannelsEditor::SetTypingLimit(field, limit);
 }
 
 // Whether the field of the record column applies to the shown row's model;
@@ -270,7 +267,7 @@ bool RefuseThresholdKey(ChannelsPage *page, QLineEdit *field, const QString &key
     const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
     const int length = field->hasSelectedText() ? int(field->selectedText().size()) : 0;
     return ChannelsEditorRules::RefuseThresholdKey(ChannelsEditorRules::KeyCode(key), ntc, field->text(), start,
-                                                   length, field->property(TypingLimit).toInt());
+                                                   length, ChannelsEditor::TypingLimit(field));
 }
 
 void CheckThreshold(ChannelsPage *page, QLineEdit *field)

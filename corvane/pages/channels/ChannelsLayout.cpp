@@ -1,5 +1,7 @@
 #include "corvane/pages/channels/ChannelsPage.h"
 
+#include "corvane/pages/channels/ChannelsEditorFamilies.h"
+
 #include "corvane/pages/common/FormStyles.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/shell/Images.h"
@@ -277,11 +279,13 @@ void ChannelsPage::LayOutChannelsForms()
     TimePopups(analog, m_ComboChannelsAnalogInputsEditTime, 242, 523, 609, 695);
     analog.label(m_LblChannelsAnalogInputsEditThrB, 320, 270, 199, K::KTooltipEditChannelsThrB);
     analog.field(m_TFChannelsAnalogInputsEditThrB, 523, 270, 80, 5, "99999");
+    ChannelsEditor::SetTypingLimit(m_TFChannelsAnalogInputsEditThrB, 5);
     analog.label(m_LblChannelsAnalogInputsEditThrBunit, 606, 270, 83, nullptr, SystemFont, true);
     m_LblChannelsAnalogInputsEditThrBunit->setText(QStringLiteral("V"));
     analog.popup(m_ComboChannelsAnalogInputsEditAudioB, 695, 270, 80, K::KTooltipEditChannelsPulseCountersAudioB);
     analog.label(m_LblChannelsAnalogInputsEditThrA, 320, 298, 199, K::KTooltipEditChannelsThrA);
     analog.field(m_TFChannelsAnalogInputsEditThrA, 523, 298, 80, 5, "99999");
+    ChannelsEditor::SetTypingLimit(m_TFChannelsAnalogInputsEditThrA, 5);
     analog.label(m_LblChannelsAnalogInputsEditThrAunit, 606, 298, 83, nullptr, SystemFont, true);
     m_LblChannelsAnalogInputsEditThrAunit->setText(QStringLiteral("V"));
     analog.popup(m_ComboChannelsAnalogInputsEditAudioA, 695, 298, 80, K::KTooltipEditChannelsPulseCountersAudioA);
@@ -437,9 +441,11 @@ void ChannelsPage::LayOutChannelsForms()
     TimePopups(battTemp, m_ComboChannelsBattTempEditTime, 214, 523, 609, 695);
     battTemp.label(m_LblChannelsBattTempEditThrB, 320, 242, 283, K::KTooltipEditChannelsThrB);
     battTemp.field(m_TFChannelsBattTempEditThrB, 609, 242, 80, 4, "9999");
+    ChannelsEditor::SetTypingLimit(m_TFChannelsBattTempEditThrB, 4);
     battTemp.popup(m_ComboChannelsBattTempEditAudioB, 695, 242, 80, K::KTooltipEditChannelsPulseCountersAudioB);
     battTemp.label(m_LblChannelsBattTempEditThrA, 320, 270, 283, K::KTooltipEditChannelsThrA);
     battTemp.field(m_TFChannelsBattTempEditThrA, 609, 270, 80, 4, "9999");
+    ChannelsEditor::SetTypingLimit(m_TFChannelsBattTempEditThrA, 4);
     battTemp.popup(m_ComboChannelsBattTempEditAudioA, 695, 270, 80, K::KTooltipEditChannelsPulseCountersAudioA);
     battTemp.label(m_LblChannelsBattTempUsersEditTrace, 320, 298, 100, K::KTooltipEditChannelsTrace);
     battTemp.field(m_TFChannelsBattTempUsersEditTrace, 425, 298, 350, 25, TraceSample, FieldBlack, Widens);

@@ -5,6 +5,7 @@
 #include "corvane/pages/channels/ChannelsOutputEditor.h"
 #include "corvane/pages/channels/ChannelsPage.h"
 
+#include "corvane/pages/channels/ChannelsEditorFamilies.h"
 #include "corvane/pages/channels/ChannelsLists.h"
 
 #include "corvane/device/InputChecks.h"
@@ -141,10 +142,16 @@ void CleanField(QLineEdit *field)
         field->setText(clean);
 }
 
+// The field's length limit holds for typing alone (a stored value shows
+// whole): a character beyond it is refused here.
 bool ThresholdKeyRefused(const QLineEdit *field, const QString &recordId, const QString &key)
 {
     const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
     const int length = field->hasSelectedText() ? static_cast<int>(field->selectedText().size()) : 0;
+    const int limit = ChannelsEditor::TypingLimit(field);
+    if (limit > 0 && !key.isEmpty() && !ChannelsOutputEditor::IsEditingKey(key.at(0).unicode()) &&
+        static_cast<int>(field->text().size()) - length >= limit)
+        return true;
     return ChannelsOutputEditor::RefuseThresholdKey(recordId, field->text(), start, length, key);
 }
 

@@ -74,7 +74,7 @@ void ShowChannelsDigitalOutputs()
     ShowRecordHeader(row);
     QRadioButton *disable = w->RBChannelsDigitalOutputsEnable(0);
     QRadioButton *enable = w->RBChannelsDigitalOutputsEnable(1);
-    ChooseEnable(disable, enable, list->Cell(row, 2));
+    ChooseEnable(disable, enable, list->Cell(row, 2), &ChannelsPage::RBChannelsDigitalOutputsEnable_Action);
     w->TFChannelsDigitalOutputsEditName()->setText(list->Cell(row, 3));
     ChooseAudio(w->ComboChannelsDigitalOutputsEditAudioCls(), list->Cell(row, 4));
     ChooseAudio(w->ComboChannelsDigitalOutputsEditAudioOpn(), list->Cell(row, 5));
