@@ -5,6 +5,7 @@
 #include "tests/support/LocalDevice.h"
 
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/Network.h"
 #include "platform/SerialPorts.h"
 #include "tools/devsim/DeviceSimulator.h"
 
@@ -61,10 +62,13 @@ private slots:
     {
         Window()->SerialMain()->close();
         device.reset();
+        platform::SetNetworkAnswerForTests(-1);
     }
     void init()
     {
         Reset();
+        // The relay is never reached here: there is no network.
+        platform::SetNetworkAnswerForTests(0);
         device->clearFaults();
         device->configuration().clear();
         device->setConsoleOpen(true);
