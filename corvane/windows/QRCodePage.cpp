@@ -11,7 +11,8 @@ const QLatin1String Marker("CTV");
 
 QString scriptResource(const QString &name)
 {
-    QFile file(QStringLiteral(":/qr/") + name);
+    // The page's scripts are resources of the program, under ":/qr".
+    QFile file(QStringLiteral(":/qr") + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     // The page's lines end with CR alone; for a script CR ends a line as LF

@@ -583,8 +583,8 @@ private slots:
         platform::SetNetworkAnswerForTests(0);
         QCOMPARE(urls.opened.size(), 1);
         const QString word = K::KLanguage(QString());
-        QVERIFY(urls.opened.at(0).toString().endsWith(word == "IT" ? "/fenna/it/Comandi.html"
-                                                                   : "/fenna/en/Commands1.html"));
+        QVERIFY(urls.opened.at(0).toString().endsWith(word == "IT" ? "fenna/it/Comandi.html"
+                                                                   : "fenna/en/Commands1.html"));
     }
 };
 

@@ -221,8 +221,8 @@ QString CommandHelpAddress(const QString &site, const QString &model, const QStr
             folder = QString::fromLatin1(other).toLower();
     }
     const bool italian = languageWord.compare(QLatin1String("IT"), Qt::CaseInsensitive) == 0;
-    return site + QLatin1Char('/') + folder +
-           (italian ? QStringLiteral("/it/Comandi.html") : QStringLiteral("/en/Commands1.html"));
+    const QString page = italian ? QStringLiteral("it/Comandi.html") : QStringLiteral("en/Commands1.html");
+    return site + QLatin1Char('/') + folder + QLatin1Char('/') + page;
 }
 
 void resetForTests() { SelectedRow = -1; }
