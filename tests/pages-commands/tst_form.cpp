@@ -3,6 +3,7 @@
 // a field, the clipboard menus, the presets, the pane check and the help
 // button.
 #include "tests/pages-commands/CommandsFixture.h"
+#include "tests/support/FormProbes.h"
 
 #include "corvane/pages/common/EditToolbar.h"
 #include "corvane/shell/Images.h"
@@ -22,21 +23,14 @@ namespace K = ModuleDynamicConstant;
 
 namespace {
 
+using testsupport::ItemOf;
+
 QStringList Tags(const QMenu &menu)
 {
     QStringList tags;
     for (const QAction *item : menu.actions())
         tags << item->data().toString();
     return tags;
-}
-
-QAction *ItemOf(const QMenu &menu, const QString &tag)
-{
-    for (QAction *item : menu.actions()) {
-        if (item->data().toString() == tag)
-            return item;
-    }
-    return nullptr;
 }
 
 QList<QWidget *> Dependents() { return {Keyword(), Dtmf(), Trace(), Presets(), AtText()}; }

@@ -24,15 +24,6 @@ namespace {
 
 const QColor Red(0xFF, 0, 0);
 
-devsim::Fault FaultOn(devsim::Fault::Kind kind, const QString &command, const QByteArray &text = {})
-{
-    devsim::Fault f;
-    f.kind = kind;
-    f.command = command;
-    f.text = text;
-    return f;
-}
-
 QColor WindowColour() { return Window()->palette().color(QPalette::Window); }
 QColor Bar() { return Window()->RectangleGroups(5)->FillColor(); }
 
@@ -137,7 +128,7 @@ private slots:
         AddRows(2, {{"OLD"}});
         Show(0);
         fillPane({"NEW", "", "", "", ""});
-        device->addFault(FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
+        device->addFault(testsupport::FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
         run([] { WriteCommandsRecord(); });
         QCOMPARE(Shown().size(), 2);
         QCOMPARE(Shown().at(1), message);
@@ -146,7 +137,7 @@ private slots:
         QVERIFY(!MainModule::ConfigurationModified);
 
         // The factory write is refused the same way and leaves the row.
-        device->addFault(FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
+        device->addFault(testsupport::FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
         device->clearReceived();
         QVERIFY(!WriteDefaultCommandsRecord(0));
         QCOMPARE(List()->Cell(0, 1), QString("OLD"));
@@ -244,7 +235,7 @@ private slots:
     {
         goLocal();
         AddRows(5, {{"X"}, {"Y"}, {"Z"}, {"W"}});
-        device->addFault(FaultOn(devsim::Fault::ErrorLine, "at#write=\"C003", "+CME ERROR: 3"));
+        device->addFault(testsupport::FaultOn(devsim::Fault::ErrorLine, "at#write=\"C003", "+CME ERROR: 3"));
         const QStringList sent = run([] { ResetCommandsPage(); });
         QCOMPARE(sent.size(), 3);
         QCOMPARE(Cells(0), Factory("C001"));

@@ -3,6 +3,7 @@
 // name's rule over the rest of the form, the limits' boxes and popups, the
 // date picker, the number's menu, clean-up on leaving and the form check.
 #include "tests/pages-meusers/MEUsersFixture.h"
+#include "tests/support/FormProbes.h"
 
 #include "corvane/pages/meusers/MEUsersRules.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -19,31 +20,9 @@ namespace K = ModuleDynamicConstant;
 
 namespace {
 
-QStringList Tags(const QMenu &menu)
-{
-    QStringList tags;
-    for (const QAction *item : menu.actions())
-        tags << (item->isSeparator() ? QStringLiteral("-") : item->data().toString());
-    return tags;
-}
-
-QStringList Checked(const QMenu &menu)
-{
-    QStringList checked;
-    for (const QAction *item : menu.actions()) {
-        if (item->isChecked())
-            checked << item->data().toString();
-    }
-    return checked;
-}
-
-QWidget *NextTabStop(QWidget *from)
-{
-    QWidget *next = from->nextInFocusChain();
-    while (next != from && (!(next->focusPolicy() & Qt::TabFocus) || next->parentWidget() == from))
-        next = next->nextInFocusChain();
-    return next;
-}
+using testsupport::Tags;
+using testsupport::Checked;
+using testsupport::NextTabStop;
 
 // The inputs that the name enables or disables.
 QList<QWidget *> DependentInputs()

@@ -26,15 +26,6 @@ namespace {
 
 const QColor Red(0xFF, 0, 0);
 
-devsim::Fault FaultOn(devsim::Fault::Kind kind, const QString &command, const QByteArray &text = {})
-{
-    devsim::Fault f;
-    f.kind = kind;
-    f.command = command;
-    f.text = text;
-    return f;
-}
-
 bool Marked(int row) { return RecordExchange::IsChangeMark(List()->CellTag(row, 0)); }
 
 // The pane of the user "Office": the token ##1, 10 tickets with notice M003,
@@ -164,7 +155,7 @@ private slots:
         List()->SetCellTag(0, 0, Red);
         Show(0);
         Name()->setText("Changed");
-        device->addFault(FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
+        device->addFault(testsupport::FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
         run([] { WriteMEUsersRecord(false); });
         QCOMPARE(Shown().last(), message);
         QCOMPARE(List()->Cell(0, 1), QString("Anna"));
@@ -216,7 +207,7 @@ private slots:
         goLocal();
         AddRows(2, {"Anna,1", "Bo,2"});
         Show(1);
-        device->addFault(FaultOn(devsim::Fault::ErrorLine, "at#write", "+CME ERROR: 3"));
+        device->addFault(testsupport::FaultOn(devsim::Fault::ErrorLine, "at#write", "+CME ERROR: 3"));
         run(DeleteAllMEUsers);
         QCOMPARE(Shown().last(), QString("ERROR!\n'+CME ERROR: 3'"));
         QCOMPARE(List()->Cell(1, 1), QString("Bo"));
@@ -343,7 +334,7 @@ private slots:
         AddRows(3, {"Anna,1"});
         SelectedRow = 2;
         if (how == "error")
-            device->addFault(FaultOn(devsim::Fault::ErrorLine, "at#read", "+CME ERROR: 10"));
+            device->addFault(testsupport::FaultOn(devsim::Fault::ErrorLine, "at#read", "+CME ERROR: 10"));
         if (how == "port")
             MainModule::CurrentSerialIndex = int(platform::SerialPortNames().size());
         run(ReadMEUsersPage);

@@ -3,6 +3,7 @@
 // fields with their filters, clean-up, menus and cycle buttons, the form's
 // checks, and the record lines and change marks of the rows.
 #include "tests/pages-recipients/RecipientsFixture.h"
+#include "tests/support/FormProbes.h"
 
 #include "corvane/pages/recipients/RecipientsRules.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -18,42 +19,12 @@ namespace K = ModuleDynamicConstant;
 
 namespace {
 
+using testsupport::Tags;
+using testsupport::Checked;
+using testsupport::ItemOf;
+using testsupport::NextTabStop;
+
 const QColor Red(0xFF, 0, 0);
-
-QStringList Tags(const QMenu &menu)
-{
-    QStringList tags;
-    for (const QAction *item : menu.actions())
-        tags << (item->isSeparator() ? QStringLiteral("-") : item->data().toString());
-    return tags;
-}
-
-QStringList Checked(const QMenu &menu)
-{
-    QStringList checked;
-    for (const QAction *item : menu.actions()) {
-        if (item->isChecked())
-            checked << item->data().toString();
-    }
-    return checked;
-}
-
-QAction *ItemOf(const QMenu &menu, const QString &tag)
-{
-    for (QAction *item : menu.actions()) {
-        if (item->data().toString() == tag)
-            return item;
-    }
-    return nullptr;
-}
-
-QWidget *NextTabStop(QWidget *from)
-{
-    QWidget *next = from->nextInFocusChain();
-    while (next != from && (!(next->focusPolicy() & Qt::TabFocus) || next->parentWidget() == from))
-        next = next->nextInFocusChain();
-    return next;
-}
 
 QList<int> EventTags()
 {

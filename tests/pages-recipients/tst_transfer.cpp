@@ -25,15 +25,6 @@ namespace {
 
 const QColor Red(0xFF, 0, 0);
 
-devsim::Fault FaultOn(devsim::Fault::Kind kind, const QString &command, const QByteArray &text = {})
-{
-    devsim::Fault f;
-    f.kind = kind;
-    f.command = command;
-    f.text = text;
-    return f;
-}
-
 bool IsRed(const QVariant &tag) { return tag.value<QColor>().isValid() && tag.value<QColor>().rgb() == Red.rgb(); }
 
 // The form of the example recipient R007: "Office", the first event, the
@@ -147,7 +138,7 @@ private slots:
         // Without a text the report option goes off before the sending,
         // refused or not.
         Include()->setChecked(true);
-        device->addFault(FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
+        device->addFault(testsupport::FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
         run([] { WriteRecipientsRecord(false); });
         QCOMPARE(Shown().last(), message);
         QCOMPARE(Cells(0), QStringList({"R001", "Anna", "00", "1", "", "", "", "", "", "1"}));
@@ -212,7 +203,7 @@ private slots:
         goLocal();
         AddRows(3, {"Anna|00|1"});
         Show(0);
-        device->addFault(FaultOn(devsim::Fault::ErrorLine, "at#write", "+CME ERROR: 3"));
+        device->addFault(testsupport::FaultOn(devsim::Fault::ErrorLine, "at#write", "+CME ERROR: 3"));
         run(DeleteAllRecipients);
         QCOMPARE(Shown().last(), QString("ERROR!\n'+CME ERROR: 3'"));
         QCOMPARE(List()->Cell(0, 1), QString("Anna"));

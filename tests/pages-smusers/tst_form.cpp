@@ -2,6 +2,7 @@
 // captions and layout, the name and number fields with their filters,
 // clean-up, shortcut menus and the form check.
 #include "tests/pages-smusers/SMUsersFixture.h"
+#include "tests/support/FormProbes.h"
 
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ImageCanvas.h"
@@ -17,43 +18,13 @@ namespace K = ModuleDynamicConstant;
 
 namespace {
 
-QStringList Tags(const QMenu &menu)
-{
-    QStringList tags;
-    for (const QAction *item : menu.actions())
-        tags << (item->isSeparator() ? QStringLiteral("-") : item->data().toString());
-    return tags;
-}
-
-QStringList Checked(const QMenu &menu)
-{
-    QStringList checked;
-    for (const QAction *item : menu.actions()) {
-        if (item->isChecked())
-            checked << item->data().toString();
-    }
-    return checked;
-}
-
-QAction *ItemOf(const QMenu &menu, const QString &tag)
-{
-    for (QAction *item : menu.actions()) {
-        if (item->data().toString() == tag)
-            return item;
-    }
-    return nullptr;
-}
+using testsupport::Tags;
+using testsupport::Checked;
+using testsupport::ItemOf;
+using testsupport::NextTabStop;
 
 // The next control in the tab order that takes the focus by Tab, leaving
 // out the list's own viewport.
-QWidget *NextTabStop(QWidget *from)
-{
-    QWidget *next = from->nextInFocusChain();
-    while (next != from && (!(next->focusPolicy() & Qt::TabFocus) || next->parentWidget() == from))
-        next = next->nextInFocusChain();
-    return next;
-}
-
 const QStringList Tokens = {"##0", "##1", "##2", "##3", "##4"};
 
 } // namespace

@@ -24,15 +24,6 @@ namespace {
 
 const QColor Red(0xFF, 0, 0);
 
-devsim::Fault FaultOn(devsim::Fault::Kind kind, const QString &command, const QByteArray &text = {})
-{
-    devsim::Fault f;
-    f.kind = kind;
-    f.command = command;
-    f.text = text;
-    return f;
-}
-
 } // namespace
 
 class TestSMUsersTransfer : public QObject {
@@ -114,7 +105,7 @@ private slots:
         List()->SetCellTag(0, 0, Red);
         Show(0);
         Name()->setText("Changed");
-        device->addFault(FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
+        device->addFault(testsupport::FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
         run([] { WriteSMUsersRecord(false); });
         QCOMPARE(Shown().last(), message);
         QCOMPARE(Cells(0), QStringList({"S001", "Anna", "1"}));
@@ -166,7 +157,7 @@ private slots:
         Show(1);
         Name()->setText("edited");
         // The pending edit is given up first; then the device refuses.
-        device->addFault(FaultOn(devsim::Fault::ErrorLine, "at#write", "ERROR"));
+        device->addFault(testsupport::FaultOn(devsim::Fault::ErrorLine, "at#write", "ERROR"));
         run(DeleteAllSMUsers, 2);
         QCOMPARE(Shown().last(), QString("ERROR!\n'ERROR'"));
         QCOMPARE(Cells(1), QStringList({"S002", "Bo", "2"}));
@@ -270,7 +261,7 @@ private slots:
         AddRows(3, {"Anna,1"});
         SelectedRow = 2;
         if (how == "error")
-            device->addFault(FaultOn(devsim::Fault::ErrorLine, "at#read", "+CME ERROR: 10"));
+            device->addFault(testsupport::FaultOn(devsim::Fault::ErrorLine, "at#read", "+CME ERROR: 10"));
         if (how == "port")
             MainModule::CurrentSerialIndex = int(platform::SerialPortNames().size());
         run(ReadSMUsersPage);

@@ -33,15 +33,6 @@ namespace {
 const QColor Red(0xFF, 0, 0);
 const QString RelayId = QStringLiteral("4455667");
 
-devsim::Fault FaultOn(devsim::Fault::Kind kind, const QString &command, const QByteArray &text = {})
-{
-    devsim::Fault f;
-    f.kind = kind;
-    f.command = command;
-    f.text = text;
-    return f;
-}
-
 bool Marked(int row) { return List()->CellTag(row, 0).value<QColor>() == Red; }
 
 } // namespace
@@ -349,7 +340,7 @@ private slots:
         Show("Y005");
         Window()->CBSystemRemoteTraceEN()->setChecked(false);
         MainModule::RowEditPending = true;
-        device->addFault(FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
+        device->addFault(testsupport::FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
         run([] { WriteSystemRecord(); });
         QTEST(Shown().last(), "message");
         QCOMPARE(Cells("Y005", 3), QStringList({"Y005", "REMOTE TRACE", "1"}));
@@ -442,7 +433,7 @@ private slots:
         goLocal();
         const QString webId(30, QLatin1Char('1'));
         const QString other(30, QLatin1Char('9'));
-        device->addFault(FaultOn(devsim::Fault::Reply, "at#write",
+        device->addFault(testsupport::FaultOn(devsim::Fault::Reply, "at#write",
                                  ("#WRITE=\"Y001,DEVICE,,,0,,5827," + other + "\"\r\nOK\r\n").toLatin1()));
         const QStringList sent = run([] { QVERIFY(WriteDefaultSystemRecord(0)); }, 0);
         QCOMPARE(sent, QStringList({"at#write=\"Y001,DEVICE,,,0,,5827," + webId + "\""}));
@@ -450,7 +441,7 @@ private slots:
 
         List()->SetCell(0, 2, "kept");
         const QString reply = "#WRITE=\"Y001,DEVICE,,,0,,5827," + QString(29, QLatin1Char('3')) + "\"";
-        device->addFault(FaultOn(devsim::Fault::Reply, "at#write", (reply + "\r\nOK\r\n").toLatin1()));
+        device->addFault(testsupport::FaultOn(devsim::Fault::Reply, "at#write", (reply + "\r\nOK\r\n").toLatin1()));
         QVERIFY(!WriteDefaultSystemRecord(0));
         QVERIFY(Shown().value(0).startsWith("ERROR!\n'#WRITE=\"Y001"));
         QCOMPARE(List()->Cell(0, 2), QString("kept"));
@@ -462,7 +453,7 @@ private slots:
     void resetLocalStopsAtRefusal()
     {
         goLocal();
-        device->addFault(FaultOn(devsim::Fault::Kind::ErrorLine, "at#write=\"Y002", "+CME ERROR: 3"));
+        device->addFault(testsupport::FaultOn(devsim::Fault::Kind::ErrorLine, "at#write=\"Y002", "+CME ERROR: 3"));
         const QStringList sent = run([] { ResetSystemPage(); });
         QCOMPARE(sent.size(), 2);
         QCOMPARE(List()->Cell(0, 2), QString());
@@ -559,7 +550,7 @@ private slots:
         // The SMS went out but the device refused the record: flag "0".
         testsupport::ResetScriptedDialogs();
         smsAnswer = QStringLiteral("sent 40404");
-        device->addFault(FaultOn(devsim::Fault::Kind::ErrorLine, "at#write", "+CME ERROR: 3"));
+        device->addFault(testsupport::FaultOn(devsim::Fault::Kind::ErrorLine, "at#write", "+CME ERROR: 3"));
         run([] { RegisterTwitter(); }, 0);
         QCOMPARE(Window()->TFSystemTwitterEditUserName()->text(), QString("0"));
         QCOMPARE(Window()->ButtonSystemTwitterRegistration()->text(), QString("START"));
@@ -598,7 +589,7 @@ private slots:
         device->configuration().clear();
         run([] { ReadSystemPage(); }, 0);
         QCOMPARE(List()->RowCount(), 2);
-        device->addFault(FaultOn(devsim::Fault::Reply, "at#read",
+        device->addFault(testsupport::FaultOn(devsim::Fault::Reply, "at#read",
                                  "#READ=\"Y002,APN,third.it,,\"\r\n\r\n#READ=\"C001,CMD,K,,\"\r\nOK\r\n"));
         run([] { ReadSystemPage(); }, 0);
         QCOMPARE(List()->RowCount(), 1);

@@ -48,4 +48,14 @@ inline QStringList RunAnsweringYes(devsim::DeviceSimulator &device, const std::f
     return device.receivedCommands();
 }
 
+// A fault of the given kind on the commands that begin with `command`.
+inline devsim::Fault FaultOn(devsim::Fault::Kind kind, const QString &command, const QByteArray &text = {})
+{
+    devsim::Fault f;
+    f.kind = kind;
+    f.command = command;
+    f.text = text;
+    return f;
+}
+
 } // namespace testsupport

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QStringList>
+#include <QWidget>
+
+// What the form tests read off menus and the keyboard order. Header only.
+namespace testsupport {
+
+// The tags of a menu's items, "-" for a separator.
+inline QStringList Tags(const QMenu &menu)
+{
+    QStringList tags;
+    for (const QAction *item : menu.actions())
+        tags << (item->isSeparator() ? QStringLiteral("-") : item->data().toString());
+    return tags;
+}
+
+// The tags of the menu's checked items.
+inline QStringList Checked(const QMenu &menu)
+{
+    QStringList checked;
+    for (const QAction *item : menu.actions()) {
+        if (item->isChecked())
+            checked << item->data().toString();
+    }
+    return checked;
+}
+
+// The item of that tag, or nullptr.
+inline QAction *ItemOf(const QMenu &menu, const QString &tag)
+{
+    for (QAction *item : menu.actions()) {
+        if (item->data().toString() == tag)
+            return item;
+    }
+    return nullptr;
+}
+
+// The control that Tab reaches from `from`.
+inline QWidget *NextTabStop(QWidget *from)
+{
+    QWidget *next = from->nextInFocusChain();
+    while (next != from && (!(next->focusPolicy() & Qt::TabFocus) || next->parentWidget() == from))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+} // namespace testsupport
