@@ -419,7 +419,7 @@ private slots:
         }
         QCOMPARE(UnlockConsole(), open);
         QCOMPARE(MessageBox::shownTexts(), messages);
-        QCOMPARE(ConsoleAccessOpen, open);
+        QCOMPARE(ConsoleAccessOpen, !typed.isEmpty()); // "at#kend" is owed once a password went out
         TransferAbort = false;
 
         // The operation stops when the console stays locked.
