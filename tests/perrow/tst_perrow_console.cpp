@@ -262,6 +262,15 @@ private slots:
         QVERIFY(window->Canvas(6)->isEnabled());
     }
 
+    void aCancelLeftBehindDoesNotQuestionTheCheck()
+    {
+        TransferAbort = true; // as an exchange given up earlier leaves it
+        choosePort();
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        QCOMPARE(CurrentComPort, device->portPath());
+        QVERIFY(window->Canvas(6)->isEnabled());
+    }
+
     void exchangeResults()
     {
         choosePort();
