@@ -62,8 +62,10 @@ public:
 void PrepareProgram(QApplication &app, const char *imagesSubfolder)
 {
     PictureCache::SetFolder(QDir(ProgramFolder()).filePath(QString::fromLatin1(imagesSubfolder)));
-    app.setStyle(new ProgramStyle);
+    app.setStyle(NewProgramStyle());
 }
+
+QStyle *NewProgramStyle() { return new ProgramStyle; }
 
 void QuitAfterDelayForSmokeTest(const char *environmentVariable)
 {
