@@ -119,7 +119,9 @@ int main(int argc, char *argv[])
             // pages show their first one.
             const int rows = fixedRecords && m == 0 ? list->RowCount() : qMin(1, list->RowCount());
             for (int row = 0; row < rows; ++row) {
+                // As a click on the row: selected, then shown.
                 list->SetListIndex(row);
+                emit list->CellClick(row, 0);
                 save(window, models.at(m) + QLatin1Char('-') + list->Cell(row, 0));
             }
         }
