@@ -286,16 +286,17 @@ private slots:
     void pinModeConfirmsFourDigits()
     {
         PinPukRequest = QStringLiteral("1");
-        PinPukCommand = QStringLiteral("earlier");
+        PinPukCommand = QStringLiteral("at#cpin=1111"); // left by an earlier window
         WindowPINPUK *dialog = WindowPINPUKInstance();
         dialog->show();
+        QVERIFY(PinPukCommand.isEmpty());
         DialogTextField *pin = dialog->SimTFPIN();
         QTest::keyClicks(pin, QStringLiteral("1a2 3+-."));
         QCOMPARE(pin->text(), QStringLiteral("123"));
         QTest::keyClick(pin, Qt::Key_Up);
         QTest::keyClick(pin, Qt::Key_Return);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(PinPukCommand, QStringLiteral("earlier"));
+        QVERIFY(PinPukCommand.isEmpty());
         QTest::keyClicks(pin, QStringLiteral("45"));
         QCOMPARE(pin->text(), QStringLiteral("1234"));
         QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
@@ -376,15 +377,20 @@ private slots:
             QVERIFY(dialog->SimTF_ConstructContextualMenu(pin, &menu));
             QVERIFY(menu.actions().isEmpty());
         }
-        // A paste goes in whole at the insertion point, beyond the typing limit.
-        QTest::keyClicks(pin, QStringLiteral("1234"));
-        QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
+        // A paste goes in at the insertion point and leaves it behind the
+        // pasted text; one that would take the field beyond its four
+        // characters is refused whole.
+        QTest::keyClicks(pin, QStringLiteral("12"));
         clipboard->setText(QStringLiteral("56"));
+        pin->setCursorPosition(1);
+        dialog->SimTF_ContextualMenuAction(pin, QStringLiteral("Paste"));
+        QCOMPARE(pin->text(), QStringLiteral("1562"));
+        QCOMPARE(pin->cursorPosition(), 3);
+        QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
         pin->setCursorPosition(2);
         dialog->SimTF_ContextualMenuAction(pin, QStringLiteral("Paste"));
-        QCOMPARE(pin->text(), QStringLiteral("125634"));
-        QCOMPARE(pin->cursorPosition(), 4);
-        QVERIFY(!dialog->CanvasPINPUK(1)->isEnabled());
+        QCOMPARE(pin->text(), QStringLiteral("1562"));
+        QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
 
         // Cut of a selection; in Italian the items read as Italian and act the same.
         Language = QStringLiteral("it");
@@ -396,12 +402,19 @@ private slots:
                                                   QStringLiteral("Paste=Incolla")}));
         }
         dialog->SimTF_ContextualMenuAction(pin, QStringLiteral("Cut"));
-        QCOMPARE(pin->text(), QStringLiteral("1634"));
-        QCOMPARE(clipboard->text(), QStringLiteral("25"));
-        QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
-        pin->setSelection(0, 1);
-        dialog->SimTF_ContextualMenuAction(pin, QStringLiteral("Cut"));
+        QCOMPARE(pin->text(), QStringLiteral("12"));
+        QCOMPARE(clipboard->text(), QStringLiteral("56"));
         QVERIFY(!dialog->CanvasPINPUK(1)->isEnabled());
+
+        // A paste in place of a selection, within the limit and beyond it.
+        clipboard->setText(QStringLiteral("3456"));
+        pin->setSelection(1, 1);
+        dialog->SimTF_ContextualMenuAction(pin, QStringLiteral("Paste"));
+        QCOMPARE(pin->text(), QStringLiteral("12"));
+        pin->selectAll();
+        dialog->SimTF_ContextualMenuAction(pin, QStringLiteral("Paste"));
+        QCOMPARE(pin->text(), QStringLiteral("3456"));
+        QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
 
         clipboard->setText(QStringLiteral("word"));
         pin->clear();

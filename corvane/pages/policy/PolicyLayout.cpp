@@ -255,8 +255,10 @@ void LayOutTamsel(PolicyPage *p, const QString &l)
     Caption(p->LblPolicyEditTamselTrace(), K::KTooltipEditPolicyTrace(l), 354, 100);
     Field(p->TFPolicyEditTamselTrace(), QRect(425, 354, 350, 22), false, 25, DarkGrey, LTR);
     Description(p->LblPolicyTamselDescription(), K::KDescriptionPolicyTamsel(l), 382, 137);
-    ChainTabs({p->TFPolicyTamselEditName(), p->ComboPolicyTamselEditEvents(), p->ComboPolicyTamselEditEvents1(),
-               p->ComboPolicyTamselEditEvents2(), p->ComboPolicyCommandAT(), command, p->TFPolicyEditTamselTrace()});
+    // Tab goes from the name and the first event through the command to the
+    // trace, and only then to the second and third events.
+    ChainTabs({p->TFPolicyTamselEditName(), p->ComboPolicyTamselEditEvents(), p->ComboPolicyCommandAT(), command,
+               p->TFPolicyEditTamselTrace(), p->ComboPolicyTamselEditEvents1(), p->ComboPolicyTamselEditEvents2()});
 }
 
 void LayOutWebV500(PolicyPage *p, const QString &l)
