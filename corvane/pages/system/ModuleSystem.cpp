@@ -55,7 +55,7 @@ bool SendSystemRecord(const QStringList &record, bool relayWrite)
         return true;
     // The relay gets the fields escaped as the device does: unescaped, a
     // comma or a double quote would split the record on the device.
-    return RecordExchange::SendRecord(record, true);
+    return RecordExchange::SendRecord(record);
 }
 
 // The taken record into its row: the mark cleared first, then the cells
@@ -162,7 +162,7 @@ bool WriteDefaultSystemRecord(int row)
         return true;
 
     if (ConnectionMode == 2) {
-        if (!RecordExchange::SendRecord(record, false))
+        if (!RecordExchange::SendRecord(record))
             return false;
         bool deviceRecord = false;
         const QString webId = SystemRecords::EchoedWebId(LastReply, &deviceRecord);
