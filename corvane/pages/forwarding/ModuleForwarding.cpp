@@ -112,7 +112,7 @@ void WriteForwardingRecord(bool toFirstEmptyRow)
     if (!RecordExchange::AskAreYouSure())
         return;
     const QStringList record = PaneRecord(id);
-    if (!RecordExchange::SendRecord(record, false))
+    if (!RecordExchange::SendRecord(record))
         return;
     // The row takes the fields before it is selected, so that nothing that
     // follows the selection sees the old ones.

@@ -71,8 +71,7 @@ void WriteInteractiveSmsRecord(bool toFirstEmptyRow)
         return;
     WindowMain *w = WindowMainInstance();
     const QString text = RecordExchange::FieldText(w->TFInteractiveSmsEditSmsText()->text());
-    // The relay takes this page's text as it stands.
-    if (!RecordExchange::SendRecord({id, text}, false))
+    if (!RecordExchange::SendRecord({id, text}))
         return;
     // The row takes the text before it is selected, so that nothing that
     // follows the selection sees the old text.

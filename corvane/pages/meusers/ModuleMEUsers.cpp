@@ -249,7 +249,7 @@ void WriteMEUsersRecord(bool toFirstEmptyRow)
     if (!RecordExchange::AskAreYouSure())
         return;
     const QStringList record = PaneRecord(id);
-    if (!RecordExchange::SendRecord(record, true))
+    if (!RecordExchange::SendRecord(record))
         return;
     // The row takes the fields before it is selected, so that nothing that
     // follows the selection sees the old ones.

@@ -139,7 +139,7 @@ void WriteScheduleRecord(bool toFirstEmptyRow)
     // cleaned (the toolbar takes no focus) would send the rest of the name as
     // a command of its own. The relay takes this page's fields escaped as
     // the device does.
-    if (!RecordExchange::SendRecord(record, true))
+    if (!RecordExchange::SendRecord(record))
         return;
     if (toFirstEmptyRow) {
         w->LblScheduleIndex()->setText(id);
