@@ -229,7 +229,8 @@ void ShowCantOpenPort()
 {
     platform::Beep();
     platform::MessageBox::Show(ModuleDynamicConstants::K_ErrorCantOpenComPort(Language), platform::MessageBox::OkOnly,
-                               AppTitle, platform::MessageBox::Warning);
+                               AppTitle, platform::MessageBox::Warning,
+                               HasWindowTerminal() ? WindowTerminalInstance() : nullptr);
 }
 
 bool PortReady()

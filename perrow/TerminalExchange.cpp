@@ -37,7 +37,8 @@ void dropLeadingLineEnds(QString &text)
 void warn(const QString &text)
 {
     platform::Beep();
-    platform::MessageBox::Show(text, platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Warning);
+    platform::MessageBox::Show(text, platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Warning,
+                               HasWindowTerminal() ? WindowTerminalInstance() : nullptr);
 }
 
 // The text of the device encoding: one byte, one character.
@@ -138,7 +139,7 @@ int WindowTerminal::SendTerminalToDevice(const QString &command, const QString &
             m_timerCom->stop();
             platform::Beep();
             const auto answer = platform::MessageBox::Show(K::K_AreYouSure(Language), platform::MessageBox::YesNo,
-                                                           AppTitle, platform::MessageBox::Question);
+                                                           AppTitle, platform::MessageBox::Question, this);
             if (answer == platform::MessageBox::Yes)
                 return true;
             TransferAbort = false;

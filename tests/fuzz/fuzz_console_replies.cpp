@@ -4,6 +4,7 @@
 
 #include "perrow/ReplyText.h"
 
+#include <QRegularExpression>
 #include <cstddef>
 
 using namespace ReplyText;
@@ -36,6 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     LeadingNumber(reply);
     LeadingValue(reply);
     PinCounts(reply);
+
+    // The check by form passes only "#HARK:" and six digits; the check by
+    // rule only a reply that holds six digits in a row.
+    if (GenuineAnswerAccepted(DeviceCheck::Form, 123, 456, reply))
+        FUZZ_CHECK(BeginsWith(Trimmed(reply), QStringLiteral("#HARK:")) && Trimmed(reply).size() >= 12);
+    if (GenuineAnswerAccepted(DeviceCheck::Rule, 123, 456, reply))
+        FUZZ_CHECK(reply.contains(QRegularExpression(QStringLiteral("[0-9]{6}"))));
 
     // The report's fields.
     IsRegistered(RegistrationOf(reply, QStringLiteral("+CREG:")));

@@ -50,5 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString password = ReplyText::PreferencesFactoryPassword(text, fallback);
     static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9]{1,10}$"));
     FUZZ_CHECK(password == fallback || valid.match(password).hasMatch());
+    ReplyText::PreferencesDeviceCheck(text);
     return 0;
 }
