@@ -23,6 +23,8 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace MainModule {
 
 namespace {
@@ -111,9 +113,17 @@ void LoadConfigurationText()
     if (ConfigText.isEmpty())
         return;
 
+    // The rows of each page go into its list at once, in the order of
+    // their lines.
+    QList<QStringList> rowsOfPage[PageCount];
     const QStringList lines = RecordLinesOfText(ConfigText);
-    for (const QString &line : lines)
-        LoadRecordLine(line);
+    for (const QString &line : lines) {
+        QStringList cells = RecordLineCells(line);
+        if (!cells.isEmpty())
+            rowsOfPage[PageIndexOfLetter(line.at(0))].append(std::move(cells));
+    }
+    for (int page = 0; page < PageCount; ++page)
+        window->PageListbox(page)->AddRows(rowsOfPage[page], Qt::AlignCenter);
 
     SelectFirstRows();
     const QString templateFile = TemplateFileOfModel(DeviceModel);
@@ -140,44 +150,45 @@ void SerializePage(platform::ListBox *list, bool compact)
 {
     if (list->RowCount() == 0)
         return;
-    platform::ListBox *clone = WindowMainInstance()->ListboxClone();
-    clone->DeleteAllRows();
-    const int columns = list->ColumnCount();
-    clone->setColumnCount(columns);
+    // The rows of records the model has (a four-character ID), in record ID
+    // order; rows with equal IDs keep their order.
+    QList<int> rows;
+    rows.reserve(list->RowCount());
     for (int row = 0; row < list->RowCount(); ++row) {
-        if (list->Cell(row, 0).size() != 4)
-            continue;
-        QStringList cells;
-        for (int column = 0; column < columns; ++column)
-            cells.append(list->Cell(row, column));
-        clone->AddRow(cells);
+        if (list->Cell(row, 0).size() == 4)
+            rows.append(row);
     }
-    if (clone->RowCount() == 0)
+    if (rows.isEmpty())
         return;
-    clone->Sort();
-    const QString letter = clone->Cell(0, 0).left(1);
+    QStringList ids;
+    ids.reserve(list->RowCount());
+    for (int row = 0; row < list->RowCount(); ++row)
+        ids.append(list->Cell(row, 0));
+    std::stable_sort(rows.begin(), rows.end(), [&ids](int a, int b) { return ids.at(a) < ids.at(b); });
+    const int columns = list->ColumnCount();
+    const QString letter = ids.at(rows.first()).left(1);
 
     if (!compact) {
-        for (int row = 0; row < clone->RowCount(); ++row) {
-            QString line = clone->Cell(row, 0);
+        for (const int row : rows) {
+            QString line = ids.at(row);
             for (int column = 1; column < columns; ++column)
-                line += Comma + EscapeRecordField(clone->Cell(row, column));
+                line += Comma + EscapeRecordField(list->Cell(row, column));
             AppendLine(line);
         }
         return;
     }
 
     int counter = 0;
-    for (int row = 0; row < clone->RowCount(); ++row) {
-        if (clone->Cell(row, 1).isEmpty())
+    for (const int row : rows) {
+        if (list->Cell(row, 1).isEmpty())
             continue;
         ++counter;
         QString line = letter + ThreeDigits(counter) + Comma;
         for (int column = 1; column < columns; ++column)
-            line += EscapeRecordField(clone->Cell(row, column)) + Comma;
+            line += EscapeRecordField(list->Cell(row, column)) + Comma;
         AppendLine(line);
     }
-    for (int number = counter + 1; number <= clone->RowCount(); ++number)
+    for (int number = counter + 1; number <= rows.size(); ++number)
         AppendLine(letter + ThreeDigits(number) + QString(columns - 1, Comma));
 }
 

@@ -30,13 +30,13 @@ void LoadDefaultNumberedList(int page, const QString &model)
         return;
     platform::ListBox *list = WindowMainInstance()->PageListbox(page);
     const QChar letter = QLatin1Char(PageLetters[page]);
-    list->setUpdatesEnabled(false);
-    list->DeleteAllRows();
+    QList<QStringList> rows;
+    rows.reserve(count);
     for (int number = 1; number <= count; ++number)
-        list->AddRow({letter + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'))});
+        rows.append({letter + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'))});
+    list->DeleteAllRows();
+    list->AddRows(rows, Qt::AlignCenter);
     list->SetListIndex(-1);
-    CentreRecordIdColumn(list);
-    list->setUpdatesEnabled(true);
 }
 
 } // namespace MainModule

@@ -34,10 +34,8 @@ QString KnownModel(const QString &model)
 void ReplaceRows(platform::ListBox *list, const Rows &rows)
 {
     list->DeleteAllRows();
-    for (const QStringList &cells : rows)
-        list->AddRow(cells);
+    list->AddRows(rows, Qt::AlignCenter);
     list->SetListIndex(-1);
-    CentreRecordIdColumn(list);
 }
 
 // Whether the minutes popup of the web link's maximum interval is enabled in
