@@ -5,6 +5,7 @@
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/remote/RelayCommand.h"
 #include "corvane/shell/TransferBusy.h"
@@ -26,7 +27,7 @@
 
 namespace ModuleSMUsers {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[0];
 
 namespace {
 
@@ -40,7 +41,7 @@ constexpr int PageEraseTimeoutMs = 10000;
 constexpr int PageReadTimeoutMs = 5000;
 
 WindowMain *Window() { return WindowMainInstance(); }
-platform::ListBox *List() { return Window()->SMUsersListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(0); }
 
 QString Ok() { return QStringLiteral("OK") + CR; }
 
