@@ -21,8 +21,18 @@ namespace MainModule {
 // timeoutMs below 1 waits without limit and without retries; retries is how
 // many times an unanswered command is written again; reportTimeout shows
 // the time-out message after the last try.
+//
+// One exchange at a time: the wait lets events run, and a call started from
+// one of them (a click, a timer) while another waits would take the other's
+// answer and close its port. Such a call beeps and returns -1 at once,
+// writing nothing and leaving LastReply alone. While an exchange waits, a
+// request to close the main window is refused and the prompt line says why.
 int SendDeviceCommand(const QString &command, const QString &expected, int timeoutMs, int retries,
                       bool reportTimeout);
+
+// Whether a call of SendDeviceCommand is waiting for the device. Operations
+// that prepare the window before their exchange ask first and stay away.
+bool DeviceExchangeUnderWay();
 
 // Action of the reply timer TimerCOM.
 void TimerCOM_Action();

@@ -129,6 +129,13 @@ void WindowLocal::ReadRun()
     // The session stays open for the page operations of Local mode.
     m_sessionOpen = false;
     CloseWindow();
+    SaySimPagesLeftOut();
+}
+
+void WindowLocal::SaySimPagesLeftOut()
+{
+    if (m_withoutSim)
+        WindowMainInstance()->LabelMainPrompt()->setText(K::KInfoSimPagesLeftOut(Language));
 }
 
 void WindowLocal::FailedRead(const QString &versionBefore)
@@ -204,6 +211,7 @@ void WindowLocal::WriteRun()
     EndSession();
     FirmwareVersion = configurationVersion;
     EndWriteRun(true);
+    SaySimPagesLeftOut();
 }
 
 void WindowLocal::EndWriteRun(bool closeWindow)

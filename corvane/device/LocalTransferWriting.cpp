@@ -87,9 +87,10 @@ void WindowLocal::WrongConfigurationResponse(const QString &line)
 {
     const QString id = RecordIdOf(line);
     const int page = id.isEmpty() ? -1 : PageIndexOfLetter(id.at(0));
+    // Every refused record is marked, Y006 included: its echo confirms the
+    // Y006 line whatever fields it holds, so one that is still listed was
+    // not echoed at all.
     if (page < 0 || !LocalTransfer::IsGroupMarkShown(page))
-        return;
-    if (id == QLatin1String("Y006"))
         return;
     LocalTransfer::SetGroupMarkColour(page, LocalTransfer::ChangeMarkColour());
     platform::ListBox *list = MainModule::PageListbox(page);

@@ -8,7 +8,7 @@
 #include "corvane/remote/RemoteCursor.h"
 #include "corvane/remote/RemoteModule.h"
 #include "corvane/remote/RemoteSettings.h"
-#include "corvane/remote/TransferBusyStandIn.h"
+#include "corvane/shell/TransferBusy.h"
 #include "corvane/remote/WebAnswers.h"
 #include "corvane/shell/Images.h"
 #include "corvane/shell/PageButtons.h"

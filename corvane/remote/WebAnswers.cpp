@@ -4,7 +4,7 @@
 #include "corvane/records/RecordLines.h"
 #include "corvane/remote/RemoteCursor.h"
 #include "corvane/remote/RemoteModule.h"
-#include "corvane/remote/TransferBusyStandIn.h"
+#include "corvane/shell/TransferBusy.h"
 #include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"

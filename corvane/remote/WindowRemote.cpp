@@ -9,6 +9,7 @@
 #include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/DialogPlacement.h"
 #include "platform/EventPump.h"
 #include "platform/Fonts.h"
 #include "platform/ImageCanvas.h"
@@ -92,8 +93,10 @@ void WindowRemote::Layout()
 {
     setModal(true);
     setFixedSize(535, 95);
+    // Over its owner, and wholly on the screen even when the owner sits at
+    // the screen's edge.
     if (QWidget *owner = parentWidget())
-        move(owner->geometry().center() - QPoint(535 / 2, 95 / 2));
+        platform::PlaceOver(this, owner);
 }
 
 void WindowRemote::CreateControls()

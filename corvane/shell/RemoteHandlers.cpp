@@ -3,7 +3,7 @@
 #include "corvane/shell/WindowMain.h"
 
 #include "corvane/remote/RemoteTransfer.h"
-#include "corvane/remote/TransferBusyStandIn.h"
+#include "corvane/shell/TransferBusy.h"
 #include "corvane/remote/WebAnswers.h"
 #include "platform/EventPump.h"
 

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QSerialPort>
@@ -465,25 +466,25 @@ platform::ListBox *WindowMain::PageListbox(int page) const
 void WindowMain::SetMinimumWidth(int width)
 {
     m_sizeLimits.minimum.setWidth(width);
-    SetSize(this->width(), height());
+    SetSize(ContentWidth(), ContentHeight());
 }
 
 void WindowMain::SetMaximumWidth(int width)
 {
     m_sizeLimits.maximum.setWidth(width);
-    SetSize(this->width(), height());
+    SetSize(ContentWidth(), ContentHeight());
 }
 
 void WindowMain::SetMinimumHeight(int height)
 {
     m_sizeLimits.minimum.setHeight(height);
-    SetSize(width(), this->height());
+    SetSize(ContentWidth(), ContentHeight());
 }
 
 void WindowMain::SetMaximumHeight(int height)
 {
     m_sizeLimits.maximum.setHeight(height);
-    SetSize(width(), this->height());
+    SetSize(ContentWidth(), ContentHeight());
 }
 
 void WindowMain::SetSize(int width, int height)
@@ -494,8 +495,18 @@ void WindowMain::SetSize(int width, int height)
     const QSize size(qMax(minimum.width(), qMin(maximum.width(), width)),
                      qMax(minimum.height(), qMin(maximum.height(), height)));
     // Fixed at each size the program gives it, the window offers the user
-    // no edge or corner to drag.
-    setFixedSize(size);
+    // no edge or corner to drag. The menu bar, when the window shows one,
+    // comes on top of the content.
+    setFixedSize(size + QSize(0, m_menuBarHeight));
+}
+
+void WindowMain::AttachMenuBar(QMenuBar *bar)
+{
+    const QSize content = ContentSize();
+    setMenuBar(bar);
+    m_menuBarHeight = bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
+    bar->setVisible(!bar->isNativeMenuBar());
+    SetSize(content.width(), content.height());
 }
 
 void WindowMain::SetLocks(QWidget *control, Locks locks)
@@ -511,7 +522,7 @@ void WindowMain::SetLocks(QWidget *control, Locks locks)
 
 void WindowMain::applyLocks()
 {
-    const QSize now = size();
+    const QSize now = ContentSize();
     const int dx = now.width() - m_lockedSize.width();
     const int dy = now.height() - m_lockedSize.height();
     m_lockedSize = now;

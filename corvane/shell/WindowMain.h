@@ -24,6 +24,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QProgressBar;
 class QSerialPort;
 class QTcpSocket;
@@ -197,6 +198,16 @@ public:
     void SetMinimumHeight(int height);
     void SetMaximumHeight(int height);
     void SetSize(int width, int height);
+    // The content area below the menu bar, to which every coordinate, size
+    // and size rule of the layout refers. Without a menu bar shown in the
+    // window it is the window's size.
+    int ContentWidth() const { return width(); }
+    int ContentHeight() const { return height() - m_menuBarHeight; }
+    QSize ContentSize() const { return QSize(ContentWidth(), ContentHeight()); }
+    // Shows bar as the window's own menu bar above the content area, where
+    // the platform has no menu bar of its own: the window grows by the
+    // bar's height and the content keeps its size.
+    void AttachMenuBar(QMenuBar *bar);
 
     // Makes a control keep its distance to the given window edges when the
     // program changes the window's size.
@@ -293,6 +304,7 @@ private:
     };
     QList<LockedControl> m_locked;
     QSize m_lockedSize;
+    int m_menuBarHeight = 0;
     bool m_closing = false;
 };
 

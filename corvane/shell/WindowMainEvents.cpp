@@ -103,19 +103,19 @@ void WindowMain::Event_Open()
         top = 50;
     if (left < 10)
         left = 10;
-    if (screenWidth - width() < left) {
-        left = screenWidth - width() - 10;
+    if (screenWidth - ContentWidth() < left) {
+        left = screenWidth - ContentWidth() - 10;
         if (left < 0)
             left = 10;
     }
-    if (ExpandedHeight < height())
-        ExpandedHeight = height();
+    if (ExpandedHeight < ContentHeight())
+        ExpandedHeight = ContentHeight();
     if (screenHeight < ExpandedHeight)
-        ExpandedHeight = height();
-    if (PreferredWidth < width())
-        PreferredWidth = width();
+        ExpandedHeight = ContentHeight();
+    if (PreferredWidth < ContentWidth())
+        PreferredWidth = ContentWidth();
     if (screenWidth < PreferredWidth)
-        PreferredWidth = width();
+        PreferredWidth = ContentWidth();
 
     setStartMode(startMode.toUpper() == QLatin1String("ADVANCED"));
     LabelMainPrompt()->resize(LabelMainStartAs()->x() - 14, LabelMainPrompt()->height());
@@ -159,8 +159,8 @@ void WindowMain::Event_Open()
 
     LoadCommandsToCombo();
 
-    SetMinimumWidth(width());
-    SetMaximumHeight(height() <= 95 ? 95 : 2000);
+    SetMinimumWidth(ContentWidth());
+    SetMaximumHeight(ContentHeight() <= 95 ? 95 : 2000);
     GroupTFSearch()->hide();
     CanvasGroupSearch()->hide();
 }

@@ -15,6 +15,7 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/windows/QRCodePage.h"
 #include "corvane/windows/WindowBrowser.h"
+#include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
@@ -403,7 +404,7 @@ void WindowQRCodeConfirm::ShowWithin(QWidget *parent, int)
     setParent(parent, windowFlags());
     setWindowModality(Qt::WindowModal);
     if (parent)
-        move(parent->geometry().center() - QPoint(width() / 2, height() / 2));
+        platform::PlaceOver(this, parent);
     show();
 }
 

@@ -180,6 +180,10 @@ bool WriteDefaultCommandsRecord(int row)
         return true;
     if (row >= list->RowCount())
         return false;
+    // A record the model lacks has no factory record and the device takes no
+    // write of it: the reset passes over it.
+    if (pages::IsAbsentRow(list, row))
+        return true;
     const QString id = list->Cell(row, 0);
     const QStringList fields = CommandsDefaults(id);
     // The relay resets a record from its bare ID; the device takes the

@@ -34,19 +34,6 @@ bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 
 QString SelectedRecordId() { return IsRow(SelectedRow) ? List()->Cell(SelectedRow, 0) : QString(); }
 
-// The device refused a record, or echoed something it should not have:
-// "ERROR!" and, when it said something, its answer between single quotes.
-void ShowDeviceRefusal()
-{
-    QString text = K::KErrorComPort(MainModule::Language);
-    if (!MainModule::LastReply.isEmpty())
-        text += QStringLiteral("\n'") + MainModule::LastReply + QLatin1Char('\'');
-    SetDefaultCursor();
-    platform::Beep();
-    platform::MessageBox::Show(text, platform::MessageBox::OkOnly, MainModule::AppTitle,
-                               platform::MessageBox::Warning, WindowMainInstance());
-}
-
 // The write list goes to the device or the relay by the connection mode;
 // true when it was taken or nothing had to be sent. A record without a relay
 // write changes only its row in Remote mode.
@@ -165,11 +152,14 @@ bool WriteDefaultSystemRecord(int row)
     if (ConnectionMode == 2) {
         if (!RecordExchange::SendRecord(record, false))
             return false;
+        // The device record is judged by the ID of its echo, as every record
+        // is; the row then takes the WebID the device holds, which a device
+        // that has none echoes empty.
         bool deviceRecord = false;
         const QString webId = SystemRecords::EchoedWebId(LastReply, &deviceRecord);
-        if (deviceRecord) {
-            if (webId.size() != SystemRecords::WebIdLength) {
-                ShowDeviceRefusal();
+        if (id == QLatin1String("Y001")) {
+            if (!deviceRecord) {
+                RecordExchange::ShowDeviceRefusal();
                 return false;
             }
             record[7] = webId;
