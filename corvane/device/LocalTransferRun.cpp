@@ -8,6 +8,7 @@
 #include "corvane/device/LocalTransferRules.h"
 #include "corvane/device/WindowLocal.h"
 #include "corvane/records/ConfigurationText.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/PageButtons.h"
 #include "corvane/shell/WindowMain.h"
@@ -195,7 +196,7 @@ void WindowLocal::WriteRun()
         EndWriteRun(true);
         return;
     }
-    const int smUsers = WindowMainInstance()->SMUsersListbox()->RowCount();
+    const int smUsers = MainModule::PageListbox(0)->RowCount();
     if (SimPhonebookCapacity != 0 && SimPhonebookCapacity < smUsers) {
         platform::Beep();
         QString question = K::KSimCapacityWarning(Language);
