@@ -1,5 +1,6 @@
 #include "corvane/pages/interactivesms/ModuleInteractiveSms.h"
 
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
@@ -16,7 +17,7 @@ int SelectedRow = -1;
 
 namespace {
 
-constexpr int ThisPage = 7;
+constexpr int ThisPage = pages::InteractiveSmsPageIndex;
 constexpr int TextColumn = 1;
 
 platform::ListBox *List() { return WindowMainInstance()->InteractiveSmsListbox(); }
