@@ -41,6 +41,7 @@ void App_Event_Open()
         const QString text = QString::fromUtf8(file.readAll());
         Language = ReplyText::PreferencesLanguage(text, SupportedLanguages);
         FactoryDefaultPassword = ReplyText::PreferencesFactoryPassword(text, FactoryDefaultPassword);
+        DeviceCheckSetting = ReplyText::PreferencesDeviceCheck(text);
     }
 }
 

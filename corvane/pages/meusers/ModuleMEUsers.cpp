@@ -10,6 +10,7 @@
 #include "corvane/pages/smusers/ModuleSMUsers.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
@@ -23,7 +24,7 @@
 
 namespace ModuleMEUsers {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[1];
 void (*ShowDateTimePicker)() = ShowCalendarPicker;
 
 namespace {
@@ -31,7 +32,7 @@ namespace {
 constexpr int ThisPage = pages::MEUsersPageIndex;
 
 WindowMain *Window() { return WindowMainInstance(); }
-platform::ListBox *List() { return Window()->MEUsersListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(1); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 
@@ -250,7 +251,7 @@ void WriteMEUsersRecord(bool toFirstEmptyRow)
     if (!RecordExchange::AskAreYouSure())
         return;
     const QStringList record = PaneRecord(id);
-    if (!RecordExchange::SendRecord(record, true))
+    if (!RecordExchange::SendRecord(record))
         return;
     // The row takes the fields before it is selected, so that nothing that
     // follows the selection sees the old ones.

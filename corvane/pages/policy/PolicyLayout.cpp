@@ -281,25 +281,9 @@ void LayOutWebV500(PolicyPage *p, const QString &l)
 // icons that their set places itself, and the shown record's ID.
 void LayOutHeading(PolicyPage *p, const QString &l)
 {
-    const QColor headingGrey(0xCC, 0xCC, 0xCC);
-    auto style = [&headingGrey](QLabel *label, int size, bool opaque) {
-        label->setFont(platform::NamedFont(QStringLiteral("Verdana"), size, true));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, headingGrey);
-        label->setPalette(palette);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setWordWrap(false);
-        label->setAutoFillBackground(opaque);
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
-    };
-    QLabel *title = p->LblGroupPolicyPrompt1();
-    title->setText(K::KTooltipPolicy(l));
-    PlaceOnPage(title, QRect(320, 79, 295, 37), LTR);
-    style(title, 20, false);
-    QLabel *index = p->LblPolicyIndex();
-    index->setText(QStringLiteral("P001"));
-    PlaceOnPage(index, QRect(699, 79, 76, 37), LockTop | LockRight);
-    style(index, 25, true);
+    p->LblGroupPolicyPrompt1()->setText(K::KTooltipPolicy(l));
+    FormStyles::LayOutHeading(p->LblGroupPolicyPrompt1(), nullptr, nullptr, p->LblPolicyIndex(), "P001",
+                              FormStyles::TwoIconHeading);
 }
 
 } // namespace
