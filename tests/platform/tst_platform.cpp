@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -78,6 +79,37 @@ private slots:
         QCOMPARE(list.ListIndex(), -1);
         list.DeleteAllRows();
         QCOMPARE(list.RowCount(), 0);
+    }
+
+    // Rows added at once behave as rows added one by one: every cell holds an
+    // item that takes tags, short rows are padded, extra cells dropped, the
+    // rows follow those already there, and a view watching the model sees
+    // them all.
+    void rowsAddedAtOnceAreWholeRows()
+    {
+        ListBox list(3);
+        list.AddRow({"S002", "first"});
+        QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+        QCOMPARE(list.AddRows({{"S004"}, {"S001", "a", "b", "dropped"}, {}}, Qt::AlignCenter), 1);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(list.RowCount(), 4);
+        QCOMPARE(list.Cell(2, 2), QString("b"));
+        QCOMPARE(list.Cell(3, 0), QString());
+        QCOMPARE(list.model()->data(list.model()->index(2, 1)).toString(), QString("a"));
+        QCOMPARE(list.item(1, 0)->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(list.item(1, 1)->textAlignment(), list.item(0, 0)->textAlignment());
+        list.SetCellTag(3, 2, "z");
+        list.SetRowTag(1, "tag");
+        QCOMPARE(list.CellTag(3, 2).toString(), QString("z"));
+        list.Sort();
+        QCOMPARE(list.Cell(0, 0), QString());
+        QCOMPARE(list.Cell(1, 0), QString("S001"));
+        QCOMPARE(list.Cell(3, 0), QString("S004"));
+        QCOMPARE(list.RowTag(3).toString(), QString("tag"));
+        QCOMPARE(list.AddRows({}), 4);
+        QCOMPARE(inserted.count(), 1);
     }
 
     void textHookRunsAfterABackgroundHookThatPaintedTheCell()

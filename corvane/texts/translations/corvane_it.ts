@@ -387,6 +387,18 @@
         <source>No free position left in this group</source>
         <translation>Nessuna posizione libera in questo gruppo</translation>
     </message>
+    <message id="ModuleDynamicConstant.KInfoDeviceStillAnswering">
+        <source>The device is still answering: close the program when it has finished.</source>
+        <translation>Il dispositivo sta ancora rispondendo: chiudere il programma quando ha finito.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoSimPagesLeftOut">
+        <source>The SIM was not unlocked: the SM users, ME users and Recipients pages were left out.</source>
+        <translation>La SIM non è stata sbloccata: le pagine Utenti SM, Utenti ME e Destinatari sono state escluse.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoPageNotConfirmed">
+        <source>The device did not confirm that the page was erased: its records are marked as not confirmed.</source>
+        <translation>Il dispositivo non ha confermato la cancellazione della pagina: i suoi record sono segnati come non confermati.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>File della guida non trovato.</translation>

@@ -387,6 +387,18 @@
         <source>No free position left in this group</source>
         <translation>Ingen ledige plasser igjen i denne gruppen</translation>
     </message>
+    <message id="ModuleDynamicConstant.KInfoDeviceStillAnswering">
+        <source>The device is still answering: close the program when it has finished.</source>
+        <translation>Enheten svarer fortsatt: lukk programmet når den er ferdig.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoSimPagesLeftOut">
+        <source>The SIM was not unlocked: the SM users, ME users and Recipients pages were left out.</source>
+        <translation>SIM-kortet ble ikke låst opp: sidene SM-brukere, ME-brukere og Mottakere ble utelatt.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoPageNotConfirmed">
+        <source>The device did not confirm that the page was erased: its records are marked as not confirmed.</source>
+        <translation>Enheten bekreftet ikke at siden ble slettet: postene er merket som ikke bekreftet.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>Finner ikke hjelpefilen.</translation>

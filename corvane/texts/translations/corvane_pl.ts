@@ -387,6 +387,18 @@
         <source>No free position left in this group</source>
         <translation>Brak wolnych pozycji w tej grupie</translation>
     </message>
+    <message id="ModuleDynamicConstant.KInfoDeviceStillAnswering">
+        <source>The device is still answering: close the program when it has finished.</source>
+        <translation>Urządzenie wciąż odpowiada: zamknij program, gdy skończy.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoSimPagesLeftOut">
+        <source>The SIM was not unlocked: the SM users, ME users and Recipients pages were left out.</source>
+        <translation>Karta SIM nie została odblokowana: strony Użytkownicy SM, Użytkownicy ME i Odbiorcy zostały pominięte.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoPageNotConfirmed">
+        <source>The device did not confirm that the page was erased: its records are marked as not confirmed.</source>
+        <translation>Urządzenie nie potwierdziło usunięcia strony: jej rekordy oznaczono jako niepotwierdzone.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>Nie znaleziono pliku pomocy.</translation>
