@@ -5,7 +5,7 @@
 #include "corvane/records/FileMessages.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/RecordLines.h"
-#include "corvane/shell/WindowMain.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/FileDialog.h"
 #include "platform/ListBox.h"
@@ -74,7 +74,7 @@ QStringList ConfigurationFileTypes()
 
 bool OpenConfigurationFile()
 {
-    WindowMain *window = WindowMainInstance();
+    QWidget *window = DialogParent();
     const QString path = platform::FileDialog::GetOpenFileName(AppTitle, DialogStart(), DialogFilter(), window);
     if (path.isEmpty())
         return false;
@@ -102,14 +102,14 @@ bool OpenConfigurationFile()
 int SaveConfigurationFile()
 {
     const quint8 mask = CheckEmptyPositions();
-    WindowMain *window = WindowMainInstance();
+    QWidget *window = DialogParent();
     const QString path = platform::FileDialog::GetSaveFileName(AppTitle, DialogStart(), DialogFilter(), window);
     if (path.isEmpty())
         return -1;
     LastFolder = path;
 
     // A configuration file never carries the Web ID.
-    platform::ListBox *system = window->SystemListbox();
+    platform::ListBox *system = PageListbox(3);
     int webIdRow = -1;
     QString webId;
     for (int row = 0; row < system->RowCount(); ++row) {
@@ -128,8 +128,8 @@ int SaveConfigurationFile()
     if (!written)
         return -1;
 
-    if (ConnectionMode == 1)
-        window->setWindowTitle(AppTitle + QStringLiteral("   ") + LastFolder);
+    if (ConfigurationWindow *shown = ShownIn())
+        shown->ConfigurationFileSaved();
     return 0;
 }
 
@@ -145,7 +145,7 @@ int AskSaveChangesInAnyMode()
     platform::Beep();
     const auto answer = platform::MessageBox::Show(
         ModuleDynamicConstant::KDialogPromptSave(Language), platform::MessageBox::YesNoCancel, AppTitle,
-        platform::MessageBox::Warning, WindowMainInstance(), 0,
+        platform::MessageBox::Warning, DialogParent(), 0,
         {ModuleDynamicConstant::KDialogSave(Language), ModuleDynamicConstant::KDialogDontSave(Language),
          ModuleDynamicConstant::KDialogCancel(Language)});
     switch (answer) {

@@ -1,22 +1,11 @@
 #include "corvane/records/ConfigurationText.h"
 
-#include "corvane/pages/channels/ModuleChannels.h"
-#include "corvane/pages/commands/ModuleCommands.h"
-#include "corvane/pages/forwarding/ModuleForwarding.h"
-#include "corvane/pages/interactivesms/ModuleInteractiveSms.h"
-#include "corvane/pages/meusers/ModuleMEUsers.h"
-#include "corvane/pages/policy/ModulePolicy.h"
-#include "corvane/pages/recipients/ModuleRecipients.h"
-#include "corvane/pages/schedule/ModuleSchedule.h"
-#include "corvane/pages/smusers/ModuleSMUsers.h"
-#include "corvane/pages/system/ModuleSystem.h"
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/FileMessages.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/PageButtonStates.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/RecordLines.h"
-#include "corvane/shell/PageButtons.h"
-#include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
@@ -31,23 +20,6 @@ namespace {
 
 const QChar CR(QChar(13));
 const QChar Comma(QLatin1Char(','));
-
-// The selected row of each page module, in page order.
-int &SelectedRowOfPage(int page)
-{
-    switch (page) {
-    case 0: return ModuleSMUsers::SelectedRow;
-    case 1: return ModuleMEUsers::SelectedRow;
-    case 2: return ModuleRecipients::SelectedRow;
-    case 3: return ModuleSystem::SelectedRow;
-    case 4: return ModuleChannels::SelectedRow;
-    case 5: return ModuleCommands::SelectedRow;
-    case 6: return ModulePolicy::SelectedRow;
-    case 7: return ModuleInteractiveSms::SelectedRow;
-    case 8: return ModuleForwarding::SelectedRow;
-    default: return ModuleSchedule::SelectedRow;
-    }
-}
 
 // The compaction bit of a page, 0 for the pages that are never compacted.
 quint8 CompactionBitOfPage(int page)
@@ -69,13 +41,12 @@ void CentreCell(platform::ListBox *list, int row)
 
 void SelectFirstRows()
 {
-    WindowMain *window = WindowMainInstance();
     for (int page = 0; page < PageCount; ++page) {
-        platform::ListBox *list = window->PageListbox(page);
+        platform::ListBox *list = PageListbox(page);
         if (list->RowCount() == 0)
             continue;
         list->SetListIndex(0);
-        SelectedRowOfPage(page) = 0;
+        SelectedRows[page] = 0;
     }
 }
 
@@ -107,9 +78,8 @@ void CentreRecordIdColumn(platform::ListBox *list)
 void LoadConfigurationText()
 {
     ConfigText = NormalizeLineEnds(ConfigText);
-    WindowMain *window = WindowMainInstance();
     for (int page = 0; page < PageCount; ++page)
-        window->PageListbox(page)->DeleteAllRows();
+        PageListbox(page)->DeleteAllRows();
     if (ConfigText.isEmpty())
         return;
 
@@ -123,13 +93,14 @@ void LoadConfigurationText()
             rowsOfPage[PageIndexOfLetter(line.at(0))].append(std::move(cells));
     }
     for (int page = 0; page < PageCount; ++page)
-        window->PageListbox(page)->AddRows(rowsOfPage[page], Qt::AlignCenter);
+        PageListbox(page)->AddRows(rowsOfPage[page], Qt::AlignCenter);
 
     SelectFirstRows();
     const QString templateFile = TemplateFileOfModel(DeviceModel);
     if (!templateFile.isEmpty())
         ApplyDeviceTemplate(templateFile);
-    ArrangePageButtons();
+    if (ConfigurationWindow *window = ShownIn())
+        window->PageButtonsChanged();
     RowEditPending = false;
     SelectFirstRows();
 }
@@ -141,7 +112,7 @@ void LoadRecordLine(const QString &line)
     const QStringList cells = RecordLineCells(line);
     if (cells.isEmpty())
         return;
-    platform::ListBox *list = WindowMainInstance()->PageListbox(PageIndexOfLetter(line.at(0)));
+    platform::ListBox *list = PageListbox(PageIndexOfLetter(line.at(0)));
     const int row = list->AddRow(cells);
     CentreCell(list, row);
 }
@@ -195,20 +166,18 @@ void SerializePage(platform::ListBox *list, bool compact)
 void BuildConfigurationText()
 {
     ConfigText.clear();
-    WindowMain *window = WindowMainInstance();
     for (int page = 0; page < PageCount; ++page) {
         if (PageButtonEnabled(page))
-            SerializePage(window->PageListbox(page), false);
+            SerializePage(PageListbox(page), false);
     }
 }
 
 bool WriteConfigurationFile(const QString &path, quint8 compactionMask)
 {
     ConfigText.clear();
-    WindowMain *window = WindowMainInstance();
     for (int page = 0; page < PageCount; ++page) {
         if (PageButtonVisible(page))
-            SerializePage(window->PageListbox(page), (compactionMask & CompactionBitOfPage(page)) != 0);
+            SerializePage(PageListbox(page), (compactionMask & CompactionBitOfPage(page)) != 0);
     }
 
     // The file is replaced only once the whole text is on disk. Unbuffered,
@@ -219,7 +188,7 @@ bool WriteConfigurationFile(const QString &path, quint8 compactionMask)
         !file.commit()) {
         platform::Beep();
         platform::MessageBox::Show(FileNotSavedMessage(path, file.errorString()), platform::MessageBox::OkOnly,
-                                   AppTitle, platform::MessageBox::Critical, window);
+                                   AppTitle, platform::MessageBox::Critical, DialogParent());
         return false;
     }
     if (ConnectionMode != 3)
@@ -230,20 +199,18 @@ bool WriteConfigurationFile(const QString &path, quint8 compactionMask)
 quint8 CheckEmptyPositions()
 {
     struct NumberedPage {
-        int (*firstEmptyRow)();
         platform::ListBox *list;
         quint8 bit;
     };
-    WindowMain *window = WindowMainInstance();
     const NumberedPage pages[] = {
-        {ModuleSMUsers::FirstEmptySMUsersRow, window->SMUsersListbox(), CompactSMUsers},
-        {ModuleMEUsers::FirstEmptyMEUsersRow, window->MEUsersListbox(), CompactMEUsers},
-        {ModuleRecipients::FirstEmptyRecipientsRow, window->RecipientsListbox(), CompactRecipients},
-        {ModuleSchedule::FirstEmptyScheduleRow, window->ScheduleListbox(), CompactSchedule},
+        {PageListbox(0), CompactSMUsers},
+        {PageListbox(1), CompactMEUsers},
+        {PageListbox(2), CompactRecipients},
+        {PageListbox(9), CompactSchedule},
     };
     quint8 mask = 0;
     for (const NumberedPage &page : pages) {
-        const int first = page.firstEmptyRow();
+        const int first = FirstFreeRow(page.list);
         const int rows = page.list->RowCount();
         if (first < 0 || first >= rows - 1)
             continue;
@@ -260,7 +227,7 @@ quint8 CheckEmptyPositions()
     platform::Beep();
     const auto answer = platform::MessageBox::Show(ModuleDynamicConstant::KUsersCompress(QString()),
                                                    platform::MessageBox::YesNo, AppTitle,
-                                                   platform::MessageBox::Question, window);
+                                                   platform::MessageBox::Question, DialogParent());
     return answer == platform::MessageBox::Yes ? mask : 0;
 }
 

@@ -3,7 +3,7 @@
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/RecordLines.h"
-#include "corvane/shell/WindowMain.h"
+#include "corvane/records/PageListStore.h"
 #include "platform/ListBox.h"
 
 #include <QStringList>
@@ -28,7 +28,7 @@ void LoadDefaultNumberedList(int page, const QString &model)
     const int count = DefaultRowCountOfPage(page);
     if (count == 0 || !ModelWords().contains(model, Qt::CaseInsensitive))
         return;
-    platform::ListBox *list = WindowMainInstance()->PageListbox(page);
+    platform::ListBox *list = PageListbox(page);
     const QChar letter = QLatin1Char(PageLetters[page]);
     QList<QStringList> rows;
     rows.reserve(count);

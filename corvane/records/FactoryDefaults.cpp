@@ -4,11 +4,10 @@
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/RecordLines.h"
-#include "corvane/shell/WindowMain.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QStringList>
 
@@ -43,7 +42,8 @@ void ReplaceRows(platform::ListBox *list, const Rows &rows)
 // edits a web link, so the default follows the form last shown.
 bool PolicyWebMaxMinutesEnabled()
 {
-    return !WindowMainInstance()->ComboPolicyWebMaxTimeV500(1)->testAttribute(Qt::WA_ForceDisabled);
+    ConfigurationWindow *window = ShownIn();
+    return !window || window->PolicyWebMaxMinutesEnabled();
 }
 
 QString ThreeDigitId(char letter, int number)
@@ -91,7 +91,7 @@ void LoadDefaultSystem(const QString &model)
     if (word == QLatin1String("Orvel"))
         rows << y006;
     rows << y007;
-    ReplaceRows(WindowMainInstance()->SystemListbox(), rows);
+    ReplaceRows(PageListbox(3), rows);
 }
 
 void LoadDefaultCommands(const QString &model)
@@ -110,7 +110,7 @@ void LoadDefaultCommands(const QString &model)
         return;
     for (int number = 8; number <= 20; ++number)
         rows.append({ThreeDigitId('C', number)});
-    ReplaceRows(WindowMainInstance()->CommandsListbox(), rows);
+    ReplaceRows(PageListbox(5), rows);
 }
 
 void LoadDefaultChannels(const QString &model)
@@ -184,7 +184,7 @@ void LoadDefaultChannels(const QString &model)
     Rows rows;
     for (const int n : numbers)
         rows.append(records[n - 1]);
-    ReplaceRows(WindowMainInstance()->ChannelsListbox(), rows);
+    ReplaceRows(PageListbox(4), rows);
 }
 
 void LoadDefaultPolicy(const QString &model)
@@ -219,7 +219,7 @@ void LoadDefaultPolicy(const QString &model)
 
     if (KnownModel(model).isEmpty())
         return;
-    ReplaceRows(WindowMainInstance()->PolicyListbox(), rows);
+    ReplaceRows(PageListbox(6), rows);
 }
 
 } // namespace MainModule

@@ -2,6 +2,7 @@
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/records/ConfigurationText.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/remote/RelayClient.h"
@@ -63,7 +64,7 @@ void showWarning(const QString &text, const QString &title)
 bool acceptSimCapacity()
 {
     const int capacity = CountSmUserRecords();
-    if (capacity >= window()->SMUsersListbox()->RowCount())
+    if (capacity >= MainModule::PageListbox(0)->RowCount())
         return true;
     platform::Beep();
     QString question = K::KSimCapacityWarning(Language);
@@ -157,7 +158,7 @@ void downloadArrived(const RemoteModel *model)
 {
     openRemoteConfiguration(model, FirmwareVersionOfText(ConfigText));
     FirmwareVersion = QStringLiteral("5");
-    platform::ListBox *system = window()->SystemListbox();
+    platform::ListBox *system = MainModule::PageListbox(3);
     for (int row = 0; row < system->RowCount(); ++row) {
         if (system->Cell(row, 0).contains(QLatin1String("Y003"))) {
             FirmwareVersion = QStringLiteral("4.99");

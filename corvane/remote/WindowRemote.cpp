@@ -3,6 +3,7 @@
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/common/PageControls.h"
 #include "corvane/records/FactoryDefaults.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/App.h"
 #include "corvane/shell/Images.h"
@@ -312,7 +313,7 @@ void WindowRemote::EnableConfirm()
 namespace {
 QString deviceRecordCell(int column)
 {
-    platform::ListBox *system = WindowMainInstance()->SystemListbox();
+    platform::ListBox *system = MainModule::PageListbox(3);
     for (int row = 0; row < system->RowCount(); ++row) {
         if (system->Cell(row, 0).contains(QLatin1String("Y001")))
             return system->Cell(row, column);

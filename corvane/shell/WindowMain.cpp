@@ -2,7 +2,9 @@
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/Images.h"
+#include "corvane/shell/PageLists.h"
 #include "platform/Fonts.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
@@ -111,6 +113,7 @@ WindowMain::WindowMain()
     // The window counts as the main window from the moment it exists, so
     // the open handlers of its controls reach it through WindowMainInstance.
     mainWindow() = this;
+    m_pageLists = std::make_unique<WindowPageLists>(this);
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
@@ -456,19 +459,12 @@ RectangleShape *WindowMain::RectangleGroups(int index) const
 
 platform::ListBox *WindowMain::PageListbox(int page) const
 {
-    switch (page) {
-    case 0: return SMUsersListbox();
-    case 1: return MEUsersListbox();
-    case 2: return RecipientsListbox();
-    case 3: return SystemListbox();
-    case 4: return ChannelsListbox();
-    case 5: return CommandsListbox();
-    case 6: return PolicyListbox();
-    case 7: return InteractiveSmsListbox();
-    case 8: return ForwardingListbox();
-    case 9: return ScheduleListbox();
-    default: return nullptr;
-    }
+    // Reached through the window, the list waits on its page's panel, hidden
+    // until the page is built; its page's form is not built for it.
+    platform::ListBox *list = MainModule::PageListbox(page);
+    if (list && !list->parentWidget() && m_pagePanelGroups)
+        list->setParent(m_pagePanelGroups->widget(page));
+    return list;
 }
 
 void WindowMain::SetMinimumWidth(int width)

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "corvane/pages/smusers/SMUsersPage.h"
 #include "corvane/pages/meusers/MEUsersPage.h"
@@ -28,6 +29,7 @@ class QProgressBar;
 class QSerialPort;
 class QTcpSocket;
 class QTimer;
+class WindowPageLists;
 
 namespace platform {
 class ImageCanvas;
@@ -93,7 +95,8 @@ public:
     QTimer *TimerSocketTimeout() const { return m_timerSocketTimeout; }
     QTcpSocket *TCPSocketV500() const { return m_tcpSocketV500; }
 
-    // The page list of page index 0..9 in the page order SURYHCPMFT.
+    // The page list of page index 0..9 in the page order SURYHCPMFT: the
+    // configuration's own list, which reaching does not build its page.
     platform::ListBox *PageListbox(int page) const;
 
     // Handlers of the frame controls.
@@ -287,6 +290,8 @@ private:
     HttpSocket *m_dataSocketPOST_PUT = nullptr;
     QTimer *m_timerSocketTimeout = nullptr;
     QTcpSocket *m_tcpSocketV500 = nullptr;
+    // The window's side of the configuration's page lists.
+    std::unique_ptr<WindowPageLists> m_pageLists;
 
     struct SizeLimits {
         QSize minimum;

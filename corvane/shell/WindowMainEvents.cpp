@@ -4,6 +4,7 @@
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/ConfigurationFiles.h"
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/remote/RelayClient.h"
@@ -296,7 +297,7 @@ void WindowMain::sendClosingCommands()
     SerialMain()->close();
 
     if (firmwareAtLeastFive()) {
-        platform::ListBox *system = SystemListbox();
+        platform::ListBox *system = MainModule::PageListbox(3);
         for (int row = 0; row < system->RowCount(); ++row) {
             if (system->Cell(row, 0) == QLatin1String("Y002") && !system->Cell(row, 2).isEmpty()) {
                 SendDeviceCommand(QStringLiteral("at#tcpush=0") + cr, cr, 1000, 0, false);

@@ -5,6 +5,7 @@
 #include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/pages/recipients/ModuleRecipients.h"
 #include "corvane/records/ConfigurationText.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/FactoryDefaults.h"
 #include "corvane/records/FileMessages.h"
 #include "corvane/records/MainModule.h"
@@ -92,7 +93,7 @@ QString QRCodeRecordLineOfPageOnShow()
     const int page = main->PagePanelGroups()->Value();
     if (page < 0 || page > 9)
         return QString();
-    const platform::ListBox *list = main->PageListbox(page);
+    const platform::ListBox *list = MainModule::PageListbox(page);
     const int row = list->ListIndex();
     if (list->RowCount() < 1 || row < 0 || row >= list->RowCount())
         return QString();
@@ -346,7 +347,7 @@ void WindowQRCodeConfirm::Event_Open()
     QString number;
     QString password;
     if (HasWindowMain()) {
-        const platform::ListBox *system = WindowMainInstance()->SystemListbox();
+        const platform::ListBox *system = MainModule::PageListbox(3);
         for (int row = 0; row < system->RowCount(); ++row) {
             if (system->Cell(row, 0) == QLatin1String("Y001")) {
                 number = system->Cell(row, 3);

@@ -7,6 +7,7 @@
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/remote/RelayCommand.h"
 #include "corvane/shell/WindowMain.h"
@@ -16,14 +17,14 @@
 
 namespace ModuleChannels {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[4];
 
 namespace {
 
 namespace K = ModuleDynamicConstant;
 using platform::MessageBox;
 
-platform::ListBox *List() { return WindowMainInstance()->ChannelsListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(4); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 

@@ -3,6 +3,7 @@
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/commands/CommandsEditor.h"
 #include "corvane/pages/common/FormStyles.h"
 #include "corvane/shell/Images.h"
@@ -84,7 +85,7 @@ void CommandsPage::CreateCommandsPageControls(QWidget *page)
     // List pane
     m_CanvasGroupsCommands = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsCommandsClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsCommands);
-    m_CommandsListbox = pages::MakeListbox(page, "CommandsListbox", 6);
+    m_CommandsListbox = pages::TakeListbox(page, pages::CommandsPageIndex);
     pages::LayOutRecordList(m_CommandsListbox, 5);
     PAGE_ROUTE_LIST(CommandsListbox);
     m_LblGroupCommandsPrompt = pages::MakeListPrompt(m_CommandsListbox, "LblGroupCommandsPrompt");

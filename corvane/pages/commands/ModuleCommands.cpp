@@ -5,6 +5,7 @@
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/remote/RemoteCursor.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -17,7 +18,7 @@
 
 namespace ModuleCommands {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[5];
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr int FieldCount = 5; // the fields after the record ID
 const QLatin1String NotApplicable("z");
 
 WindowMain *Window() { return WindowMainInstance(); }
-platform::ListBox *List() { return Window()->CommandsListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(5); }
 
 bool Applies(const platform::ListBox *list, int row, int column)
 {

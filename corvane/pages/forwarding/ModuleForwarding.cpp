@@ -1,10 +1,12 @@
 #include "corvane/pages/forwarding/ModuleForwarding.h"
 
 #include "corvane/device/InputChecks.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ListBox.h"
 
@@ -14,15 +16,15 @@
 
 namespace ModuleForwarding {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[8];
 
 namespace {
 
-constexpr int ThisPage = 8;
+constexpr int ThisPage = pages::ForwardingPageIndex;
 constexpr int KeywordCount = 5;
 constexpr int FirstKeywordColumn = 4;
 
-platform::ListBox *List() { return WindowMainInstance()->ForwardingListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(8); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 

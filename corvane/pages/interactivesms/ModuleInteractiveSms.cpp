@@ -1,9 +1,11 @@
 #include "corvane/pages/interactivesms/ModuleInteractiveSms.h"
 
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ListBox.h"
 
@@ -12,14 +14,14 @@
 
 namespace ModuleInteractiveSms {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[7];
 
 namespace {
 
-constexpr int ThisPage = 7;
+constexpr int ThisPage = pages::InteractiveSmsPageIndex;
 constexpr int TextColumn = 1;
 
-platform::ListBox *List() { return WindowMainInstance()->InteractiveSmsListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(7); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 

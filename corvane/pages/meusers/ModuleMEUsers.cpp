@@ -5,10 +5,12 @@
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/RecordExchange.h"
+#include "corvane/shell/Preferences.h"
 #include "corvane/pages/meusers/MEUsersRules.h"
 #include "corvane/pages/smusers/ModuleSMUsers.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
@@ -22,7 +24,7 @@
 
 namespace ModuleMEUsers {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[1];
 void (*ShowDateTimePicker)() = ShowCalendarPicker;
 
 namespace {
@@ -30,7 +32,7 @@ namespace {
 constexpr int ThisPage = pages::MEUsersPageIndex;
 
 WindowMain *Window() { return WindowMainInstance(); }
-platform::ListBox *List() { return Window()->MEUsersListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(1); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 
@@ -88,7 +90,7 @@ void ShowLimitControls(int row, const Limit &limit)
 // (none) when no row carries it.
 void SelectNotice(QComboBox *notice, const QString &storedNotice)
 {
-    const int wanted = MEUsersRules::LeadingInteger(storedNotice);
+    const int wanted = Preferences::LeadingNumber(storedNotice);
     int found = 0;
     for (int index = 0; index < notice->count(); ++index) {
         if (notice->itemData(index).toInt() == wanted) {

@@ -6,6 +6,7 @@
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/FactoryDefaults.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/remote/RelayCommand.h"
 #include "corvane/remote/RemoteCursor.h"
@@ -14,11 +15,11 @@
 
 namespace ModulePolicy {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[6];
 
 namespace {
 
-platform::ListBox *List() { return WindowMainInstance()->PolicyListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(6); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 

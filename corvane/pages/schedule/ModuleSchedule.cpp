@@ -1,10 +1,12 @@
 #include "corvane/pages/schedule/ModuleSchedule.h"
 
 #include "corvane/device/DeviceTime.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ListBox.h"
 
@@ -15,14 +17,14 @@
 
 namespace ModuleSchedule {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[9];
 
 namespace {
 
-constexpr int ThisPage = 9;
+constexpr int ThisPage = pages::SchedulePageIndex;
 enum Column { IdColumn, NameColumn, DateTimeColumn, ConditionColumn, FrequencyColumn, CommandColumn };
 
-platform::ListBox *List() { return WindowMainInstance()->ScheduleListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(9); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 

@@ -5,6 +5,7 @@
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ListBox.h"
 
@@ -13,7 +14,7 @@
 
 namespace ModuleSMUsers {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[0];
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr int PageIndex = 0;
 constexpr int RecordTimeoutMs = 3000;
 
 WindowMain *Window() { return WindowMainInstance(); }
-platform::ListBox *List() { return Window()->SMUsersListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(0); }
 
 void EmptyRecordCells(platform::ListBox *list, int row)
 {

@@ -12,7 +12,7 @@ class QVariant;
 namespace ModuleSMUsers {
 
 // Row of the page list whose record the edit pane shows; -1 none.
-extern int SelectedRow;
+extern int &SelectedRow;
 
 // The record line of the row: its ID, then the name and the number escaped
 // ("," as \2C, the double quote as \22); empty fields stay.

@@ -5,6 +5,7 @@
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/Fonts.h"
 
@@ -68,7 +69,7 @@ void SMUsersPage::CreateSMUsersPageControls(QWidget *page)
     // List pane
     m_CanvasButtonGroupSMUsers = imagebuttons::MakeSet(page, imagebuttons::CanvasButtonGroupSMUsersClass());
     PAGE_ROUTE_MOUSE(CanvasButtonGroupSMUsers);
-    m_SMUsersListbox = pages::MakeListbox(page, "SMUsersListbox", 3);
+    m_SMUsersListbox = pages::TakeListbox(page, pages::SMUsersPageIndex);
     pages::LayOutRecordList(m_SMUsersListbox, 0);
     PAGE_ROUTE_LIST(SMUsersListbox);
     m_LblGroupSMUserPrompt = pages::MakeListPrompt(m_SMUsersListbox, "LblGroupSMUserPrompt");

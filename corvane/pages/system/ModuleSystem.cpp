@@ -7,6 +7,7 @@
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/FactoryDefaults.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/remote/RelayCommand.h"
 #include "corvane/remote/RemoteCursor.h"
 #include "corvane/shell/WindowMain.h"
@@ -19,7 +20,7 @@
 
 namespace ModuleSystem {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[3];
 
 namespace {
 
@@ -27,7 +28,7 @@ namespace K = ModuleDynamicConstant;
 
 const QLatin1String TwitterRecord("Y006");
 
-platform::ListBox *List() { return WindowMainInstance()->SystemListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(3); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 
