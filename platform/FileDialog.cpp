@@ -1,5 +1,7 @@
 #include "platform/FileDialog.h"
 
+#include "platform/DialogPlacement.h"
+
 #include <QFileDialog>
 #include <QQueue>
 
@@ -32,7 +34,8 @@ QString FileDialog::GetOpenFileName(const QString &title, const QString &folder,
 {
     if (state().testMode)
         return scripted();
-    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    // Over the window it belongs to, as the message boxes.
+    return QFileDialog::getOpenFileName(OwnerWindow(parent), title, folder, filter);
 }
 
 QString FileDialog::GetSaveFileName(const QString &title, const QString &suggestedPath, const QString &filter,
@@ -40,7 +43,7 @@ QString FileDialog::GetSaveFileName(const QString &title, const QString &suggest
 {
     if (state().testMode)
         return scripted();
-    return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+    return QFileDialog::getSaveFileName(OwnerWindow(parent), title, suggestedPath, filter);
 }
 
 void FileDialog::setTestMode(bool on) { state().testMode = on; }
