@@ -5,9 +5,9 @@
 #include "corvane/records/RecordLines.h"
 #include "corvane/records/TemplateLines.h"
 #include "corvane/shell/PageLists.h"
+#include "corvane/shell/TextFiles.h"
 #include "corvane/shell/WindowMain.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace MainModule {
@@ -38,13 +38,13 @@ const ModelFiles *FilesOfModel(const QString &model)
 
 } // namespace
 
-// Templates are UTF-8 text, like the command catalog.
+// Templates are read as the program's other text files are.
 bool ReadTemplateLines(const QString &fileName, QStringList *lines)
 {
-    QFile file(TemplateFilePath(fileName));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    QString text;
+    if (!ReadProgramTextFile(TemplateFilePath(fileName), &text))
         return false;
-    *lines = TemplateLinesOfText(QString::fromUtf8(file.readAll()));
+    *lines = TemplateLinesOfText(text);
     return true;
 }
 

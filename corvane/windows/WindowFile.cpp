@@ -313,6 +313,7 @@ void WindowFile::OpenFile()
         ArrangePageButtons();
     RowEditPending = false;
     ConnectionMode = 1;
+    ShowConfigFileEncodingNote();
     QApplication::restoreOverrideCursor();
 }
 

@@ -88,10 +88,12 @@ private slots:
         QVERIFY2(table.errors.isEmpty(), qPrintable(table.errors.join('\n')));
         int count = 0;
         const ModuleDynamicConstant::KeyedTextEntry *index = ModuleDynamicConstant::KeyedTextIndex(&count);
-        // The device's catalogue of 471 texts, and four for failures the
-        // program reports of its own (a file not saved or read, text the
-        // device cannot carry, a clone into a full group).
-        QCOMPARE(count, 475);
+        // The device's catalogue of 471 texts, and nine for failures the
+        // program reports of its own (a file not saved or read and why, a
+        // file of an unknown type, a program file not read, a file read as
+        // ISO-8859-1, text the device cannot carry, a clone into a full
+        // group).
+        QCOMPARE(count, 480);
         QCOMPARE(table.texts.size(), count);
         int withBreak = 0;
         int endingWithBreak = 0;
