@@ -44,6 +44,7 @@ void App_Event_Open()
         const QString text = platform::DecodeFileText(file.bytes);
         Language = ReplyText::PreferencesLanguage(text, SupportedLanguages);
         FactoryDefaultPassword = ReplyText::PreferencesFactoryPassword(text, FactoryDefaultPassword);
+        DeviceCheckSetting = ReplyText::PreferencesDeviceCheck(text);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QValidator>
 
 using namespace ConsoleModule;
 
@@ -46,16 +47,31 @@ int KeyCharacterCode(const QKeyEvent *event)
     return KeyCharacterCode(event->key(), event->modifiers(), event->text());
 }
 
-bool IsNumericText(const QString &text)
+bool IsCompleteCode(const QString &text, int length)
 {
-    // A number written with digits; the words "inf" and "nan" are no numbers here.
-    bool hasDigit = false;
-    for (const QChar c : text)
-        hasDigit = hasDigit || c.isDigit();
-    bool ok = false;
-    text.toDouble(&ok);
-    return ok && hasDigit;
+    if (text.size() != length)
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
 }
+
+namespace {
+
+// Refuses any edit that leaves more characters than the limit; the field
+// then keeps the text it had before the edit.
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(int limit, QObject *parent) : QValidator(parent), m_limit(limit) {}
+    State validate(QString &input, int &) const override { return input.size() > m_limit ? Invalid : Acceptable; }
+
+private:
+    int m_limit;
+};
+
+} // namespace
 
 ConsoleDialog::ConsoleDialog(QWidget *parent, int width, int height, bool closeBox) : QDialog(parent)
 {
@@ -115,6 +131,8 @@ DialogTextField::DialogTextField(QWidget *parent, const QString &name, bool mask
     setObjectName(name);
     if (masked)
         setEchoMode(QLineEdit::Password);
+    if (typingLimit > 0)
+        setValidator(new LengthLimit(typingLimit, this));
     setFont(platform::NamedFont(QStringLiteral("Verdana"), 12));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::white);
@@ -129,7 +147,7 @@ void DialogTextField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // The typing limit holds for typed characters; a paste may go beyond it.
+    // A typed character beyond the limit is dropped before it reaches the field.
     const bool typesCharacter = code >= 32 && code != 127 && !(event->modifiers() & Qt::ControlModifier);
     if (typesCharacter && m_limit > 0 && text().size() - selectedText().size() >= m_limit) {
         event->accept();
@@ -137,6 +155,8 @@ void DialogTextField::keyPressEvent(QKeyEvent *event)
     }
     QLineEdit::keyPressEvent(event);
 }
+
+void DialogTextField::PasteText(const QString &text) { insert(text); }
 
 void DialogTextField::enterEvent(QEnterEvent *event)
 {
@@ -209,7 +229,8 @@ void ShowCantOpenPort()
 {
     platform::Beep();
     platform::MessageBox::Show(ModuleDynamicConstants::K_ErrorCantOpenComPort(Language), platform::MessageBox::OkOnly,
-                               AppTitle, platform::MessageBox::Warning);
+                               AppTitle, platform::MessageBox::Warning,
+                               HasWindowTerminal() ? WindowTerminalInstance() : nullptr);
 }
 
 bool PortReady()

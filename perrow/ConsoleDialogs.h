@@ -27,8 +27,10 @@ class ImageCanvas;
 int KeyCharacterCode(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 int KeyCharacterCode(const QKeyEvent *event);
 
-// Whether a text reads as a number (digits alone always do).
-bool IsNumericText(const QString &text);
+// Whether a SIM code entry is complete: exactly length characters, each an
+// ASCII digit. A sign, a point, an exponent or a blank never completes one,
+// however the text reached the field.
+bool IsCompleteCode(const QString &text, int length);
 
 // A modal console dialog. Event_Open runs when it is first shown;
 // Event_CancelClose may refuse a close request (close box or CloseWindow);
@@ -57,13 +59,19 @@ private:
 };
 
 // A single-line field whose keys pass the window's key filter first (true
-// swallows the key), with a typing limit that applies to typed characters
-// only, pointer enter and exit, and a context menu the window builds.
+// swallows the key), with a typing limit, pointer enter and exit, and a
+// context menu the window builds. The limit holds for every edit: a typed
+// character beyond it is dropped, and a paste, drop or input-method text
+// that would take the field beyond it is refused whole (a code cut short
+// would be sent as another code). Texts the program sets are not limited.
 class DialogTextField : public QLineEdit {
     Q_OBJECT
 public:
     DialogTextField(QWidget *parent, const QString &name, bool masked, int typingLimit);
     int TypingLimit() const { return m_limit; }
+    // Inserts text at the insertion point, in place of the selection, as a
+    // paste does: refused whole when the field would go beyond its limit.
+    void PasteText(const QString &text);
 
     std::function<bool(const QString &key)> KeyDown;
     std::function<void()> MouseEnter;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "perrow/ReplyText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,11 +32,17 @@ extern bool CommandBusy;
 extern bool OperationRunning;
 extern bool TraceOutputOn;
 extern int LostCtsTicks;
+// Console access on the device in use may be open: UnlockConsole opened it
+// or sent it a password, and no "at#kend" has ended it since.
+extern bool ConsoleAccessOpen;
 
 // Settings: the devices' factory default console password, the password
 // prompt's starting text; the preferences file may name another one
 // ("FactoryDefaultPassword=", letters and digits, at most 10).
 extern QString FactoryDefaultPassword;
+// How the genuineness check judges the device's answer ("DeviceCheck=" in
+// the preferences file; form by default).
+extern ReplyText::DeviceCheck DeviceCheckSetting;
 
 // SIM and PIN/PUK hand-over
 extern bool SimPinLockOn;

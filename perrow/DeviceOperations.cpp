@@ -76,11 +76,14 @@ void WindowTerminal::GetLogEvents()
     if (BeginOperation()) {
         OperationRunning = true;
         const bool ready = GetSIM();
-        PrintHeading(K::K_TooltipTerminalLog(Language));
-        if (!ready)
-            Display(K::K_InfoSIMabsent(Language) + kNl, Yellow);
-        else
-            SendTerminalToDevice(QStringLiteral("at#log") + LineEnd, ok(), 12000, 0, false, true);
+        // After a confirmed cancel nothing is known of the SIM, and nothing is said of it.
+        if (!TransferAbort) {
+            PrintHeading(K::K_TooltipTerminalLog(Language));
+            if (!ready)
+                Display(K::K_InfoSIMabsent(Language) + kNl, Yellow);
+            else
+                SendTerminalToDevice(QStringLiteral("at#log") + LineEnd, ok(), 12000, 0, false, true);
+        }
         TraceOn(false);
     }
     EndOperation(true);
@@ -174,6 +177,7 @@ void WindowTerminal::SetDeviceOFF()
                                 m_serial->close();
                                 m_timerBackground->stop();
                                 CurrentComPort.clear();
+                                ConsoleAccessOpen = false;
                                 SelectComboRow(m_combo->count() - 1);
                                 for (int i = 0; i < 12; ++i) {
                                     if (m_canvas[i]->isEnabled())
@@ -232,6 +236,7 @@ void WindowTerminal::SimHandler()
                 }
                 const int sent = SendTerminalToDevice(ReplyText::ModuleForm(PinPukCommand) + QChar(13), QString(QChar(13)),
                                                       2500, 0, false, false);
+                PinPukCommand.clear(); // sent once; never again without the user's confirming
                 if (sent >= 2) {
                     if (ReplyText::Contains(LastReply, QStringLiteral("ERROR: 16"))) {
                         PinPukRequest = QStringLiteral("2");

@@ -107,22 +107,37 @@ QString PreferencesLanguage(const QString &fileText, const QStringList &supporte
     return language;
 }
 
-QString PreferencesFactoryPassword(const QString &fileText, const QString &fallback)
+namespace {
+
+// The value of the last setting line of key in a preferences text, trimmed;
+// a null text when there is none. Lines starting with ";" are comments.
+QString PreferencesValue(const QString &fileText, const QLatin1String &key)
 {
-    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9]{1,10}$"));
-    QString password = fallback;
+    QString value;
     const QStringList lines = fileText.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     for (const QString &line : lines) {
         const int equals = int(line.indexOf(QLatin1Char('=')));
         if (line.startsWith(QLatin1Char(';')) || equals < 0)
             continue;
-        if (line.left(equals).trimmed().compare(QLatin1String("FactoryDefaultPassword"), Qt::CaseInsensitive) != 0)
-            continue;
-        const QString value = line.mid(equals + 1).trimmed();
-        if (valid.match(value).hasMatch())
-            password = value;
+        if (line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+            value = line.mid(equals + 1).trimmed();
     }
-    return password;
+    return value;
+}
+
+} // namespace
+
+QString PreferencesFactoryPassword(const QString &fileText, const QString &fallback)
+{
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9]{1,10}$"));
+    const QString value = PreferencesValue(fileText, QLatin1String("FactoryDefaultPassword"));
+    return valid.match(value).hasMatch() ? value : fallback;
+}
+
+DeviceCheck PreferencesDeviceCheck(const QString &fileText)
+{
+    const QString value = PreferencesValue(fileText, QLatin1String("DeviceCheck"));
+    return value.compare(QLatin1String("rule"), Qt::CaseInsensitive) == 0 ? DeviceCheck::Rule : DeviceCheck::Form;
 }
 
 QString ClockCommand(const QDateTime &when)
@@ -130,11 +145,18 @@ QString ClockCommand(const QDateTime &when)
     return QStringLiteral("at#clock=") + when.toString(QStringLiteral("dd/MM/yy,HH:mm:ss"));
 }
 
-QString GenuineAnswer(int first, int second)
+bool GenuineAnswerAccepted(DeviceCheck check, int first, int second, const QString &reply)
 {
-    // The devices answer the challenge by this fixed rule.
-    const qint64 value = (qint64(first) * 7919 + qint64(second) * 6271 + qint64(first) * second) % 1000000;
-    return QStringLiteral("%1").arg(value, 6, 10, QLatin1Char('0'));
+    if (check == DeviceCheck::Rule) {
+        // This program's own rule (not the devices'), which the simulator
+        // answers by; its answer is looked for anywhere in the reply.
+        const qint64 value = (qint64(first) * 7919 + qint64(second) * 6271 + qint64(first) * second) % 1000000;
+        return reply.contains(QStringLiteral("%1").arg(value, 6, 10, QLatin1Char('0')));
+    }
+    // The form alone: "#HARK:", blanks, six ASCII digits and nothing more.
+    static const QRegularExpression form(QStringLiteral("^#HARK:[ \\t]*[0-9]{6}$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return form.match(Trimmed(reply)).hasMatch();
 }
 
 QString ModuleForm(const QString &command)

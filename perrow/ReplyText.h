@@ -42,8 +42,20 @@ QString PreferencesFactoryPassword(const QString &fileText, const QString &fallb
 // "at#clock=dd/MM/yy,hh:mm:ss" for the given local time.
 QString ClockCommand(const QDateTime &when);
 
-// The expected answer to the genuineness challenge of the two numbers.
-QString GenuineAnswer(int first, int second);
+// How the answer to the genuineness challenge is judged; the preferences
+// file chooses it ("DeviceCheck=form" or "DeviceCheck=rule").
+//  Form: the device answers in the challenge's form, "#HARK: " and six
+//        digits. The devices' own rule is not known here, so this is all a
+//        real device can be checked for.
+//  Rule: the six digits are the fixed answer of this program's own rule,
+//        the one the device simulator answers by.
+enum class DeviceCheck { Form, Rule };
+// The "DeviceCheck" value of the preferences file's text; Form when the file
+// names none or a value other than "rule" (letter case ignored).
+DeviceCheck PreferencesDeviceCheck(const QString &fileText);
+// Whether the reply to the challenge of the two three-digit numbers passes
+// the check. The one place the challenge's answer is judged.
+bool GenuineAnswerAccepted(DeviceCheck check, int first, int second, const QString &reply);
 
 // "#" of the first "at#" turned into "+" (the module's own form).
 QString ModuleForm(const QString &command);

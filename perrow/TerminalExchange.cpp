@@ -37,7 +37,8 @@ void dropLeadingLineEnds(QString &text)
 void warn(const QString &text)
 {
     platform::Beep();
-    platform::MessageBox::Show(text, platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Warning);
+    platform::MessageBox::Show(text, platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Warning,
+                               HasWindowTerminal() ? WindowTerminalInstance() : nullptr);
 }
 
 // The text of the device encoding: one byte, one character.
@@ -45,19 +46,21 @@ QByteArray deviceBytes(const QString &text) { return text.toLatin1(); }
 
 } // namespace
 
-bool WindowTerminal::OpenChosenPort()
+bool WindowTerminal::OpenPortNamed(const QString &name)
 {
-    const QStringList names = platform::SerialPortNames();
-    const int row = m_combo->currentIndex();
-    if (row < 0 || row >= names.size())
+    // A port that is no longer offered has gone: it counts as one that does
+    // not open, even while the serial port still holds it.
+    if (name.isEmpty() || !platform::SerialPortNames().contains(name))
         return false;
-    if (m_serial->isOpen() && m_serial->property("boundName").toString() == names.at(row))
+    if (m_serial->isOpen() && m_serial->property("boundName").toString() == name)
         return true;
-    if (!platform::OpenDevicePort(*m_serial, names.at(row)))
+    if (!platform::OpenDevicePort(*m_serial, name))
         return false;
-    m_serial->setProperty("boundName", names.at(row));
+    m_serial->setProperty("boundName", name);
     return true;
 }
+
+bool WindowTerminal::OpenChosenPort() { return OpenPortNamed(CurrentComPort); }
 
 void WindowTerminal::TimerCOMTerminal_Action() { IsComTerminalTimeout = true; }
 
@@ -85,7 +88,7 @@ int WindowTerminal::SendTerminalToDevice(const QString &command, const QString &
     if (!m_serial->isOpen() && !OpenChosenPort()) {
         const bool trace = command.startsWith(QLatin1String("at#troff"), Qt::CaseInsensitive)
             || command.startsWith(QLatin1String("at#tron"), Qt::CaseInsensitive);
-        if (!trace)
+        if (!trace && !m_quietExchange)
             warn(K::K_ErrorCantOpenComPort(Language));
         return failureEnd();
     }
@@ -105,7 +108,8 @@ int WindowTerminal::SendTerminalToDevice(const QString &command, const QString &
             }
         }
         if (!clear) {
-            warn(K::K_ErrorCantOpenComPort(Language));
+            if (!m_quietExchange)
+                warn(K::K_ErrorCantOpenComPort(Language));
             return failureEnd();
         }
         m_serial->flush();
@@ -135,7 +139,7 @@ int WindowTerminal::SendTerminalToDevice(const QString &command, const QString &
             m_timerCom->stop();
             platform::Beep();
             const auto answer = platform::MessageBox::Show(K::K_AreYouSure(Language), platform::MessageBox::YesNo,
-                                                           AppTitle, platform::MessageBox::Question);
+                                                           AppTitle, platform::MessageBox::Question, this);
             if (answer == platform::MessageBox::Yes)
                 return true;
             TransferAbort = false;
@@ -163,7 +167,7 @@ int WindowTerminal::SendTerminalToDevice(const QString &command, const QString &
                     switch (ReplyText::JudgeLine(line)) {
                     case ReplyText::LineVerdict::Error:
                         LastReply = line;
-                        if (!(command == QLatin1String("at#kopen") + LineEnd) && !OperationRunning)
+                        if (!(command == QLatin1String("at#kopen") + LineEnd) && !OperationRunning && !m_quietExchange)
                             warn(K::K_ErrorComPort(Language) + (line.isEmpty() ? QString() : LineEnd + line));
                         return finish(2);
                     case ReplyText::LineVerdict::SendAgain:
@@ -222,7 +226,11 @@ void showPortErrorWithReply()
 
 } // namespace
 
-bool UnlockConsole()
+namespace {
+
+// The steps of opening console access; true only when the device has said
+// that its console is open ("Console access unlocked" or "103:").
+bool OpenConsoleAccess()
 {
     WindowTerminal *window = WindowTerminalInstance();
     window->TerminalIsOpen = false;
@@ -233,6 +241,7 @@ bool UnlockConsole()
         return true;
 
     if (!ConsolePassword.isEmpty()) {
+        ConsoleAccessOpen = true; // a device that took the password may have opened
         result = window->SendTerminalToDevice(kopen(ConsolePassword), QString(kCr), 1500, 0, true, false);
         if (result == -1 || result == 1)
             return false;
@@ -256,6 +265,7 @@ bool UnlockConsole()
     int busy = 30;
     for (;;) {
         // Sending the typed password
+        ConsoleAccessOpen = true;
         result = window->SendTerminalToDevice(kopen(typed), QString(kCr), 1500, 0, true, false);
         if (result == 1)
             return false;
@@ -267,6 +277,10 @@ bool UnlockConsole()
             warn(K::K_ErrorWrongPin(Language));
             return false;
         }
+        // A confirmed abort or a port failure (-1) and an error line (2,
+        // already shown by the exchange) leave the console locked.
+        if (result != 0)
+            return false;
         if (answerIs("102:")) {
             if (busy > 0) {
                 --busy;
@@ -285,12 +299,17 @@ bool UnlockConsole()
             ConsolePassword = typed;
             return true;
         }
-        if (answerIs("001:"))
-            PinPukRequest = QStringLiteral("1");
-        else if (answerIs("002:"))
-            PinPukRequest = QStringLiteral("2");
-        else
+        if (ReplyText::Contains(LastReply, QStringLiteral("Console access unlocked")))
             return true;
+        if (answerIs("001:")) {
+            PinPukRequest = QStringLiteral("1");
+        } else if (answerIs("002:")) {
+            PinPukRequest = QStringLiteral("2");
+        } else {
+            // An answer that does not say the console is open.
+            showPortErrorWithReply();
+            return false;
+        }
 
         // PIN/PUK entry, until the device takes it or asks again
         bool passwordAgain = false;
@@ -299,12 +318,11 @@ bool UnlockConsole()
             platform::Beep();
             DeviceDialogs().pinPuk();
             if (PinPukCommand.isEmpty())
-                return true;
+                return false; // cancelled: the console stays locked
             result = window->SendTerminalToDevice(PinPukCommand + kCr, QString(kCr), 2500, 0, true, false);
-            if (result == 1)
-                return false;
+            PinPukCommand.clear(); // sent once; never again without the user's confirming
             if (result != 0)
-                return true;
+                return false;
             if (ReplyText::BeginsWith(LastReply, QStringLiteral("OK"))) {
                 platform::RunEvents(1000);
                 busy = 30;
@@ -319,6 +337,17 @@ bool UnlockConsole()
             }
         }
     }
+}
+
+} // namespace
+
+bool UnlockConsole()
+{
+    if (OpenConsoleAccess()) {
+        ConsoleAccessOpen = true;
+        return true;
+    }
+    return false;
 }
 
 void TraceOff(bool echo)
@@ -359,7 +388,6 @@ int CheckDeviceGenuine()
     const int first = int(QRandomGenerator::global()->bounded(100, 1000));
     const int second = int(QRandomGenerator::global()->bounded(100, 1000));
     const QString challenge = QString::number(first) + QString::number(second);
-    const QString expected = ReplyText::GenuineAnswer(first, second);
     if (CurrentComPort.isEmpty() || !window->OpenChosenPort()) {
         warn(K::K_ErrorCantOpenComPort(Language));
     } else {
@@ -371,7 +399,7 @@ int CheckDeviceGenuine()
                 result = sent;
                 break;
             }
-            if (sent == 0 && LastReply.contains(expected)) {
+            if (sent == 0 && ReplyText::GenuineAnswerAccepted(DeviceCheckSetting, first, second, LastReply)) {
                 result = 0;
                 break;
             }

@@ -161,6 +161,7 @@ void WindowBand::Event_Close()
     TraceOff(false);
     WindowTerminal *window = WindowTerminalInstance();
     window->SendTerminalToDevice(QStringLiteral("at#kend") + LineEnd, LineEnd, 1500, 1, false, false);
+    ConsoleAccessOpen = false;
     window->TerminalIsOpen = true;
 }
 

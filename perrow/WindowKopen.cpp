@@ -21,7 +21,6 @@ WindowKopen::WindowKopen(QWidget *parent) : ConsoleDialog(parent, 300, 100, fals
     m_prompt->setGeometry(10, 72, 280, 20);
     m_buttons[1] = S::ImageButton(this, QStringLiteral("CanvasKopen1"), 1, Confirm_N(), 188, 10);
     m_field = new DialogTextField(this, QStringLiteral("TextFieldKOpen"), true, 10);
-    m_field->setMaxLength(10);
     m_field->setGeometry(10, 21, 120, 22);
     m_field->setText(FactoryDefaultPassword);
     m_field->setFocus();
@@ -43,7 +42,19 @@ WindowKopen::WindowKopen(QWidget *parent) : ConsoleDialog(parent, 300, 100, fals
     LblKOpenPrompt_Open();
 }
 
-void WindowKopen::Event_Open() { setWindowTitle(AppTitle); }
+void WindowKopen::Event_Open()
+{
+    Password.clear();
+    m_confirmed = false;
+    setWindowTitle(AppTitle);
+}
+
+void WindowKopen::Event_Close()
+{
+    // Every end but a confirm is a cancel: the window manager's close too.
+    if (!m_confirmed)
+        Password.clear();
+}
 
 void WindowKopen::LblKOpenPrompt_Open() { m_prompt->clear(); }
 
@@ -71,6 +82,7 @@ void WindowKopen::CanvasKopen_MouseUp(int index, int, int)
     } else {
         m_buttons[1]->SetBackdrop(Confirm_O());
         Password = m_field->text();
+        m_confirmed = true;
     }
     CloseWindow();
 }

@@ -34,10 +34,12 @@ public:
 
 protected:
     void Event_Open() override;
+    void Event_Close() override;
 
 private:
     platform::ImageCanvas *m_buttons[2] = {};
     QLabel *m_prompt = nullptr;
     DialogTextField *m_field = nullptr;
     bool m_pressed[2] = {false, false};
+    bool m_confirmed = false;
 };

@@ -80,6 +80,10 @@ void WindowPINPUK::PlaceControls(int shift)
 
 void WindowPINPUK::Event_Open()
 {
+    // No code from an earlier window is left to be sent: only a confirm in
+    // this one writes the command.
+    PinPukCommand.clear();
+    m_confirmed = false;
     setWindowTitle(AppTitle);
     if (!PinPukMessage.isEmpty()) {
         m_message->setText(S::DisplayText(PinPukMessage));
@@ -122,12 +126,9 @@ void WindowPINPUK::FocusEntry() { (m_puk->isEnabled() ? m_puk : m_pin)->setFocus
 
 void WindowPINPUK::ApplyConfirmRule()
 {
-    const auto complete = [](const DialogTextField *field, int length) {
-        return IsNumericText(field->text()) && field->text().size() == length;
-    };
-    bool valid = complete(m_pin, 4);
+    bool valid = IsCompleteCode(m_pin->text(), 4);
     if (valid && m_puk->isEnabled())
-        valid = complete(m_puk, 8);
+        valid = IsCompleteCode(m_puk->text(), 8);
     m_buttons[1]->setEnabled(valid);
 }
 
@@ -185,13 +186,11 @@ bool WindowPINPUK::SimTF_ContextualMenuAction(DialogTextField *field, const QStr
                 replace(start, length, QString());
         }
     } else if (tag == QLatin1String("Paste")) {
+        // In place of the selection or at the insertion point, leaving the
+        // insertion point behind it; refused whole beyond the field's limit.
         const QString pasted = clipboard->text();
-        if (!pasted.isEmpty()) {
-            if (length > 0)
-                replace(start, length, pasted);
-            else
-                replace(field->cursorPosition(), 0, pasted);
-        }
+        if (!pasted.isEmpty())
+            field->PasteText(pasted);
     }
     return true;
 }
@@ -238,6 +237,7 @@ void WindowPINPUK::Confirm()
     if (m_puk->isEnabled())
         command += m_puk->text() + QLatin1Char(',');
     PinPukCommand = command + m_pin->text();
+    m_confirmed = true;
     CloseWindow();
 }
 
@@ -246,6 +246,13 @@ void WindowPINPUK::Cancel()
     m_buttons[0]->SetBackdrop(FileCancel_O());
     PinPukCommand.clear();
     CloseWindow();
+}
+
+void WindowPINPUK::Event_Close()
+{
+    // Every end but a confirm is a cancel: the window manager's close too.
+    if (!m_confirmed)
+        PinPukCommand.clear();
 }
 
 WindowPINPUK *WindowPINPUKInstance()

@@ -11,7 +11,8 @@ class ImageCanvas;
 // The SIM PIN or PUK entry. PinPukRequest "1" asks the PIN, "2" the PUK and
 // a new PIN; PinPukMessage, when not empty, shows above the fields. Leaves
 // "at#cpin=" with the PIN (or the PUK, "," and the PIN) in PinPukCommand,
-// the empty text when cancelled. It sends nothing itself.
+// the empty text when cancelled or closed in any other way than a confirm;
+// the command is emptied when the window opens. It sends nothing itself.
 class WindowPINPUK : public ConsoleDialog {
     Q_OBJECT
 public:
@@ -46,6 +47,7 @@ public:
 
 protected:
     void Event_Open() override;
+    void Event_Close() override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -62,6 +64,7 @@ private:
     QLabel *m_lblPuk = nullptr;
     QLabel *m_message = nullptr;
     bool m_pressed[2] = {false, false};
+    bool m_confirmed = false;
 };
 
 // The open PIN/PUK dialog, or a new one.

@@ -71,6 +71,8 @@ WindowSIM::WindowSIM(QWidget *parent) : ConsoleDialog(parent, 330, 120, false)
 
 void WindowSIM::Event_Open()
 {
+    WindowSimResult.clear();
+    m_confirmed = false;
     setWindowTitle(K::K_TooltipTerminalSIM(Language));
     m_lock->setChecked(SimPinLockOn);
 }
@@ -82,7 +84,7 @@ void WindowSIM::LblSimLock_Open() { m_lblLock->setText(K::K_EnableSimVerify(Lang
 bool WindowSIM::PinsValid() const
 {
     const auto valid = [](const DialogTextField *field) {
-        return field->text().size() == 4 && IsNumericText(field->text());
+        return IsCompleteCode(field->text(), 4);
     };
     return valid(m_current) && valid(m_new);
 }
@@ -181,6 +183,7 @@ void WindowSIM::ConfirmAction(bool byKeyboard)
     if (PinsValid())
         WindowSimResult = QStringLiteral("at#pin=") + m_current->text() + QLatin1Char(',') + m_new->text()
             + (m_lock->isChecked() ? QStringLiteral(",1") : QStringLiteral(",0"));
+    m_confirmed = true;
     CloseWindow();
 }
 
@@ -191,6 +194,13 @@ void WindowSIM::CancelAction(bool byKeyboard)
         platform::RunEvents(100);
     WindowSimResult.clear();
     CloseWindow();
+}
+
+void WindowSIM::Event_Close()
+{
+    // Every end but a confirm is a cancel: the window manager's close too.
+    if (!m_confirmed)
+        WindowSimResult.clear();
 }
 
 QString ShowSimPinDialog()

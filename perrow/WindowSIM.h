@@ -49,6 +49,7 @@ public:
 
 protected:
     void Event_Open() override;
+    void Event_Close() override;
 
 private:
     // Return, Enter and Escape of the fields and the check box; true: handled.
@@ -67,4 +68,5 @@ private:
     QLabel *m_lblLock = nullptr;
     bool m_confirmPressed = false;
     bool m_cancelPressed = false;
+    bool m_confirmed = false;
 };

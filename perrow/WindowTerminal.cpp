@@ -341,6 +341,7 @@ void WindowTerminal::Event_Close()
         if (!CurrentComPort.isEmpty()) {
             TraceOff(false);
             SendTerminalToDevice(QStringLiteral("at#kend") + LineEnd, LineEnd, 1500, 0, false, false);
+            ConsoleAccessOpen = false;
         }
     }
     m_serial->close();
@@ -374,6 +375,7 @@ void WindowTerminal::TimerBackground_Action()
     m_canvas[0]->setEnabled(false);
     m_serial->close();
     ConsolePassword.clear();
+    ConsoleAccessOpen = false;
     SelectComboRow(m_combo->count() - 1);
     ScanComPorts();
     WindowTerminalEnable(true);
@@ -402,13 +404,30 @@ void WindowTerminal::SetNormalPicturesOfEnabledButtons()
     }
 }
 
+void WindowTerminal::EndConsoleAccessQuietly(bool traceOff)
+{
+    m_quietExchange = true;
+    if (traceOff)
+        TraceOff(false);
+    SendTerminalToDevice(QStringLiteral("at#kend") + LineEnd, LineEnd, 1500, 0, false, false);
+    m_quietExchange = false;
+    ConsoleAccessOpen = false;
+}
+
 void WindowTerminal::ComboCloseSequence()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TerminalIsOpen = false;
     if (!CurrentComPort.isEmpty()) {
-        TraceOff(false);
-        SendTerminalToDevice(QStringLiteral("at#kend") + LineEnd, LineEnd, 1500, 0, false, false);
+        if (!m_closingAfterFailure) {
+            TraceOff(false);
+            SendTerminalToDevice(QStringLiteral("at#kend") + LineEnd, LineEnd, 1500, 0, false, false);
+            ConsoleAccessOpen = false;
+        } else if (!TransferAbort) {
+            // The failure has had its message; the device still gets its
+            // "at#kend" on the port that is still open, without a second one.
+            EndConsoleAccessQuietly(true);
+        }
     }
     m_serial->close();
     m_timerBackground->stop();
@@ -423,10 +442,24 @@ void WindowTerminal::ComboCloseSequence()
 
 void WindowTerminal::ComboOpenSequence(int row)
 {
+    // The chooser's exchanges start afresh: a cancel left from an earlier,
+    // abandoned exchange does not ask its question here.
+    TransferAbort = false;
+    // Moving to another port: console access opened on the device in use is
+    // ended first, and the password that device accepted is forgotten, so it
+    // is never offered to another device.
+    if (!CurrentComPort.isEmpty() && ConsoleAccessOpen) {
+        TerminalIsOpen = false;
+        EndConsoleAccessQuietly(false);
+        TransferAbort = false; // an old port that failed leaves no cancel behind
+    }
     m_serial->close();
     m_timerBackground->stop();
+    CurrentComPort.clear();
+    ConsolePassword.clear();
+    ConsoleAccessOpen = false;
     LastReply.clear();
-    if (!OpenChosenPort()) {
+    if (!OpenPortNamed(m_combo->itemText(row))) {
         ComboFailure(true);
         return;
     }
@@ -452,9 +485,13 @@ void WindowTerminal::ComboOpenSequence(int row)
     const int genuine = CheckDeviceGenuine();
     if (genuine != 0) {
         QApplication::restoreOverrideCursor();
-        platform::Beep();
-        ShowWarning(genuine == 1 ? K::K_ErrorComTimeout(Language) : K::K_ErrorNotGenuine(Language));
-        m_serial->close();
+        // One message, over this window. An abandoned check (-1) has had the
+        // exchange's own. The port stays open until the close sequence has
+        // handed "at#kend" to the device.
+        if (genuine != -1) {
+            platform::Beep();
+            ShowWarning(genuine == 1 ? K::K_ErrorComTimeout(Language) : K::K_ErrorNotGenuine(Language));
+        }
         m_timerBackground->stop();
         ComboFailure(false);
         return;
@@ -473,7 +510,10 @@ void WindowTerminal::ComboFailure(bool showCantOpen)
         ShowWarning(K::K_ErrorCantOpenComPort(Language));
     }
     ConsolePassword.clear();
+    m_closingAfterFailure = true;
     SelectComboRow(m_combo->count() - 1);
+    m_closingAfterFailure = false;
+    m_serial->close();
     DisablePortButtons();
     CurrentComPort.clear();
 }

@@ -76,8 +76,8 @@ public:
     void WindowTerminalEnable(bool enable);
     int SendTerminalToDevice(const QString &command, const QString &tail, int timeout, int retries,
                              bool showTimeout, bool echo);
-    // Binds the serial port to the system port of the chooser's selected row
-    // and opens it; false when the row names no port or it does not open.
+    // Opens the port in use (CurrentComPort) by its name, or keeps it open;
+    // false when no port is in use, it is no longer offered or it does not open.
     bool OpenChosenPort();
 
     // Device operations
@@ -130,6 +130,10 @@ private:
     void ComboCloseSequence();
     void ComboOpenSequence(int row);
     void ComboFailure(bool showCantOpen);
+    bool OpenPortNamed(const QString &name);
+    // Ends console access on the device in use ("at#kend", after "at#troff"
+    // when trace is to be turned off) without a message of the exchange's own.
+    void EndConsoleAccessQuietly(bool traceOff);
     void SetNormalPicturesOfEnabledButtons();
     void DisablePortButtons();
     void SetPortButtonsEnabled(bool enabled);
@@ -157,6 +161,13 @@ private:
     QLabel *m_scan = nullptr;
     bool m_closing = false;
     int m_lastComboRow = -1;
+    // While set, the exchange shows no message for a port that does not open,
+    // a missing Clear-To-Send or an error line: the close of a session that
+    // has already been reported.
+    bool m_quietExchange = false;
+    // The close sequence runs on the failure path of an opening, after its
+    // one message.
+    bool m_closingAfterFailure = false;
 };
 
 // The open console window, or a new one made on the spot.

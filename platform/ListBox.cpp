@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace platform {
@@ -179,6 +180,33 @@ int ListBox::AddRow(const QStringList &cells)
     insertRow(row);
     fillRow(row, cells);
     return row;
+}
+
+int ListBox::AddRows(const QList<QStringList> &rows, Qt::Alignment idAlignment)
+{
+    const int first = rowCount();
+    if (rows.isEmpty())
+        return first;
+    const int columns = columnCount();
+    setRowCount(first + int(rows.size()));
+    {
+        // The items go in with the model's signals held: the views hear of
+        // the rows above and of their texts below, once.
+        const QSignalBlocker hold(model());
+        int row = first;
+        for (const QStringList &cells : rows) {
+            for (int column = 0; column < columns; ++column) {
+                auto *cell = new QTableWidgetItem(column < cells.size() ? cells.at(column) : QString());
+                if (column == 0 && idAlignment)
+                    cell->setTextAlignment(idAlignment);
+                setItem(row, column, cell);
+            }
+            ++row;
+        }
+    }
+    if (columns > 0)
+        emit model()->dataChanged(model()->index(first, 0), model()->index(rowCount() - 1, columns - 1));
+    return first;
 }
 
 void ListBox::InsertRow(int row, const QStringList &cells)

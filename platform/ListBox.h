@@ -38,6 +38,11 @@ public:
 
     // Adds a row at the end; the given texts fill its first cells.
     int AddRow(const QStringList &cells = {});
+    // Adds many rows at the end at once: the list tells its views of the new
+    // rows and of their texts once, not a row and a cell at a time. Each
+    // entry fills the first cells of its row; a non-zero idAlignment aligns
+    // the texts of column 0. Returns the index of the first row added.
+    int AddRows(const QList<QStringList> &rows, Qt::Alignment idAlignment = {});
     void InsertRow(int row, const QStringList &cells = {});
     void RemoveRow(int row);
     void DeleteAllRows();

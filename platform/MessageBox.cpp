@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/DialogPlacement.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -64,7 +66,9 @@ MessageBox::Answer MessageBox::Show(const QString &text, Buttons buttons, const 
         return s.answers.dequeue();
     }
 
-    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    // Owned by its window, the box opens centred over it and wholly on the
+    // screen.
+    QMessageBox box(OwnerWindow(parent));
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
     switch (icon) {

@@ -16,7 +16,8 @@ public:
     enum Buttons { OkOnly, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore, RetryCancel };
     enum Icon { NoIcon, Information, Warning, Critical, Question };
 
-    // Shows text with the given buttons; the first button is the default
+    // Shows text with the given buttons over parent's window (without one,
+    // over the window the program is working in); the first button is the default
     // unless defaultAnswer names another one of them. buttonTexts, when
     // given, are the buttons' captions in the order of the button set.
     static Answer Show(const QString &text, Buttons buttons = OkOnly, const QString &title = QString(),

@@ -55,6 +55,30 @@ public:
         }
         return QProxyStyle::standardIcon(icon, option, widget);
     }
+
+    // A popup menu's text takes its whole width but a narrow arrow at the
+    // right: the pages' popups are laid out for their longest item, with
+    // little room for the style's own margins.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override
+    {
+        if (control == CC_ComboBox && (part == SC_ComboBoxEditField || part == SC_ComboBoxArrow)) {
+            const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+            if (combo && !combo->editable) {
+                const QRect frame = option->rect.adjusted(1, 1, -1, -1);
+                const int arrow = qMin(ComboArrowWidth, frame.width() / 2);
+                if (part == SC_ComboBoxArrow)
+                    return visualRect(option->direction, option->rect,
+                                      QRect(frame.right() - arrow + 1, frame.top(), arrow, frame.height()));
+                return visualRect(option->direction, option->rect,
+                                  QRect(frame.left() + 1, frame.top(), frame.width() - arrow - 1, frame.height()));
+            }
+        }
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+
+private:
+    static constexpr int ComboArrowWidth = 12;
 };
 
 } // namespace
@@ -62,8 +86,10 @@ public:
 void PrepareProgram(QApplication &app, const char *imagesSubfolder)
 {
     PictureCache::SetFolder(QDir(ProgramFolder()).filePath(QString::fromLatin1(imagesSubfolder)));
-    app.setStyle(new ProgramStyle);
+    app.setStyle(NewProgramStyle());
 }
+
+QStyle *NewProgramStyle() { return new ProgramStyle; }
 
 void QuitAfterDelayForSmokeTest(const char *environmentVariable)
 {

@@ -1,12 +1,17 @@
 #pragma once
 
 class QApplication;
+class QStyle;
 
 namespace platform {
 
 // Settings every program makes before its first window: the image folder
 // beside the executable.
 void PrepareProgram(QApplication &app, const char *imagesSubfolder = "Images");
+
+// A new instance of the programs' widget style (PrepareProgram installs
+// one); tests that measure what the user sees install it too.
+QStyle *NewProgramStyle();
 
 // Smoke tests start a program and let it quit itself through its own close
 // path after the given environment variable's milliseconds.

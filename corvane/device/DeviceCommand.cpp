@@ -12,7 +12,10 @@
 #include "platform/SerialPorts.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSerialPort>
 #include <QTimer>
@@ -141,13 +144,7 @@ int Exchange::run()
     if (!IsDeviceText(m_caller.command)) {
         LastReply.clear();
         platform::Beep();
-        QString shown;
-        for (QChar c : m_caller.command) {
-            if (c.unicode() > 0xFF && !shown.contains(c))
-                shown += c;
-        }
-        ShowWarning(ModuleDynamicConstant::KErrorUnsendableCharacter(Language)
-                        .arg(shown));
+        ShowWarning(UnsendableCharactersMessage(m_caller.command));
         step = Step::Abandon;
     }
     for (;;) {
@@ -537,13 +534,59 @@ QString FieldAt(const QString &line, int index, bool *present)
     return fields.value(index);
 }
 
+bool exchangeUnderWay = false;
+
+// Marks an exchange as under way for its whole life, and keeps the main
+// window open meanwhile: the exchange works on the window's port and timer,
+// and closing the window would delete them under it.
+class ExchangeUnderWay : public QObject {
+public:
+    explicit ExchangeUnderWay(WindowMain *window) : m_window(window)
+    {
+        exchangeUnderWay = true;
+        if (m_window)
+            m_window->installEventFilter(this);
+    }
+    ~ExchangeUnderWay() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        exchangeUnderWay = false;
+    }
+    ExchangeUnderWay(const ExchangeUnderWay &) = delete;
+    ExchangeUnderWay &operator=(const ExchangeUnderWay &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Close) {
+            event->ignore();
+            platform::Beep();
+            if (QLabel *prompt = m_window->LabelMainPrompt())
+                prompt->setText(ModuleDynamicConstant::KInfoDeviceStillAnswering(Language));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<WindowMain> m_window;
+};
+
 } // namespace
 
 int SendDeviceCommand(const QString &command, const QString &expected, int timeoutMs, int retries, bool reportTimeout)
 {
+    if (exchangeUnderWay) {
+        platform::Beep();
+        return -1;
+    }
+    ExchangeUnderWay underWay(WindowMainInstance());
     Exchange exchange(Request{command, expected, timeoutMs, retries, reportTimeout});
     return exchange.run();
 }
+
+bool DeviceExchangeUnderWay() { return exchangeUnderWay; }
 
 void TimerCOM_Action() { ComTimeout = true; }
 
@@ -574,6 +617,16 @@ bool IsDeviceText(const QString &text)
             return false;
     }
     return true;
+}
+
+QString UnsendableCharactersMessage(const QString &text)
+{
+    QString shown;
+    for (QChar c : text) {
+        if (c.unicode() > 0xFF && !shown.contains(c))
+            shown += c;
+    }
+    return ModuleDynamicConstant::KErrorUnsendableCharacter(Language).arg(shown);
 }
 
 int FindEchoedLine(const QString &echo, const QStringList &lines)

@@ -21,8 +21,18 @@ namespace MainModule {
 // timeoutMs below 1 waits without limit and without retries; retries is how
 // many times an unanswered command is written again; reportTimeout shows
 // the time-out message after the last try.
+//
+// One exchange at a time: the wait lets events run, and a call started from
+// one of them (a click, a timer) while another waits would take the other's
+// answer and close its port. Such a call beeps and returns -1 at once,
+// writing nothing and leaving LastReply alone. While an exchange waits, a
+// request to close the main window is refused and the prompt line says why.
 int SendDeviceCommand(const QString &command, const QString &expected, int timeoutMs, int retries,
                       bool reportTimeout);
+
+// Whether a call of SendDeviceCommand is waiting for the device. Operations
+// that prepare the window before their exchange ask first and stay away.
+bool DeviceExchangeUnderWay();
 
 // Action of the reply timer TimerCOM.
 void TimerCOM_Action();
@@ -39,6 +49,10 @@ void ConfigureSerialControls(QSerialPort &port, QTimer &timer);
 // one byte per character (ISO-8859-1), so any character above U+00FF cannot
 // be sent. Editors check their fields with it before a record goes out.
 bool IsDeviceText(const QString &text);
+
+// The warning for a text that IsDeviceText refuses: the keyed text naming
+// each character it cannot carry once, in the order they first appear.
+QString UnsendableCharactersMessage(const QString &text);
 
 // The position in lines of the first line that a bulk-write echo confirms,
 // or -1. An echo confirms only a line with its own record ID; among those,

@@ -1,6 +1,7 @@
 #include "corvane/device/LocalTransferFrame.h"
 
 #include "corvane/records/PageButtonStates.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ListBox.h"
 
@@ -35,7 +36,7 @@ void SetGroupMarkColour(int page, const QColor &colour)
 
 void RefreshGroupMark(int page)
 {
-    const platform::ListBox *list = WindowMainInstance()->PageListbox(page);
+    const platform::ListBox *list = MainModule::PageListbox(page);
     bool marked = false;
     for (int row = 0; list && row < list->RowCount() && !marked; ++row)
         marked = IsRowMarked(list, row);

@@ -56,6 +56,7 @@ bool WindowLocal::LocalConnection()
     // Every exit that reached the device without ending the session leaves
     // m_sessionOpen set; the run then ends what is left open.
     m_sessionOpen = true;
+    m_withoutSim = false;
 
     auto fail = [this](Fail kind, int capacity = 0) {
         switch (kind) {
@@ -111,11 +112,13 @@ bool WindowLocal::LocalConnection()
     };
     // -1 (no port, an abort the user confirmed, a cancelled password
     // prompt): the exchange has said what there was to say.
+    // A wrong console password that the device answers with an error line
+    // gets the same plain warning as its "109:" answer.
     auto failByResult = [&fail](int result) {
         if (result == 1)
             return fail(Fail::Timeout);
         if (result == 2)
-            return fail(Fail::DeviceError);
+            return fail(LastReply == K::KErrorWrongPIN(Language) ? Fail::WrongPassword : Fail::DeviceError);
         return false;
     };
 
@@ -159,29 +162,36 @@ bool WindowLocal::LocalConnection()
                 ? QStringLiteral("1")
                 : QStringLiteral("2");
             // The SIM code, asked again for as long as the SIM wants one.
-            for (bool accepted = false; !accepted;) {
+            // Without it (the window cancelled, or the SIM command
+            // unanswered or refused) the session goes on without the SIM:
+            // the steps that do not need it still run, so that the model
+            // and version are the device's, and the SIM pages are left out.
+            for (bool accepted = false; !accepted && !m_withoutSim;) {
                 platform::Beep();
                 ShowWindowPINPUK(this);
                 if (PinPukRequest.isEmpty()) {
-                    // Without the SIM unlocked the session holds nothing
-                    // that can be read or written whole.
-                    EndSession();
-                    return false;
+                    m_withoutSim = true;
+                    break;
                 }
                 result = SendDeviceCommand(PinPukRequest + CR, CR, 2000, 0, true);
-                if (result == 1) {
-                    // The exchange has shown its time-out message.
-                    EndSession();
-                    return false;
-                }
-                if (result != 0)
+                if (result == -1)
                     return failByResult(result);
+                if (result != 0) {
+                    // The exchange has shown its time-out message; an error
+                    // line is the SIM's refusal.
+                    m_withoutSim = true;
+                    break;
+                }
                 switch (LocalTransfer::JudgeSimCodeAnswer(LastReply)) {
                 case LocalTransfer::SimCodeAnswer::Accepted: accepted = true; break;
                 case LocalTransfer::SimCodeAnswer::PinWanted: PinPukRequest = QStringLiteral("1"); break;
                 case LocalTransfer::SimCodeAnswer::PukWanted: PinPukRequest = QStringLiteral("2"); break;
                 case LocalTransfer::SimCodeAnswer::Other: return fail(Fail::DeviceError);
                 }
+            }
+            if (m_withoutSim) {
+                open = true;
+                break;
             }
             platform::RunEvents(1000);
             pauses = 30;
@@ -241,7 +251,12 @@ bool WindowLocal::LocalConnection()
             return failByResult(result);
     }
 
-    // SIM phone-book capacity, tried up to six times.
+    // SIM phone-book capacity, tried up to six times; a session without
+    // the SIM has none.
+    if (m_withoutSim) {
+        SimPhonebookCapacity = 0;
+        return true;
+    }
     for (int attempt = 0; attempt < 6; ++attempt) {
         if (attempt > 0)
             platform::RunEvents(300);

@@ -1,12 +1,14 @@
 // The run of the local transfer window: what a release on its cancel or
 // confirm button does.
 
+#include "corvane/device/DeviceCommand.h"
 #include "corvane/device/DeviceSession.h"
 #include "corvane/device/LocalTransferFrame.h"
 #include "corvane/device/LocalTransferMessages.h"
 #include "corvane/device/LocalTransferRules.h"
 #include "corvane/device/WindowLocal.h"
 #include "corvane/records/ConfigurationText.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/PageButtons.h"
 #include "corvane/shell/WindowMain.h"
@@ -62,6 +64,13 @@ void WindowLocal::CanvasLocal_MouseUp(int index, int, int)
         return;
     }
 
+    // A window opened while the device still answers another exchange
+    // starts nothing: its port test would close the port under that
+    // exchange.
+    if (DeviceExchangeUnderWay()) {
+        platform::Beep();
+        return;
+    }
     button->ShowOver();
     platform::RunEvents(20);
     move(x(), y() - 1);
@@ -128,6 +137,13 @@ void WindowLocal::ReadRun()
     // The session stays open for the page operations of Local mode.
     m_sessionOpen = false;
     CloseWindow();
+    SaySimPagesLeftOut();
+}
+
+void WindowLocal::SaySimPagesLeftOut()
+{
+    if (m_withoutSim)
+        WindowMainInstance()->LabelMainPrompt()->setText(K::KInfoSimPagesLeftOut(Language));
 }
 
 void WindowLocal::FailedRead(const QString &versionBefore)
@@ -180,7 +196,7 @@ void WindowLocal::WriteRun()
         EndWriteRun(true);
         return;
     }
-    const int smUsers = WindowMainInstance()->SMUsersListbox()->RowCount();
+    const int smUsers = MainModule::PageListbox(0)->RowCount();
     if (SimPhonebookCapacity != 0 && SimPhonebookCapacity < smUsers) {
         platform::Beep();
         QString question = K::KSimCapacityWarning(Language);
@@ -203,6 +219,7 @@ void WindowLocal::WriteRun()
     EndSession();
     FirmwareVersion = configurationVersion;
     EndWriteRun(true);
+    SaySimPagesLeftOut();
 }
 
 void WindowLocal::EndWriteRun(bool closeWindow)

@@ -7,6 +7,7 @@
 #include "corvane/device/LocalTransferRules.h"
 #include "corvane/device/WindowLocal.h"
 #include "corvane/records/ConfigurationText.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/shell/WindowMain.h"
@@ -72,9 +73,8 @@ void WindowLocal::ClearConfirmedMarks(const QStringList &sent, const QStringList
         if (!refusedIds.contains(id))
             confirmedIds.insert(id);
     }
-    WindowMain *window = WindowMainInstance();
     for (int page = 0; page < PageCount; ++page) {
-        platform::ListBox *list = window->PageListbox(page);
+        platform::ListBox *list = MainModule::PageListbox(page);
         for (int row = 0; row < list->RowCount(); ++row) {
             if (confirmedIds.contains(list->Cell(row, 0).toUpper()))
                 LocalTransfer::SetRowMark(list, row, false);
@@ -87,12 +87,13 @@ void WindowLocal::WrongConfigurationResponse(const QString &line)
 {
     const QString id = RecordIdOf(line);
     const int page = id.isEmpty() ? -1 : PageIndexOfLetter(id.at(0));
+    // Every refused record is marked, Y006 included: its echo confirms the
+    // Y006 line whatever fields it holds, so one that is still listed was
+    // not echoed at all.
     if (page < 0 || !LocalTransfer::IsGroupMarkShown(page))
         return;
-    if (id == QLatin1String("Y006"))
-        return;
     LocalTransfer::SetGroupMarkColour(page, LocalTransfer::ChangeMarkColour());
-    platform::ListBox *list = WindowMainInstance()->PageListbox(page);
+    platform::ListBox *list = MainModule::PageListbox(page);
     for (int row = 0; row < list->RowCount(); ++row) {
         if (list->Cell(row, 0).compare(id, Qt::CaseInsensitive) == 0) {
             LocalTransfer::SetRowMark(list, row, true);

@@ -5,6 +5,7 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/DialogPlacement.h"
 #include "platform/EventPump.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -152,7 +153,7 @@ void WindowKopen::Event_Open()
 {
     setWindowTitle(AppTitle);
     if (parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
+        platform::PlaceOver(this, parentWidget());
 }
 
 void WindowKopen::LblKOpenPrompt_Open() { m_LblKOpenPrompt->setText(K::KTooltipKOpen(Language)); }

@@ -89,6 +89,9 @@ private:
     void FailedRead(const QString &versionBefore);
     void WriteRun();
     void EndWriteRun(bool closeWindow);
+    // After a run without the SIM, the main window's prompt line says that
+    // the SIM pages were left out.
+    void SaySimPagesLeftOut();
     void EndSession();
     void EndSessionLeftOpen();
     void ClearConfirmedMarks(const QStringList &sent, const QStringList &refused);
@@ -104,6 +107,9 @@ private:
     // The opening reached the device, and no end of the session has been
     // sent since.
     bool m_sessionOpen = false;
+    // The last opening went on without the SIM (its PIN or PUK not given or
+    // not taken): the SIM pages were neither read nor written.
+    bool m_withoutSim = false;
 };
 
 // The open local transfer window, or a new one (within the main window)

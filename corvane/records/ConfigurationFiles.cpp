@@ -5,8 +5,8 @@
 #include "corvane/records/FileMessages.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/RecordLines.h"
-#include "corvane/shell/TextFiles.h"
-#include "corvane/shell/WindowMain.h"
+#include "corvane/records/PageListStore.h"
+#include "corvane/records/ProgramFiles.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/FileDialog.h"
 #include "platform/ListBox.h"
@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 
 namespace MainModule {
 
@@ -77,7 +76,7 @@ QStringList ConfigurationFileTypes()
 
 bool OpenConfigurationFile()
 {
-    WindowMain *window = WindowMainInstance();
+    QWidget *window = DialogParent();
     const QString path = platform::FileDialog::GetOpenFileName(AppTitle, DialogStart(), DialogFilter(), window);
     if (path.isEmpty())
         return false;
@@ -110,14 +109,6 @@ bool OpenConfigurationFile()
     return true;
 }
 
-void ShowConfigFileEncodingNote()
-{
-    if (!ConfigFileReadAsLatin1)
-        return;
-    DefaultPromptText = ModuleDynamicConstant::KPromptFileReadAsLatin1(Language);
-    WindowMainInstance()->LabelMainPrompt()->setText(DefaultPromptText);
-}
-
 QString WithModelExtension(const QString &path, const QString &model)
 {
     const QString extension = FileExtensionOfModel(model);
@@ -132,7 +123,7 @@ QString WithModelExtension(const QString &path, const QString &model)
 int SaveConfigurationFile()
 {
     const quint8 mask = CheckEmptyPositions();
-    WindowMain *window = WindowMainInstance();
+    QWidget *window = DialogParent();
     const QString path = WithModelExtension(
         platform::FileDialog::GetSaveFileName(AppTitle, DialogStart(), DialogFilter(), window,
                                               FileExtensionOfModel(DeviceModel).mid(1)),
@@ -143,7 +134,7 @@ int SaveConfigurationFile()
 
     // A configuration file never carries the Web ID; record IDs are
     // compared without regard to case.
-    platform::ListBox *system = window->SystemListbox();
+    platform::ListBox *system = PageListbox(3);
     QList<QPair<int, QString>> webIds;
     for (int row = 0; row < system->RowCount(); ++row) {
         if (system->Cell(row, 0).compare(QLatin1String("Y001"), Qt::CaseInsensitive) != 0)
@@ -160,8 +151,8 @@ int SaveConfigurationFile()
     if (!written)
         return -1;
 
-    if (ConnectionMode == 1)
-        window->setWindowTitle(AppTitle + QStringLiteral("   ") + LastFolder);
+    if (ConfigurationWindow *shown = ShownIn())
+        shown->ConfigurationFileSaved();
     return 0;
 }
 
@@ -177,7 +168,7 @@ int AskSaveChangesInAnyMode()
     platform::Beep();
     const auto answer = platform::MessageBox::Show(
         ModuleDynamicConstant::KDialogPromptSave(Language), platform::MessageBox::YesNoCancel, AppTitle,
-        platform::MessageBox::Warning, WindowMainInstance(), 0,
+        platform::MessageBox::Warning, DialogParent(), 0,
         {ModuleDynamicConstant::KDialogSave(Language), ModuleDynamicConstant::KDialogDontSave(Language),
          ModuleDynamicConstant::KDialogCancel(Language)});
     switch (answer) {

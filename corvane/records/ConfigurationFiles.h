@@ -20,10 +20,6 @@ QStringList ConfigurationFileTypes();
 // valid UTF-8 is read as ISO-8859-1 (ConfigFileReadAsLatin1).
 bool OpenConfigurationFile();
 
-// Once the opened file is loaded and its pages laid out: a file read as
-// ISO-8859-1 says so on the prompt line.
-void ShowConfigFileEncodingNote();
-
 // The path with the model's extension added when its name has none.
 QString WithModelExtension(const QString &path, const QString &model);
 

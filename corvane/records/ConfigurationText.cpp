@@ -1,27 +1,18 @@
 #include "corvane/records/ConfigurationText.h"
 
-#include "corvane/pages/channels/ModuleChannels.h"
-#include "corvane/pages/commands/ModuleCommands.h"
-#include "corvane/pages/forwarding/ModuleForwarding.h"
-#include "corvane/pages/interactivesms/ModuleInteractiveSms.h"
-#include "corvane/pages/meusers/ModuleMEUsers.h"
-#include "corvane/pages/policy/ModulePolicy.h"
-#include "corvane/pages/recipients/ModuleRecipients.h"
-#include "corvane/pages/schedule/ModuleSchedule.h"
-#include "corvane/pages/smusers/ModuleSMUsers.h"
-#include "corvane/pages/system/ModuleSystem.h"
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/FileMessages.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/PageButtonStates.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/RecordLines.h"
-#include "corvane/shell/PageButtons.h"
-#include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace MainModule {
 
@@ -29,23 +20,6 @@ namespace {
 
 const QChar CR(QChar(13));
 const QChar Comma(QLatin1Char(','));
-
-// The selected row of each page module, in page order.
-int &SelectedRowOfPage(int page)
-{
-    switch (page) {
-    case 0: return ModuleSMUsers::SelectedRow;
-    case 1: return ModuleMEUsers::SelectedRow;
-    case 2: return ModuleRecipients::SelectedRow;
-    case 3: return ModuleSystem::SelectedRow;
-    case 4: return ModuleChannels::SelectedRow;
-    case 5: return ModuleCommands::SelectedRow;
-    case 6: return ModulePolicy::SelectedRow;
-    case 7: return ModuleInteractiveSms::SelectedRow;
-    case 8: return ModuleForwarding::SelectedRow;
-    default: return ModuleSchedule::SelectedRow;
-    }
-}
 
 // The compaction bit of a page, 0 for the pages that are never compacted.
 quint8 CompactionBitOfPage(int page)
@@ -67,13 +41,12 @@ void CentreCell(platform::ListBox *list, int row)
 
 void SelectFirstRows()
 {
-    WindowMain *window = WindowMainInstance();
     for (int page = 0; page < PageCount; ++page) {
-        platform::ListBox *list = window->PageListbox(page);
+        platform::ListBox *list = PageListbox(page);
         if (list->RowCount() == 0)
             continue;
         list->SetListIndex(0);
-        SelectedRowOfPage(page) = 0;
+        SelectedRows[page] = 0;
     }
 }
 
@@ -105,21 +78,29 @@ void CentreRecordIdColumn(platform::ListBox *list)
 void LoadConfigurationText()
 {
     ConfigText = NormalizeLineEnds(ConfigText);
-    WindowMain *window = WindowMainInstance();
     for (int page = 0; page < PageCount; ++page)
-        window->PageListbox(page)->DeleteAllRows();
+        PageListbox(page)->DeleteAllRows();
     if (ConfigText.isEmpty())
         return;
 
+    // The rows of each page go into its list at once, in the order of
+    // their lines.
+    QList<QStringList> rowsOfPage[PageCount];
     const QStringList lines = RecordLinesOfText(ConfigText);
-    for (const QString &line : lines)
-        LoadRecordLine(line);
+    for (const QString &line : lines) {
+        QStringList cells = RecordLineCells(line);
+        if (!cells.isEmpty())
+            rowsOfPage[PageIndexOfLetter(line.at(0))].append(std::move(cells));
+    }
+    for (int page = 0; page < PageCount; ++page)
+        PageListbox(page)->AddRows(rowsOfPage[page], Qt::AlignCenter);
 
     SelectFirstRows();
     const QString templateFile = TemplateFileOfModel(DeviceModel);
     if (!templateFile.isEmpty())
         ApplyDeviceTemplate(templateFile);
-    ArrangePageButtons();
+    if (ConfigurationWindow *window = ShownIn())
+        window->PageButtonsChanged();
     RowEditPending = false;
     SelectFirstRows();
 }
@@ -131,7 +112,7 @@ void LoadRecordLine(const QString &line)
     const QStringList cells = RecordLineCells(line);
     if (cells.isEmpty())
         return;
-    platform::ListBox *list = WindowMainInstance()->PageListbox(PageIndexOfLetter(line.at(0)));
+    platform::ListBox *list = PageListbox(PageIndexOfLetter(line.at(0)));
     const int row = list->AddRow(cells);
     CentreCell(list, row);
 }
@@ -140,64 +121,63 @@ void SerializePage(platform::ListBox *list, bool compact)
 {
     if (list->RowCount() == 0)
         return;
-    platform::ListBox *clone = WindowMainInstance()->ListboxClone();
-    clone->DeleteAllRows();
-    const int columns = list->ColumnCount();
-    clone->setColumnCount(columns);
+    // The rows of records the model has (a four-character ID), in record ID
+    // order; rows with equal IDs keep their order.
+    QList<int> rows;
+    rows.reserve(list->RowCount());
     for (int row = 0; row < list->RowCount(); ++row) {
-        if (list->Cell(row, 0).size() != 4)
-            continue;
-        QStringList cells;
-        for (int column = 0; column < columns; ++column)
-            cells.append(list->Cell(row, column));
-        clone->AddRow(cells);
+        if (list->Cell(row, 0).size() == 4)
+            rows.append(row);
     }
-    if (clone->RowCount() == 0)
+    if (rows.isEmpty())
         return;
-    clone->Sort();
-    const QString letter = clone->Cell(0, 0).left(1);
+    QStringList ids;
+    ids.reserve(list->RowCount());
+    for (int row = 0; row < list->RowCount(); ++row)
+        ids.append(list->Cell(row, 0));
+    std::stable_sort(rows.begin(), rows.end(), [&ids](int a, int b) { return ids.at(a) < ids.at(b); });
+    const int columns = list->ColumnCount();
+    const QString letter = ids.at(rows.first()).left(1);
 
     if (!compact) {
-        for (int row = 0; row < clone->RowCount(); ++row) {
-            QString line = clone->Cell(row, 0);
+        for (const int row : rows) {
+            QString line = ids.at(row);
             for (int column = 1; column < columns; ++column)
-                line += Comma + EscapeRecordField(clone->Cell(row, column));
+                line += Comma + EscapeRecordField(list->Cell(row, column));
             AppendLine(line);
         }
         return;
     }
 
     int counter = 0;
-    for (int row = 0; row < clone->RowCount(); ++row) {
-        if (clone->Cell(row, 1).isEmpty())
+    for (const int row : rows) {
+        if (list->Cell(row, 1).isEmpty())
             continue;
         ++counter;
         QString line = letter + ThreeDigits(counter) + Comma;
         for (int column = 1; column < columns; ++column)
-            line += EscapeRecordField(clone->Cell(row, column)) + Comma;
+            line += EscapeRecordField(list->Cell(row, column)) + Comma;
         AppendLine(line);
     }
-    for (int number = counter + 1; number <= clone->RowCount(); ++number)
+    for (int number = counter + 1; number <= rows.size(); ++number)
         AppendLine(letter + ThreeDigits(number) + QString(columns - 1, Comma));
 }
 
 void BuildConfigurationText()
 {
     ConfigText.clear();
-    WindowMain *window = WindowMainInstance();
     for (int page = 0; page < PageCount; ++page) {
         if (PageButtonEnabled(page))
-            SerializePage(window->PageListbox(page), false);
+            SerializePage(PageListbox(page), false);
     }
 }
 
 bool WriteConfigurationFile(const QString &path, quint8 compactionMask)
 {
     ConfigText.clear();
-    WindowMain *window = WindowMainInstance();
     for (int page = 0; page < PageCount; ++page) {
         if (PageButtonVisible(page))
-            SerializePage(window->PageListbox(page), (compactionMask & CompactionBitOfPage(page)) != 0);
+            SerializePage(PageListbox(page), (compactionMask & CompactionBitOfPage(page)) != 0);
     }
 
     // The file is replaced only once the whole text is on disk. Unbuffered,
@@ -208,7 +188,7 @@ bool WriteConfigurationFile(const QString &path, quint8 compactionMask)
         !file.commit()) {
         platform::Beep();
         platform::MessageBox::Show(FileNotSavedMessage(path, file.errorString()), platform::MessageBox::OkOnly,
-                                   AppTitle, platform::MessageBox::Critical, window);
+                                   AppTitle, platform::MessageBox::Critical, DialogParent());
         return false;
     }
     if (ConnectionMode != 3)
@@ -219,20 +199,18 @@ bool WriteConfigurationFile(const QString &path, quint8 compactionMask)
 quint8 CheckEmptyPositions()
 {
     struct NumberedPage {
-        int (*firstEmptyRow)();
         platform::ListBox *list;
         quint8 bit;
     };
-    WindowMain *window = WindowMainInstance();
     const NumberedPage pages[] = {
-        {ModuleSMUsers::FirstEmptySMUsersRow, window->SMUsersListbox(), CompactSMUsers},
-        {ModuleMEUsers::FirstEmptyMEUsersRow, window->MEUsersListbox(), CompactMEUsers},
-        {ModuleRecipients::FirstEmptyRecipientsRow, window->RecipientsListbox(), CompactRecipients},
-        {ModuleSchedule::FirstEmptyScheduleRow, window->ScheduleListbox(), CompactSchedule},
+        {PageListbox(0), CompactSMUsers},
+        {PageListbox(1), CompactMEUsers},
+        {PageListbox(2), CompactRecipients},
+        {PageListbox(9), CompactSchedule},
     };
     quint8 mask = 0;
     for (const NumberedPage &page : pages) {
-        const int first = page.firstEmptyRow();
+        const int first = FirstFreeRow(page.list);
         const int rows = page.list->RowCount();
         if (first < 0 || first >= rows - 1)
             continue;
@@ -249,7 +227,7 @@ quint8 CheckEmptyPositions()
     platform::Beep();
     const auto answer = platform::MessageBox::Show(ModuleDynamicConstant::KUsersCompress(QString()),
                                                    platform::MessageBox::YesNo, AppTitle,
-                                                   platform::MessageBox::Question, window);
+                                                   platform::MessageBox::Question, DialogParent());
     return answer == platform::MessageBox::Yes ? mask : 0;
 }
 

@@ -3,7 +3,7 @@
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/RecordLines.h"
-#include "corvane/shell/WindowMain.h"
+#include "corvane/records/PageListStore.h"
 #include "platform/ListBox.h"
 
 #include <QStringList>
@@ -28,15 +28,15 @@ void LoadDefaultNumberedList(int page, const QString &model)
     const int count = DefaultRowCountOfPage(page);
     if (count == 0 || !ModelWords().contains(model, Qt::CaseInsensitive))
         return;
-    platform::ListBox *list = WindowMainInstance()->PageListbox(page);
+    platform::ListBox *list = PageListbox(page);
     const QChar letter = QLatin1Char(PageLetters[page]);
-    list->setUpdatesEnabled(false);
-    list->DeleteAllRows();
+    QList<QStringList> rows;
+    rows.reserve(count);
     for (int number = 1; number <= count; ++number)
-        list->AddRow({letter + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'))});
+        rows.append({letter + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'))});
+    list->DeleteAllRows();
+    list->AddRows(rows, Qt::AlignCenter);
     list->SetListIndex(-1);
-    CentreRecordIdColumn(list);
-    list->setUpdatesEnabled(true);
 }
 
 } // namespace MainModule

@@ -2,11 +2,10 @@
 
 #include "corvane/records/MainModule.h"
 #include "corvane/records/PageButtonStates.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/records/TemplateLines.h"
-#include "corvane/shell/PageLists.h"
-#include "corvane/shell/TextFiles.h"
-#include "corvane/shell/WindowMain.h"
+#include "corvane/records/ProgramFiles.h"
 
 #include <QStringList>
 
@@ -91,10 +90,8 @@ QString ApplyDeviceTemplate(const QString &fileName)
 
     QStringList lines;
     if (ReadTemplateLines(fileName, &lines)) {
-        WindowMain *window = WindowMainInstance();
         alias = ApplyTemplateLines(
-            lines, [window](int page) { return window->PageListbox(page); },
-            [](int page) { SetPageButtonEnabled(page, false); });
+            lines, [](int page) { return PageListbox(page); }, [](int page) { SetPageButtonEnabled(page, false); });
     }
     SortPageLists();
     return alias;
@@ -110,9 +107,8 @@ QString ReadTemplateAlias(const QString &fileName)
 
 void SortPageLists()
 {
-    WindowMain *window = WindowMainInstance();
     for (int page = 0; page < PageCount; ++page)
-        SortAndSelectFirstRow(window->PageListbox(page));
+        SortAndSelectFirstRow(PageListbox(page));
 }
 
 } // namespace MainModule

@@ -4,12 +4,11 @@
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/RecordLines.h"
-#include "corvane/shell/TextFiles.h"
-#include "corvane/shell/WindowMain.h"
+#include "corvane/records/PageListStore.h"
+#include "corvane/records/ProgramFiles.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
 
-#include <QComboBox>
 #include <QStringList>
 
 namespace MainModule {
@@ -34,10 +33,8 @@ QString KnownModel(const QString &model)
 void ReplaceRows(platform::ListBox *list, const Rows &rows)
 {
     list->DeleteAllRows();
-    for (const QStringList &cells : rows)
-        list->AddRow(cells);
+    list->AddRows(rows, Qt::AlignCenter);
     list->SetListIndex(-1);
-    CentreRecordIdColumn(list);
 }
 
 // Whether the minutes popup of the web link's maximum interval is enabled in
@@ -45,7 +42,8 @@ void ReplaceRows(platform::ListBox *list, const Rows &rows)
 // edits a web link, so the default follows the form last shown.
 bool PolicyWebMaxMinutesEnabled()
 {
-    return !WindowMainInstance()->ComboPolicyWebMaxTimeV500(1)->testAttribute(Qt::WA_ForceDisabled);
+    ConfigurationWindow *window = ShownIn();
+    return !window || window->PolicyWebMaxMinutesEnabled();
 }
 
 QString ThreeDigitId(char letter, int number)
@@ -95,7 +93,7 @@ void LoadDefaultSystem(const QString &model)
     if (word == QLatin1String("Orvel"))
         rows << y006;
     rows << y007;
-    ReplaceRows(WindowMainInstance()->SystemListbox(), rows);
+    ReplaceRows(PageListbox(3), rows);
 }
 
 void LoadDefaultCommands(const QString &model)
@@ -114,7 +112,7 @@ void LoadDefaultCommands(const QString &model)
         return;
     for (int number = 8; number <= 20; ++number)
         rows.append({ThreeDigitId('C', number)});
-    ReplaceRows(WindowMainInstance()->CommandsListbox(), rows);
+    ReplaceRows(PageListbox(5), rows);
 }
 
 void LoadDefaultChannels(const QString &model)
@@ -188,7 +186,7 @@ void LoadDefaultChannels(const QString &model)
     Rows rows;
     for (const int n : numbers)
         rows.append(records[n - 1]);
-    ReplaceRows(WindowMainInstance()->ChannelsListbox(), rows);
+    ReplaceRows(PageListbox(4), rows);
 }
 
 void LoadDefaultPolicy(const QString &model)
@@ -223,7 +221,7 @@ void LoadDefaultPolicy(const QString &model)
 
     if (KnownModel(model).isEmpty())
         return;
-    ReplaceRows(WindowMainInstance()->PolicyListbox(), rows);
+    ReplaceRows(PageListbox(6), rows);
 }
 
 } // namespace MainModule

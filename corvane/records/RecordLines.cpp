@@ -110,6 +110,8 @@ QString TrimRecordLine(const QString &line)
 
 QString EscapeRecordField(const QString &field)
 {
+    if (!field.contains(Comma) && !field.contains(QLatin1Char('"')))
+        return field;
     QString escaped = field;
     escaped.replace(Comma, QLatin1String("\\2C"));
     escaped.replace(QLatin1Char('"'), QLatin1String("\\22"));
@@ -118,6 +120,9 @@ QString EscapeRecordField(const QString &field)
 
 QString UnescapeRecordField(const QString &field)
 {
+    // Only a field with a backslash can hold an escape.
+    if (!field.contains(QLatin1Char('\\')))
+        return field;
     QString text = field;
     text.replace(QLatin1String("\\2C"), QString(Comma), Qt::CaseInsensitive);
     text.replace(QLatin1String("\\22"), QStringLiteral("\""), Qt::CaseInsensitive);

@@ -3,11 +3,13 @@
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/common/PageControls.h"
 #include "corvane/records/FactoryDefaults.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/App.h"
 #include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/DialogPlacement.h"
 #include "platform/EventPump.h"
 #include "platform/Fonts.h"
 #include "platform/ImageCanvas.h"
@@ -91,8 +93,10 @@ void WindowRemote::Layout()
 {
     setModal(true);
     setFixedSize(535, 95);
+    // Over its owner, and wholly on the screen even when the owner sits at
+    // the screen's edge.
     if (QWidget *owner = parentWidget())
-        move(owner->geometry().center() - QPoint(535 / 2, 95 / 2));
+        platform::PlaceOver(this, owner);
 }
 
 void WindowRemote::CreateControls()
@@ -309,7 +313,7 @@ void WindowRemote::EnableConfirm()
 namespace {
 QString deviceRecordCell(int column)
 {
-    platform::ListBox *system = WindowMainInstance()->SystemListbox();
+    platform::ListBox *system = MainModule::PageListbox(3);
     for (int row = 0; row < system->RowCount(); ++row) {
         if (system->Cell(row, 0).contains(QLatin1String("Y001")))
             return system->Cell(row, column);

@@ -41,7 +41,7 @@ void WindowMain::CanvasToolbarGroups_MouseEnter(platform::ImageCanvas *button)
     // capacity.
     if (page <= 2 && LocalMode() && SimPhonebookCapacity == 0)
         return;
-    if (LocalMode() && height() > CollapsedHeight) {
+    if (LocalMode() && ContentHeight() > CollapsedHeight) {
         button->setToolTip(ModuleDynamicConstant::KTooltipClickToReload(Language));
         button->setCursor(Qt::PointingHandCursor);
         return;
@@ -70,7 +70,7 @@ bool WindowMain::CanvasToolbarGroups_MouseDown(platform::ImageCanvas *button, in
     if (!PagePanelGroups()->isEnabled())
         return false;
     // In Local mode a Shift+click on the page on show reads it again.
-    if (LocalMode() && height() > CollapsedHeight)
+    if (LocalMode() && ContentHeight() > CollapsedHeight)
         return true;
     if (page >= 0 && page <= 2 && pages::PageListOf(page)->RowCount() == 0)
         return false;
@@ -106,14 +106,14 @@ void WindowMain::CanvasToolbarGroups_MouseUp(platform::ImageCanvas *button, int,
 
         platform::ListBox *list = pages::PageListOf(page);
         int &selectedRow = pages::SelectedRowOf(page);
-        if (height() > CollapsedHeight) {
+        if (ContentHeight() > CollapsedHeight) {
             if (LocalMode() && ShiftKeyDown())
                 pages::ReadPageOfDevice(page);
         } else {
             // The first page chosen expands the window, at the page's first
             // record; nothing is read on this way.
             SetMaximumHeight(2000);
-            SetSize(width(), ExpandedHeight);
+            SetSize(ContentWidth(), ExpandedHeight);
             SetMinimumHeight(565);
             selectedRow = 0;
             list->SetListIndex(0);
@@ -133,7 +133,7 @@ void WindowMain::CanvasToolbarGroups_MouseUp(platform::ImageCanvas *button, int,
 
         QLabel *prompt = LabelMainPrompt();
         const bool search = pages::HasNameSearch(page);
-        prompt->resize(search ? width() - 62 : width() - 20, prompt->height());
+        prompt->resize(search ? ContentWidth() - 62 : ContentWidth() - 20, prompt->height());
         prompt->move(search ? 42 : 10, prompt->y());
         prompt->show();
         CanvasGroupSearch()->setVisible(search);

@@ -5,6 +5,7 @@
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/EventPump.h"
 #include "platform/ListBox.h"
@@ -88,7 +89,7 @@ int WindowMain::AskIfSendTCPUSH(int request)
     if (CurrentComPort.isEmpty())
         return 0;
     // The permanent connection needs an access point name.
-    if (!hasRow(SystemListbox(), QStringLiteral("Y002"), 2))
+    if (!hasRow(MainModule::PageListbox(3), QStringLiteral("Y002"), 2))
         return 0;
 
     bool enable;
@@ -117,7 +118,7 @@ int WindowMain::AskIfSendCPOF()
 
     if (CurrentComPort.isEmpty())
         return 0;
-    if (!hasRow(ChannelsListbox(), QStringLiteral("H010")))
+    if (!hasRow(MainModule::PageListbox(4), QStringLiteral("H010")))
         return 0;
     if (!askYes(ModuleDynamicConstant::KVarnoSwitchOFF(Language), this))
         return 0;

@@ -1,5 +1,7 @@
 #include "corvane/shell/MenuBar1.h"
 
+#include "corvane/shell/WindowMain.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -43,6 +45,9 @@ void MenuBar1::Untitled0()
     m_fileQuit->setObjectName(QStringLiteral("FileQuit"));
     m_fileQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_fileQuit->setMenuRole(QAction::QuitRole);
+    // Quitting works from every window of the program, not only while the
+    // main window has the focus.
+    m_fileQuit->setShortcutContext(Qt::ApplicationShortcut);
     connect(m_fileQuit, &QAction::triggered, this, [] {
         // Closing the windows runs their close sequences, which may refuse.
         QApplication::closeAllWindows();
@@ -79,14 +84,12 @@ void MenuBar1::Untitled1()
 
 void MenuBar1::AttachTo(QMainWindow *window)
 {
-    window->setMenuBar(this);
-    if (isNativeMenuBar())
-        return;
-    hide();
-    for (QAction *menu : actions()) {
-        if (menu->menu())
-            window->addActions(menu->menu()->actions());
-    }
+    // The main window keeps its content's size and grows by the bar; any
+    // other window simply takes the bar above its content.
+    if (auto *main = qobject_cast<WindowMain *>(window))
+        main->AttachMenuBar(this);
+    else
+        window->setMenuBar(this);
 }
 
 MenuBar1 *GetMenuBar1()

@@ -18,9 +18,9 @@ public:
     QAction *FileQuit() const { return m_fileQuit; }
 
     // Makes this the menu bar of the program's main window. Where the
-    // platform has no menu bar of its own, the bar would take the room of the
-    // window's top strip: it is then not shown, and its items keep working
-    // through their keyboard shortcuts.
+    // platform has no menu bar of its own, the bar is shown as the window's
+    // own bar above its content: the content keeps its size and places, and
+    // the window grows by the bar's height.
     void AttachTo(QMainWindow *window);
 
 private:

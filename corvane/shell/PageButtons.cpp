@@ -59,15 +59,15 @@ void ArrangePageButtons()
         window->SetMinimumWidth(OpenMinimumWidth);
         MoveLeft(window->CanvasToolbarMainTools(0), 680);
         MoveLeft(window->CanvasToolbarMainTools(1), 730);
-        window->SetSize(PreferredWidth, window->height());
+        window->SetSize(PreferredWidth, window->ContentHeight());
         PlaceLine(window->LineGroups(), 10, 314, 65);
         PlaceLine(window->LineEditing(), 320, 775, 65);
         window->LabelMainStartAs()->hide();
         QLabel *model = window->LabelMainDeviceType();
         SetWidth(model, 200);
-        MoveLeft(model, window->width() - 200 - 10);
+        MoveLeft(model, window->ContentWidth() - 200 - 10);
         model->show();
-        SetWidth(prompt, window->width() - 10 - model->width() - 5);
+        SetWidth(prompt, window->ContentWidth() - 10 - model->width() - 5);
     } else {
         ConfigurationModified = false;
         DefaultPromptText.clear();
@@ -82,9 +82,9 @@ void ArrangePageButtons()
         // window's minimum goes first.
         if (window->MinimumHeight() > CollapsedHeight)
             window->SetMinimumHeight(CollapsedHeight);
-        window->SetSize(window->width(), window->MaximumHeight());
+        window->SetSize(window->ContentWidth(), window->MaximumHeight());
         window->SetMinimumWidth(ClosedWidth);
-        window->SetSize(ClosedWidth, window->height());
+        window->SetSize(ClosedWidth, window->ContentHeight());
         MoveLeft(window->CanvasToolbarMainTools(0), 170);
         MoveLeft(window->CanvasToolbarMainTools(1), 220);
         window->SetMaximumWidth(ClosedWidth);
@@ -105,7 +105,7 @@ void ArrangePageButtons()
         bar->setVisible(shown);
     }
 
-    if (window->height() <= CollapsedHeight) {
+    if (window->ContentHeight() <= CollapsedHeight) {
         window->SetMinimumHeight(CollapsedHeight);
         window->SetMaximumHeight(CollapsedHeight);
         if (anyEnabled) {

@@ -1,15 +1,34 @@
 #pragma once
 
-namespace platform {
-class ListBox;
-}
+#include "corvane/records/PageListStore.h"
 
-// Sorts a page list ascending by column 0 (the record ID), so its rows come
-// in record-number order; selects no row. An empty list is not touched.
-void SortListByRecordId(platform::ListBox *list);
+class WindowMain;
 
-// SortListByRecordId under the name the template's sorting calls it by.
-inline void SortAndSelectFirstRow(platform::ListBox *list) { SortListByRecordId(list); }
+// The main window's side of the configuration's page lists: it registers the
+// window as the one that shows the configuration, acts on what the
+// configuration layer tells it (the modified mark of the title, the page
+// buttons laid out anew, the saved file's name in the title) and answers what
+// the layer asks of it. When the window goes, the page lists it
+// showed are handed back to the store, emptied: a new window starts empty.
+class WindowPageLists : public MainModule::ConfigurationWindow {
+public:
+    explicit WindowPageLists(WindowMain *window);
+    ~WindowPageLists() override;
+    WindowPageLists(const WindowPageLists &) = delete;
+    WindowPageLists &operator=(const WindowPageLists &) = delete;
 
-// The first row whose column 1 (the name) is empty, -1 when there is none.
-int FirstRowWithEmptyName(const platform::ListBox *list);
+    void ConfigurationModifiedChanged(bool modified) override;
+    void PageButtonsChanged() override;
+    void ConfigurationFileSaved() override;
+    platform::ImageCanvas *PageButton(int page) const override;
+    bool PolicyWebMaxMinutesEnabled() const override;
+    QWidget *DialogParent() const override;
+
+private:
+    WindowMain *m_window;
+};
+
+// The list helpers the window's code calls by their short names.
+using MainModule::FirstRowWithEmptyName;
+using MainModule::SortAndSelectFirstRow;
+using MainModule::SortListByRecordId;

@@ -39,7 +39,7 @@ void SetTransferBusy(bool busy)
     window->ProgressBarGroups()->hide();
     window->LabelMainPrompt()->show();
     window->LabelMainDeviceType()->show();
-    const bool expanded = window->height() > 95;
+    const bool expanded = window->ContentHeight() > 95;
     window->CanvasGroupSearch()->setVisible(expanded && pages::HasNameSearch(window->PagePanelGroups()->Value()));
 }
 

@@ -2,7 +2,9 @@
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/Images.h"
+#include "corvane/shell/PageLists.h"
 #include "platform/Fonts.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QSerialPort>
@@ -110,6 +113,7 @@ WindowMain::WindowMain()
     // The window counts as the main window from the moment it exists, so
     // the open handlers of its controls reach it through WindowMainInstance.
     mainWindow() = this;
+    m_pageLists = std::make_unique<WindowPageLists>(this);
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
@@ -365,6 +369,10 @@ void WindowMain::_CreateControls18()
     connect(cmd, &HttpSocket::HeadersReceived, this, [this, cmd](const HttpHeaders &headers, int status) {
         DataSocketGET_CMD_HeadersReceived(cmd, headers, status);
     });
+    connect(cmd, &HttpSocket::PageReceived, this,
+            [this, cmd](const QString &url, int status, const HttpHeaders &headers, const QByteArray &content) {
+                DataSocketGET_CMD_PageReceived(cmd, url, status, headers, content);
+            });
 
     m_dataSocketGET_CFG = new HttpSocket(this);
     m_dataSocketGET_CFG->setObjectName(QStringLiteral("DataSocketGET_CFG"));
@@ -451,43 +459,36 @@ RectangleShape *WindowMain::RectangleGroups(int index) const
 
 platform::ListBox *WindowMain::PageListbox(int page) const
 {
-    switch (page) {
-    case 0: return SMUsersListbox();
-    case 1: return MEUsersListbox();
-    case 2: return RecipientsListbox();
-    case 3: return SystemListbox();
-    case 4: return ChannelsListbox();
-    case 5: return CommandsListbox();
-    case 6: return PolicyListbox();
-    case 7: return InteractiveSmsListbox();
-    case 8: return ForwardingListbox();
-    case 9: return ScheduleListbox();
-    default: return nullptr;
-    }
+    // Reached through the window, the list waits on its page's panel, hidden
+    // until the page is built; its page's form is not built for it.
+    platform::ListBox *list = MainModule::PageListbox(page);
+    if (list && !list->parentWidget() && m_pagePanelGroups)
+        list->setParent(m_pagePanelGroups->widget(page));
+    return list;
 }
 
 void WindowMain::SetMinimumWidth(int width)
 {
     m_sizeLimits.minimum.setWidth(width);
-    SetSize(this->width(), height());
+    SetSize(ContentWidth(), ContentHeight());
 }
 
 void WindowMain::SetMaximumWidth(int width)
 {
     m_sizeLimits.maximum.setWidth(width);
-    SetSize(this->width(), height());
+    SetSize(ContentWidth(), ContentHeight());
 }
 
 void WindowMain::SetMinimumHeight(int height)
 {
     m_sizeLimits.minimum.setHeight(height);
-    SetSize(width(), this->height());
+    SetSize(ContentWidth(), ContentHeight());
 }
 
 void WindowMain::SetMaximumHeight(int height)
 {
     m_sizeLimits.maximum.setHeight(height);
-    SetSize(width(), this->height());
+    SetSize(ContentWidth(), ContentHeight());
 }
 
 void WindowMain::SetSize(int width, int height)
@@ -498,8 +499,18 @@ void WindowMain::SetSize(int width, int height)
     const QSize size(qMax(minimum.width(), qMin(maximum.width(), width)),
                      qMax(minimum.height(), qMin(maximum.height(), height)));
     // Fixed at each size the program gives it, the window offers the user
-    // no edge or corner to drag.
-    setFixedSize(size);
+    // no edge or corner to drag. The menu bar, when the window shows one,
+    // comes on top of the content.
+    setFixedSize(size + QSize(0, m_menuBarHeight));
+}
+
+void WindowMain::AttachMenuBar(QMenuBar *bar)
+{
+    const QSize content = ContentSize();
+    setMenuBar(bar);
+    m_menuBarHeight = bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
+    bar->setVisible(!bar->isNativeMenuBar());
+    SetSize(content.width(), content.height());
 }
 
 void WindowMain::SetLocks(QWidget *control, Locks locks)
@@ -515,7 +526,7 @@ void WindowMain::SetLocks(QWidget *control, Locks locks)
 
 void WindowMain::applyLocks()
 {
-    const QSize now = size();
+    const QSize now = ContentSize();
     const int dx = now.width() - m_lockedSize.width();
     const int dy = now.height() - m_lockedSize.height();
     m_lockedSize = now;

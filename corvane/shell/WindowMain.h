@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "corvane/pages/smusers/SMUsersPage.h"
 #include "corvane/pages/meusers/MEUsersPage.h"
@@ -23,10 +24,12 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QProgressBar;
 class QSerialPort;
 class QTcpSocket;
 class QTimer;
+class WindowPageLists;
 
 namespace platform {
 class ImageCanvas;
@@ -92,7 +95,8 @@ public:
     QTimer *TimerSocketTimeout() const { return m_timerSocketTimeout; }
     QTcpSocket *TCPSocketV500() const { return m_tcpSocketV500; }
 
-    // The page list of page index 0..9 in the page order SURYHCPMFT.
+    // The page list of page index 0..9 in the page order SURYHCPMFT: the
+    // configuration's own list, which reaching does not build its page.
     platform::ListBox *PageListbox(int page) const;
 
     // Handlers of the frame controls.
@@ -131,6 +135,8 @@ public:
     void DataSocketGET_CMD_DownloadComplete(HttpSocket *socket, const QString &url, int httpStatus,
                                             const HttpHeaders &headers, const QString &file);
     void DataSocketGET_CMD_HeadersReceived(HttpSocket *socket, const HttpHeaders &headers, int httpStatus);
+    void DataSocketGET_CMD_PageReceived(HttpSocket *socket, const QString &url, int httpStatus,
+                                        const HttpHeaders &headers, const QByteArray &content);
     void DataSocketGET_CFG_PageReceived(HttpSocket *socket, const QString &url, int httpStatus,
                                         const HttpHeaders &headers, const QByteArray &content);
     void DataSocketGET_CFG_Error(HttpSocket *socket, int code);
@@ -194,6 +200,16 @@ public:
     void SetMinimumHeight(int height);
     void SetMaximumHeight(int height);
     void SetSize(int width, int height);
+    // The content area below the menu bar, to which every coordinate, size
+    // and size rule of the layout refers. Without a menu bar shown in the
+    // window it is the window's size.
+    int ContentWidth() const { return width(); }
+    int ContentHeight() const { return height() - m_menuBarHeight; }
+    QSize ContentSize() const { return QSize(ContentWidth(), ContentHeight()); }
+    // Shows bar as the window's own menu bar above the content area, where
+    // the platform has no menu bar of its own: the window grows by the
+    // bar's height and the content keeps its size.
+    void AttachMenuBar(QMenuBar *bar);
 
     // Makes a control keep its distance to the given window edges when the
     // program changes the window's size.
@@ -274,6 +290,8 @@ private:
     HttpSocket *m_dataSocketPOST_PUT = nullptr;
     QTimer *m_timerSocketTimeout = nullptr;
     QTcpSocket *m_tcpSocketV500 = nullptr;
+    // The window's side of the configuration's page lists.
+    std::unique_ptr<WindowPageLists> m_pageLists;
 
     struct SizeLimits {
         QSize minimum;
@@ -288,6 +306,7 @@ private:
     };
     QList<LockedControl> m_locked;
     QSize m_lockedSize;
+    int m_menuBarHeight = 0;
     bool m_closing = false;
 };
 

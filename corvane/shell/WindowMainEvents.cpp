@@ -4,6 +4,7 @@
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/ConfigurationFiles.h"
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/remote/RelayClient.h"
@@ -102,19 +103,19 @@ void WindowMain::Event_Open()
         top = 50;
     if (left < 10)
         left = 10;
-    if (screenWidth - width() < left) {
-        left = screenWidth - width() - 10;
+    if (screenWidth - ContentWidth() < left) {
+        left = screenWidth - ContentWidth() - 10;
         if (left < 0)
             left = 10;
     }
-    if (ExpandedHeight < height())
-        ExpandedHeight = height();
+    if (ExpandedHeight < ContentHeight())
+        ExpandedHeight = ContentHeight();
     if (screenHeight < ExpandedHeight)
-        ExpandedHeight = height();
-    if (PreferredWidth < width())
-        PreferredWidth = width();
+        ExpandedHeight = ContentHeight();
+    if (PreferredWidth < ContentWidth())
+        PreferredWidth = ContentWidth();
     if (screenWidth < PreferredWidth)
-        PreferredWidth = width();
+        PreferredWidth = ContentWidth();
 
     setStartMode(startMode.toUpper() == QLatin1String("ADVANCED"));
     LabelMainPrompt()->resize(LabelMainStartAs()->x() - 14, LabelMainPrompt()->height());
@@ -158,8 +159,8 @@ void WindowMain::Event_Open()
 
     LoadCommandsToCombo();
 
-    SetMinimumWidth(width());
-    SetMaximumHeight(height() <= 95 ? 95 : 2000);
+    SetMinimumWidth(ContentWidth());
+    SetMaximumHeight(ContentHeight() <= 95 ? 95 : 2000);
     GroupTFSearch()->hide();
     CanvasGroupSearch()->hide();
 }
@@ -296,7 +297,7 @@ void WindowMain::sendClosingCommands()
     SerialMain()->close();
 
     if (firmwareAtLeastFive()) {
-        platform::ListBox *system = SystemListbox();
+        platform::ListBox *system = MainModule::PageListbox(3);
         for (int row = 0; row < system->RowCount(); ++row) {
             if (system->Cell(row, 0) == QLatin1String("Y002") && !system->Cell(row, 2).isEmpty()) {
                 SendDeviceCommand(QStringLiteral("at#tcpush=0") + cr, cr, 1000, 0, false);

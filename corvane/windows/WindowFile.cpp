@@ -1,6 +1,7 @@
 #include "corvane/windows/WindowFile.h"
 
 #include "corvane/records/ConfigurationFiles.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/DefaultPageLists.h"
 #include "corvane/records/DeviceTemplates.h"
@@ -292,7 +293,7 @@ void WindowFile::OpenFile()
 
     WindowMain *window = WindowMainInstance();
     FirmwareVersion = QStringLiteral("5");
-    platform::ListBox *system = window->SystemListbox();
+    platform::ListBox *system = MainModule::PageListbox(3);
     for (int row = 0; row < system->RowCount(); ++row) {
         if (system->Cell(row, 0).contains(QLatin1String("Y003"), Qt::CaseInsensitive)) {
             FirmwareVersion = QStringLiteral("4.99");
@@ -313,18 +314,22 @@ void WindowFile::OpenFile()
         ArrangePageButtons();
     RowEditPending = false;
     ConnectionMode = 1;
-    ShowConfigFileEncodingNote();
+    // A file that was not UTF-8 says so on the prompt line, which keeps the
+    // note when the pointer leaves the buttons.
+    if (ConfigFileReadAsLatin1) {
+        DefaultPromptText = K::KPromptFileReadAsLatin1(Language);
+        window->LabelMainPrompt()->setText(DefaultPromptText);
+    }
     QApplication::restoreOverrideCursor();
 }
 
 bool WindowFile::FillEmptyPages()
 {
     using namespace MainModule;
-    WindowMain *window = WindowMainInstance();
     bool defaultsAdded = false;
     bool filled[PageCount] = {};
     for (int page = 0; page < PageCount; ++page) {
-        if (window->PageListbox(page)->RowCount() == 0 && PageButtonEnabled(page)) {
+        if (MainModule::PageListbox(page)->RowCount() == 0 && PageButtonEnabled(page)) {
             LoadDefaultPage(this, page, DeviceModel);
             filled[page] = true;
             defaultsAdded = true;
@@ -336,11 +341,11 @@ bool WindowFile::FillEmptyPages()
     QStringList lines;
     if (defaultsAdded && !templateFile.isEmpty() && ReadTemplateLines(templateFile, &lines)) {
         ApplyTemplateLines(
-            lines, [window, &filled](int page) { return filled[page] ? window->PageListbox(page) : nullptr; },
+            lines, [&filled](int page) { return filled[page] ? MainModule::PageListbox(page) : nullptr; },
             [](int) {});
         for (int page = 0; page < PageCount; ++page) {
             if (filled[page])
-                SortAndSelectFirstRow(window->PageListbox(page));
+                SortAndSelectFirstRow(MainModule::PageListbox(page));
         }
     }
     return defaultsAdded;

@@ -5,6 +5,7 @@
 #include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/pages/recipients/ModuleRecipients.h"
 #include "corvane/records/ConfigurationText.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/FactoryDefaults.h"
 #include "corvane/records/FileMessages.h"
 #include "corvane/records/MainModule.h"
@@ -14,6 +15,7 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/windows/QRCodePage.h"
 #include "corvane/windows/WindowBrowser.h"
+#include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
@@ -91,7 +93,7 @@ QString QRCodeRecordLineOfPageOnShow()
     const int page = main->PagePanelGroups()->Value();
     if (page < 0 || page > 9)
         return QString();
-    const platform::ListBox *list = main->PageListbox(page);
+    const platform::ListBox *list = MainModule::PageListbox(page);
     const int row = list->ListIndex();
     if (list->RowCount() < 1 || row < 0 || row >= list->RowCount())
         return QString();
@@ -345,7 +347,7 @@ void WindowQRCodeConfirm::Event_Open()
     QString number;
     QString password;
     if (HasWindowMain()) {
-        const platform::ListBox *system = WindowMainInstance()->SystemListbox();
+        const platform::ListBox *system = MainModule::PageListbox(3);
         for (int row = 0; row < system->RowCount(); ++row) {
             if (system->Cell(row, 0) == QLatin1String("Y001")) {
                 number = system->Cell(row, 3);
@@ -402,7 +404,7 @@ void WindowQRCodeConfirm::ShowWithin(QWidget *parent, int)
     setParent(parent, windowFlags());
     setWindowModality(Qt::WindowModal);
     if (parent)
-        move(parent->geometry().center() - QPoint(width() / 2, height() / 2));
+        platform::PlaceOver(this, parent);
     show();
 }
 

@@ -4,6 +4,7 @@
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/windows/CalendarDates.h"
+#include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
 
 #include <QCloseEvent>
@@ -440,7 +441,7 @@ void frmCalendar::ShowModalWithin(QWidget *parent)
     setParent(parent, windowFlags() | Qt::Sheet);
     setWindowModality(Qt::WindowModal);
     if (parent)
-        move(parent->geometry().center() - QPoint(width() / 2, height() / 2));
+        platform::PlaceOver(this, parent);
     exec();
 }
 

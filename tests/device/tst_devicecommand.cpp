@@ -60,6 +60,7 @@ private slots:
     void consoleLockReplyIsLocalized_data();
     void consoleLockReplyIsLocalized();
     void serialControlsHaveTheirFixedSettings();
+    void oneExchangeAtATime();
     void minimalPromptTakesDigits_data();
     void minimalPromptTakesDigits();
 };
@@ -516,6 +517,36 @@ void TestDeviceCommand::serialControlsHaveTheirFixedSettings()
 
 // What is typed into the minimal console-password prompt, and whether OK is
 // clicked -> the password handed over.
+// A call made from an event while another call waits is refused at once
+// (a beep, -1, nothing written, the waiting call's answer untouched), and
+// so is a close of the main window; afterwards calls go through again.
+void TestDeviceCommand::oneExchangeAtATime()
+{
+    devsim::Fault slow = DeviceFixture::fault(devsim::Fault::Split, QStringLiteral("at#ver?"));
+    slow.pieceSize = 1;
+    slow.pieceDelayMs = 30;
+    f.device->addFault(slow);
+    int nested = 0;
+    bool closed = true;
+    bool underWay = false;
+    QTimer::singleShot(100, [&] {
+        underWay = MainModule::DeviceExchangeUnderWay();
+        nested = MainModule::SendDeviceCommand(QStringLiteral("at#troff\r"), QStringLiteral("\r"), 1000, 0, false);
+        closed = WindowMainInstance()->close();
+    });
+    QCOMPARE(MainModule::SendDeviceCommand(QStringLiteral("at#ver?\r"), QStringLiteral("\r"), 3000, 0, false), 0);
+    QVERIFY(underWay);
+    QCOMPARE(nested, -1);
+    QVERIFY(!closed);
+    QVERIFY(HasWindowMain());
+    QCOMPARE(platform::BeepCount(), 2);
+    QVERIFY(MainModule::LastReply.startsWith(QLatin1String("Software Version:")));
+    QCOMPARE(f.device->receivedCount(QStringLiteral("at#troff")), 0);
+    QVERIFY(!MainModule::DeviceExchangeUnderWay());
+    QCOMPARE(MainModule::SendDeviceCommand(QStringLiteral("at#troff\r"), QStringLiteral("\r"), 1000, 0, false), 0);
+    QCOMPARE(f.device->receivedCount(QStringLiteral("at#troff")), 1);
+}
+
 void TestDeviceCommand::minimalPromptTakesDigits_data()
 {
     QTest::addColumn<QString>("typed");

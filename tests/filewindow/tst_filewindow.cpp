@@ -607,6 +607,26 @@ private slots:
         QVERIFY2(message.contains(".dzo, .dzf, .dzq, .dzi"), qPrintable(message));
     }
 
+    // A file in ISO-8859-1 opens with its characters, and the prompt line
+    // says how it was read; a UTF-8 file leaves the prompt line alone.
+    void encodingNoteOnThePromptLine_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("ISO-8859-1") << QByteArray("S001,J\xF6rg,1\r") << "Not UTF-8: read as ISO-8859-1";
+        QTest::newRow("UTF-8") << QByteArray("S001,J\xC3\xB6rg,1\r") << "";
+    }
+    void encodingNoteOnThePromptLine()
+    {
+        QFETCH(QByteArray, content);
+        Main()->LabelMainPrompt()->clear();
+        OpenThroughWindow("latin.dzo", content);
+        VerifyFileMode();
+        QCOMPARE(List(0)->Cell(0, 1), QStringLiteral("J\u00F6rg"));
+        QTEST(Main()->LabelMainPrompt()->text(), "prompt");
+        QTEST(DefaultPromptText, "prompt");
+    }
+
     // File mode from start to end: a new configuration, one record edited,
     // saved, the mode left, and the file opened again.
     void newSaveAndReopen()

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QString>
-#include <cstdlib>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 // The list boxes under test are widgets: one offscreen application object
 // serves every input.
@@ -21,3 +25,31 @@ inline void StartFuzzApplication(int *argc, char ***argv)
             std::abort();                                                                                          \
         }                                                                                                          \
     } while (false)
+
+inline QString FuzzInputText(const uint8_t *data, size_t size)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+}
+
+// The input as a file, for the readers that take a path: written anew for
+// every input in a private temporary folder.
+inline QString FuzzInputFile(const uint8_t *data, size_t size)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("input.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
+    return path;
+}
+
+// The input split at its NUL bytes into at least count parts, for readers
+// that take several texts.
+inline QStringList FuzzInputParts(const uint8_t *data, size_t size, int count)
+{
+    QStringList parts = FuzzInputText(data, size).split(QChar(0));
+    while (parts.size() < count)
+        parts.append(QString());
+    return parts;
+}

@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(g.pen().color(), Red);
         QVERIFY(!window->MEUsersListbox_CellTextPaint(list, &g, 2, 0, 2, 14));
         QCOMPARE(g.pen().color(), White);
-        QCOMPARE(g.font().pointSize(), 200);
+        QCOMPARE(g.font().pixelSize(), 200);
         g.end();
         QCOMPARE(cell.pixelColor(20, 10), QColor(0xEF, 0xFA, 0xFA));
     }

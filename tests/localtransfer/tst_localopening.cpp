@@ -90,7 +90,7 @@ void TestLocalOpening::openingAnswers_data()
                                          << QStringList{K::KErrorWrongPIN(QString())} << true << 1;
     QTest::newRow("wrong password, Wrong pin") << orvel << Faults{} << QString() << Faults{} << 250 << false
                                                << QByteArray("ERROR: Wrong pin") << false
-                                               << QStringList{DeviceError(K::KErrorWrongPIN(QString()))} << true << 1;
+                                               << QStringList{K::KErrorWrongPIN(QString())} << true << 1;
     QTest::newRow("console locked for good")
         << orvel << Faults{LocalFixture::fault(Fault::ErrorLine, "at#kopen=", -1, "ERROR: Console permanently locked")}
         << QString() << Faults{} << 250 << false << none << false
@@ -173,13 +173,14 @@ void TestLocalOpening::openingAnswers()
 }
 
 // The SIM's state and what the user types in each PIN/PUK window ("" for a
-// cancel) -> the read, the windows shown, the SIM commands sent, messages.
+// cancel) -> whether the SIM was unlocked, the windows shown, the SIM
+// commands sent, messages.
 void TestLocalOpening::simCodes_data()
 {
     QTest::addColumn<int>("simState");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<Faults>("faults");
-    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("simUnlocked");
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<QStringList>("messages");
 
@@ -191,6 +192,7 @@ void TestLocalOpening::simCodes_data()
                                             << QStringList{"at#cpin=1111", "at#cpin=0000"} << QStringList();
     QTest::newRow("PUK and a new PIN") << puk << QStringList{"12345678/4321"} << Faults{} << true
                                        << QStringList{"at#cpin=12345678,4321"} << QStringList();
+    // Without the SIM the session goes on and reads the device's own pages.
     QTest::newRow("PIN window cancelled") << pin << QStringList{""} << Faults{} << false << QStringList()
                                           << QStringList();
     QTest::newRow("SIM command unanswered") << pin << QStringList{"0000"}
@@ -200,8 +202,9 @@ void TestLocalOpening::simCodes_data()
     QTest::newRow("SIM command refused") << pin << QStringList{"0000"}
                                          << Faults{LocalFixture::fault(Fault::ErrorLine, "at#cpin=", 1,
                                                                        "+CME ERROR: 16")}
-                                         << false << QStringList{"at#cpin=0000"}
-                                         << QStringList{DeviceError("+CME ERROR: 16")};
+                                         << false << QStringList{"at#cpin=0000"} << QStringList();
+    QTest::newRow("PUK window cancelled") << puk << QStringList{""} << Faults{} << false << QStringList()
+                                          << QStringList();
 }
 
 void TestLocalOpening::simCodes()
@@ -209,7 +212,7 @@ void TestLocalOpening::simCodes()
     QFETCH(int, simState);
     QFETCH(QStringList, entries);
     QFETCH(Faults, faults);
-    QFETCH(bool, read);
+    QFETCH(bool, simUnlocked);
     QFETCH(QStringList, commands);
     QFETCH(QStringList, messages);
 
@@ -227,7 +230,7 @@ void TestLocalOpening::simCodes()
         });
     }
 
-    QCOMPARE(f.runRead(), read);
+    QVERIFY(f.runRead());
     QCOMPARE(f.pinWindowsShown(), entries.size());
     QStringList simCommands;
     for (const QString &command : f.device->receivedCommands()) {
@@ -236,13 +239,20 @@ void TestLocalOpening::simCodes()
     }
     QCOMPARE(simCommands, commands);
     QCOMPARE(LocalFixture::messages(), messages);
-    // Without the SIM unlocked nothing is read, and the console is closed.
-    QCOMPARE(f.sent("at#read="), read ? 10 : 0);
-    QCOMPARE(f.sessionEnded(), !read);
-    if (read)
-        QCOMPARE(MainModule::SimPhonebookCapacity, 250);
-    else
-        QCOMPARE(MainModule::SimPhonebookCapacity, 0);
+    // Without the SIM unlocked the opening still takes the device's model
+    // and version and reports the program's version, reads no SIM
+    // capacity and no SIM page, keeps the session open and says so.
+    QVERIFY(!f.sessionEnded());
+    QCOMPARE(MainModule::DeviceModel, QStringLiteral("Orvel"));
+    QCOMPARE(MainModule::FirmwareVersion, QStringLiteral("05.12"));
+    QCOMPARE(f.sent("at#ver?"), 1);
+    QCOMPARE(f.sent("at#tool="), 1);
+    QCOMPARE(f.sent("at+cpbs="), simUnlocked ? 1 : 0);
+    QCOMPARE(f.sent("at#read="), simUnlocked ? 10 : 7);
+    QCOMPARE(f.sent("at#read=\"S\""), simUnlocked ? 1 : 0);
+    QCOMPARE(MainModule::SimPhonebookCapacity, simUnlocked ? 250 : 0);
+    QCOMPARE(WindowMainInstance()->LabelMainPrompt()->text() == K::KInfoSimPagesLeftOut(MainModule::Language),
+             !simUnlocked);
 }
 
 // The device's version -> the firmware version taken and whether the

@@ -17,6 +17,8 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/shell/LocalWindowCall.h"
 #include "platform/FileDialog.h"
+#include "platform/ImageCanvas.h"
+#include "platform/PagePanel.h"
 
 #include <QLabel>
 #include <QSet>
@@ -94,6 +96,8 @@ private slots:
     void readSaveOpenWriteBack();
     void localButtonOpensTheWindow();
     void readWithoutSimPages();
+    void writeWithoutSimPages();
+    void shiftClickReadsThePageAgain();
     void readFaults_data();
     void readFaults();
     void cancelDuringRead_data();
@@ -197,24 +201,84 @@ void TestLocalTransfer::localButtonOpensTheWindow()
     QCOMPARE(LocalFixture::idsOf(0).size(), 5);
 }
 
-// A session that read no SIM capacity reads only the device's own pages.
+// A user without the SIM's PIN cancels the PIN window: the read goes on
+// without the SIM, takes the device's model and version instead of what was
+// open before, reads only the device's own pages and says so; a write of
+// that session then sends no S, U or R record.
 void TestLocalTransfer::readWithoutSimPages()
 {
-    f.device->configuration().loadText(SmallConfigurationText(QStringLiteral("Orvel")));
-    f.device->setConsoleOpen(true);
-    WindowLocal *window = f.open(QStringLiteral("Read"));
-    MainModule::DevicePassword = QStringLiteral("5827");
-    MainModule::CurrentComPort = f.device->portPath();
-    MainModule::SimPhonebookCapacity = 0;
-    window->WindowLocalEnable(false);
-    QVERIFY(window->ReadDataFromDevice());
+    f.device->setModel(QStringLiteral("Fenna"));
+    f.device->configuration().loadText(SmallConfigurationText(QStringLiteral("Fenna")));
+    f.device->setFirmwareVersion(QStringLiteral("05.30"));
+    f.device->setSimState(devsim::DeviceSimulator::SimState::PinWanted);
+    LocalFixture::loadPages(QStringLiteral("Orvel"), SmallConfigurationText(QStringLiteral("Orvel")), "4.99");
+    f.whenPinWindowShows([](WindowPINPUK *window) { LocalFixture::click(window->CanvasPINPUK(0)); });
+
+    QVERIFY(f.runRead());
+    QCOMPARE(f.pinWindowsShown(), 1);
+    QCOMPARE(LocalFixture::messages(), QStringList());
+    QCOMPARE(MainModule::ConnectionMode, 2);
+    QCOMPARE(MainModule::DeviceModel, QStringLiteral("Fenna"));
+    QCOMPARE(MainModule::FirmwareVersion, QStringLiteral("05.30"));
+    QCOMPARE(WindowMainInstance()->LabelMainDeviceType()->text(), LocalTransfer::ModelDisplayName("Fenna"));
+    QCOMPARE(MainModule::SimPhonebookCapacity, 0);
+    QCOMPARE(f.sent("at+cpbs="), 0);
     QCOMPARE(f.sent("at#read="), 7);
-    QCOMPARE(window->ProgressBarLocal()->maximum(), 7);
-    QCOMPARE(window->ProgressBarLocal()->value(), 7);
+    QCOMPARE(f.sent("at#read=\"S\"") + f.sent("at#read=\"U\"") + f.sent("at#read=\"R\""), 0);
+    QVERIFY(!f.sessionEnded());
     for (const QString &line : MainModule::RecordLinesOfText(MainModule::ConfigText))
         QVERIFY(!QStringLiteral("SUR").contains(line.at(0)));
-    QVERIFY(MainModule::ConfigText.contains(QLatin1String("Y001,")));
-    QVERIFY(MainModule::ConfigText.endsWith(CR));
+    QVERIFY(LocalFixture::idsOf(0).isEmpty());
+    QVERIFY(!LocalFixture::idsOf(3).isEmpty());
+    QCOMPARE(WindowMainInstance()->LabelMainPrompt()->text(), K::KInfoSimPagesLeftOut(MainModule::Language));
+}
+
+// A write whose opening goes on without the SIM leaves the SIM pages out.
+void TestLocalTransfer::writeWithoutSimPages()
+{
+    LocalFixture::loadPages(QStringLiteral("Orvel"), SmallConfigurationText(QStringLiteral("Orvel")));
+    f.device->setSimState(devsim::DeviceSimulator::SimState::PinWanted);
+    f.whenPinWindowShows([](WindowPINPUK *window) { LocalFixture::click(window->CanvasPINPUK(0)); });
+    QVERIFY(f.runWrite());
+    const QString sent = f.device->receivedCommands().filter(QStringLiteral("Y001,")).value(0);
+    QVERIFY(!sent.isEmpty());
+    for (const QString &line : sent.split(CR, Qt::SkipEmptyParts))
+        QVERIFY2(!QStringLiteral("SUR").contains(line.at(0)), qPrintable(line));
+    QVERIFY(f.device->configuration().page(QLatin1Char('S')).isEmpty());
+    QVERIFY(f.sessionEnded());
+    QCOMPARE(WindowMainInstance()->LabelMainPrompt()->text(), K::KInfoSimPagesLeftOut(MainModule::Language));
+}
+
+// A Shift-click on a page button in Local mode reads that page again: only
+// its own records come in (another page's line in the answer is left out),
+// the framing is read without regard to letter case, and the rows carry the
+// model's template marks as after the whole read.
+void TestLocalTransfer::shiftClickReadsThePageAgain()
+{
+    f.device->setModel(QStringLiteral("Fenna"));
+    f.device->configuration().loadText(SmallConfigurationText(QStringLiteral("Fenna")));
+    QVERIFY(f.runRead());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    WindowMain *window = WindowMainInstance();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    platform::ImageCanvas *system = window->CanvasToolbarGroups(3);
+    LocalFixture::click(system);
+    const QStringList channels = LocalFixture::idsOf(4);
+    QCOMPARE(f.sent("at#read=\"Y\""), 1);
+
+    f.device->addFault(LocalFixture::fault(Fault::Reply, "at#read=\"Y\"", 1,
+                                           "#read=\"Y001,DEV,,,0,,5827,\"\r\n#READ=\"Y006,TWITTER,a,,1\"\r\n"
+                                           "#READ=\"H009,X\"\r\nOK\r\n"));
+    QTest::mousePress(system, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+    QTest::mouseRelease(system, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+    QCOMPARE(f.sent("at#read=\"Y\""), 2);
+    QCOMPARE(LocalFixture::idsOf(3), (QStringList{"Y001", "zY006"}));
+    QCOMPARE(window->SystemListbox()->RowTag(1).toString(), QStringLiteral("z"));
+    QCOMPARE(window->SystemListbox()->Cell(0, 1), QStringLiteral("DEV"));
+    QCOMPARE(LocalFixture::idsOf(4), channels);
+    QVERIFY(window->PagePanelGroups()->isEnabled());
+    QCOMPARE(LocalFixture::messages(), QStringList());
 }
 
 // Faults while the pages are read -> whether the read still succeeds, and
@@ -315,8 +379,9 @@ void TestLocalTransfer::refusedRecordsAreMarked()
                                  QStringLiteral("Y006")});
     QVERIFY(f.runWrite());
     QCOMPARE(LocalFixture::messages().size(), 1);
-    QCOMPARE(MarkedIds(), (QStringList{"S002", "S004", "H001"}));
-    QCOMPARE(RedGroupMarks(), QStringLiteral("SH"));
+    // A refused Y006 is marked as any other refused record.
+    QCOMPARE(MarkedIds(), (QStringList{"S002", "S004", "Y006", "H001"}));
+    QCOMPARE(RedGroupMarks(), QStringLiteral("SYH"));
     QVERIFY(f.device->configuration().record(QStringLiteral("S002")).isEmpty());
     QVERIFY(!f.device->configuration().record(QStringLiteral("S001")).isEmpty());
     QVERIFY(f.sessionEnded());

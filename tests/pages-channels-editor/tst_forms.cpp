@@ -509,7 +509,13 @@ private slots:
         QVERIFY(!selfReset->isEnabled());
         QVERIFY(!MainModule::RowEditPending);
 
+        // Enabling the counter enables the box only above threshold 0.
         threshold->setText(QStringLiteral("0"));
+        W()->RBChannelsTimeCountersEnable(1)->setChecked(true);
+        QVERIFY(!selfReset->isEnabled());
+        threshold->setText(QStringLiteral("7"));
+        QVERIFY(selfReset->isEnabled());
+        W()->RBChannelsTimeCountersEnable(0)->setChecked(true);
         W()->RBChannelsTimeCountersEnable(1)->setChecked(true);
         QVERIFY(selfReset->isEnabled());
         threshold->setText(QStringLiteral("000"));
@@ -540,14 +546,21 @@ private slots:
             W()->TFChannelsPulseCountersEditUnit(),  W()->TFChannelsPulseCountersEditTrace()};
         for (QWidget *control : controls)
             QVERIFY(!control->isEnabled());
+        // ENABLE enables them all but the self reset, which follows the
+        // accumulated-count threshold.
         W()->TFChannelsPulseCountersEditThrT()->setText(QStringLiteral("0"));
         W()->RBChannelsPulseCountersEnable(1)->setChecked(true);
         for (QWidget *control : controls)
-            QVERIFY(control->isEnabled());
-        W()->TFChannelsPulseCountersEditThrT()->setText(QString());
-        QVERIFY(!W()->CBChannelsPulseCountersEditAuto()->isEnabled());
+            QCOMPARE(control->isEnabled(), control != W()->CBChannelsPulseCountersEditAuto());
         W()->TFChannelsPulseCountersEditThrT()->setText(QStringLiteral("5"));
         QVERIFY(W()->CBChannelsPulseCountersEditAuto()->isEnabled());
+        W()->TFChannelsPulseCountersEditThrT()->setText(QString());
+        QVERIFY(!W()->CBChannelsPulseCountersEditAuto()->isEnabled());
+        W()->TFChannelsPulseCountersEditThrT()->setText(QStringLiteral("1"));
+        W()->RBChannelsPulseCountersEnable(0)->setChecked(true);
+        W()->RBChannelsPulseCountersEnable(1)->setChecked(true);
+        for (QWidget *control : controls)
+            QVERIFY(control->isEnabled());
 
         struct Case {
             QLineEdit *field;

@@ -1,7 +1,8 @@
-// The widget-free rules of the Channels editors and checks: the key filters
-// of names, traces and battery and temperature thresholds, and the
-// threshold rule with its ranges.
-#include "corvane/pages/channels/ChannelsOutputEditor.h"
+// The widget-free rules of the Channels editors and checks: the key filter
+// of names and traces, and the threshold rule with its ranges. The battery
+// and temperature thresholds' key filter and check on leaving are tried
+// through their fields (tst_layout).
+#include "corvane/pages/channels/ChannelsEditorRules.h"
 #include "corvane/pages/channels/ChannelsValidators.h"
 
 #include <QTest>
@@ -33,60 +34,7 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(bool, refused);
-        QCOMPARE(ChannelsOutputEditor::RefuseTextKey(code), refused);
-    }
-
-    void thresholdKeys_data()
-    {
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("length");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("digit") << "H010" << "" << 0 << 0 << "5" << false;
-        QTest::newRow("letter") << "H013" << "" << 0 << 0 << "a" << true;
-        QTest::newRow("minus on the battery") << "H010" << "" << 0 << 0 << "-" << true;
-        QTest::newRow("minus on empty temperature") << "H013" << "" << 0 << 0 << "-" << false;
-        QTest::newRow("minus before 40") << "H013" << "40" << 0 << 0 << "-" << false;
-        QTest::newRow("minus between digits") << "H013" << "40" << 1 << 0 << "-" << true;
-        QTest::newRow("second minus") << "H013" << "-40" << 0 << 0 << "-" << true;
-        QTest::newRow("minus over the selected -4") << "H013" << "-40" << 0 << 2 << "-" << false;
-        QTest::newRow("backspace") << "H013" << "-40" << 1 << 0 << QString(QChar(8)) << false;
-    }
-    void thresholdKeys()
-    {
-        QFETCH(QString, id);
-        QFETCH(QString, text);
-        QFETCH(int, start);
-        QFETCH(int, length);
-        QFETCH(QString, key);
-        QFETCH(bool, refused);
-        QCOMPARE(ChannelsOutputEditor::RefuseThresholdKey(id, text, start, length, key), refused);
-    }
-
-    void thresholdOnLeaving_data()
-    {
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("empty") << "H010" << "" << true;
-        QTest::newRow("battery low end") << "H010" << "3200" << true;
-        QTest::newRow("battery below") << "H010" << "3199" << false;
-        QTest::newRow("battery above") << "H010" << "4201" << false;
-        QTest::newRow("temperature -40") << "H013" << "-40" << true;
-        QTest::newRow("temperature -41") << "H013" << "-41" << false;
-        QTest::newRow("temperature 86") << "H013" << "86" << false;
-        QTest::newRow("minus zero") << "H013" << "-0" << true;
-        QTest::newRow("lone minus") << "H013" << "-" << false;
-        QTest::newRow("other record") << "H011" << "99999" << true;
-    }
-    void thresholdOnLeaving()
-    {
-        QFETCH(QString, id);
-        QFETCH(QString, text);
-        QFETCH(bool, accepted);
-        QCOMPARE(ChannelsOutputEditor::ThresholdAccepted(id, text), accepted);
+        QCOMPARE(ChannelsEditorRules::RefuseTextKey(code), refused);
     }
 
     void wholeNumbers_data()

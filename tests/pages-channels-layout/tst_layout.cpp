@@ -35,6 +35,34 @@ QWidget *NextTabStop(QWidget *control)
     return next;
 }
 
+// Fills the row of the record from the given column on.
+void SetCells(const QString &id, int first, const QStringList &cells)
+{
+    const int row = RowOf(id);
+    for (int i = 0; i < cells.size(); ++i)
+        List()->SetCell(row, first + i, cells.at(i));
+}
+
+// Confirms the shown record by the edit toolbar's confirm button; false when
+// the button does not respond.
+bool Confirm()
+{
+    platform::ImageCanvas *confirm = W()->CanvasEditChannels(2);
+    platform::MessageBox::setNextAnswer(platform::MessageBox::Yes);
+    if (!W()->CanvasEditChannels_MouseDown(confirm, 1, 1))
+        return false;
+    W()->CanvasEditChannels_MouseUp(confirm, 1, 1);
+    return true;
+}
+
+// A menu item as the field menus tag it.
+QAction *Item(const char *tag)
+{
+    auto *item = new QAction(W());
+    item->setData(QString::fromLatin1(tag));
+    return item;
+}
+
 int PageOf(const QWidget *control)
 {
     for (int page = 0; page < W()->PagePanelChannels()->PageCount(); ++page) {
@@ -232,6 +260,145 @@ private slots:
         low->clear();
     }
 
+    void batteryThresholdKeys_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("digit") << "H010" << "" << 0 << 0 << "5" << false;
+        QTest::newRow("letter") << "H013" << "" << 0 << 0 << "a" << true;
+        QTest::newRow("minus on the battery") << "H010" << "" << 0 << 0 << "-" << true;
+        QTest::newRow("minus on empty temperature") << "H013" << "" << 0 << 0 << "-" << false;
+        QTest::newRow("minus before 40") << "H013" << "40" << 0 << 0 << "-" << false;
+        QTest::newRow("minus between digits") << "H013" << "40" << 1 << 0 << "-" << true;
+        QTest::newRow("second minus") << "H013" << "-40" << 0 << 0 << "-" << true;
+        QTest::newRow("minus over the selected -4") << "H013" << "-40" << 0 << 2 << "-" << false;
+        QTest::newRow("backspace") << "H013" << "-40" << 1 << 0 << QString(QChar(8)) << false;
+    }
+    void batteryThresholdKeys()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, key);
+        QFETCH(bool, refused);
+        // The record ID in the header decides; the field holds the text with
+        // the caret or the selection.
+        W()->LblChannelsIndex()->setText(id);
+        QLineEdit *high = W()->TFChannelsBattTempEditThrA();
+        high->setText(text);
+        if (length > 0)
+            high->setSelection(start, length);
+        else
+            high->setCursorPosition(start);
+        QCOMPARE(W()->TFChannelsBattTempEditThrA_KeyDown(high, key), refused);
+        QCOMPARE(high->text(), text);
+        high->clear();
+    }
+
+    void batteryThresholdOnLeaving_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("empty") << "H010" << "" << true;
+        QTest::newRow("battery low end") << "H010" << "3200" << true;
+        QTest::newRow("battery below") << "H010" << "3199" << false;
+        QTest::newRow("battery above") << "H010" << "4201" << false;
+        QTest::newRow("temperature -40") << "H013" << "-40" << true;
+        QTest::newRow("temperature -41") << "H013" << "-41" << false;
+        QTest::newRow("temperature 86") << "H013" << "86" << false;
+        QTest::newRow("minus zero") << "H013" << "-0" << true;
+        QTest::newRow("lone minus") << "H013" << "-" << false;
+        QTest::newRow("other record") << "H011" << "99999" << true;
+    }
+    void batteryThresholdOnLeaving()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        // Refused: a beep, the whole text selected and kept.
+        W()->LblChannelsIndex()->setText(id);
+        QLineEdit *low = W()->TFChannelsBattTempEditThrB();
+        low->setText(text);
+        W()->TFChannelsBattTempEditThrB_LostFocus(low);
+        QCOMPARE(platform::BeepCount(), accepted ? 0 : 1);
+        QCOMPARE(low->text(), text);
+        if (!accepted)
+            QCOMPARE(low->selectedText(), text);
+        low->clear();
+    }
+
+    // A record whose state switches its thresholds off is confirmed with the
+    // values it was stored with; an enabled one has them checked.
+    void thresholdsCheckedWhileUsed_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("enable");
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("disabled input, NTC thresholds") << "H011" << "0" << "-10" << "-10" << true;
+        QTest::newRow("NTC input") << "H011" << "2" << "-10" << "-10" << true;
+        QTest::newRow("disabled battery, stored 32000") << "H010" << "0" << "32000" << "3199" << true;
+        QTest::newRow("battery, stored 32000") << "H010" << "1" << "32000" << "4200" << false;
+        QTest::newRow("disabled temperature") << "H013" << "0" << "-41" << "86" << true;
+    }
+    void thresholdsCheckedWhileUsed()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, enable);
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        QFETCH(bool, written);
+        SetCells(id, 2, {enable});
+        SetCells(id, 7, {low, high});
+        Show(id);
+        W()->TFChannelsBattTempEditName()->setText("EDITED");
+        W()->TFChannelsAnalogInputsEditName()->setText("EDITED");
+        QVERIFY(Confirm());
+        // The write asks first (with a beep); a refused field beeps alone.
+        QCOMPARE(Shown().size(), written ? 1 : 0);
+        QCOMPARE(platform::BeepCount(), 1);
+        QCOMPARE(List()->Cell(RowOf(id), 3) == "EDITED", written);
+        QCOMPARE(List()->Cell(RowOf(id), 7), low);
+        QCOMPARE(List()->Cell(RowOf(id), 8), high);
+        if (!written)
+            QCOMPARE(W()->TFChannelsBattTempEditThrB()->selectedText(), low);
+    }
+
+    // Output 2 of the Fenna has no local control: switching the output off
+    // and on again leaves its popup off at DISABLE, and that is written.
+    void fennaOutput2KeepsLocalControlOff()
+    {
+        Reset("Ilvar"); // the only model with all four outputs
+        MainModule::DeviceModel = "Fenna";
+        SetCells("H022", 2, {"1"});
+        SetCells("H022", 8, {"3"});
+        Show("H022");
+        QComboBox *local = W()->ComboChannelsDigitalOutputsLocal();
+        QVERIFY(!local->isEnabled());
+        W()->RBChannelsDigitalOutputsEnable(0)->setChecked(true);
+        W()->RBChannelsDigitalOutputsEnable(1)->setChecked(true);
+        QVERIFY(W()->TFChannelsDigitalOutputsEditName()->isEnabled());
+        QVERIFY(W()->TFChannelsDigitalOutputsEditTrace()->isEnabled());
+        QVERIFY(!local->isEnabled());
+        QCOMPARE(local->currentIndex(), 0);
+        QVERIFY(Confirm());
+        QCOMPARE(List()->Cell(RowOf("H022"), 8), QString("0"));
+
+        // Its output 3 has local control.
+        SetCells("H023", 2, {"0"});
+        Show("H023");
+        QVERIFY(!local->isEnabled());
+        W()->RBChannelsDigitalOutputsEnable(1)->setChecked(true);
+        QVERIFY(local->isEnabled());
+    }
+
     void unitFieldOffersOnlyCopy()
     {
         QLineEdit *unit = W()->TFChannelsBattTempEditUnit();
@@ -291,6 +458,7 @@ private slots:
     // The checks before a write, through the forms.
     void checksThroughTheForms()
     {
+        W()->RBChannelsBattTempEnable(1)->setChecked(true);
         W()->LblChannelsIndex()->setText("H013");
         W()->TFChannelsBattTempEditName()->setText("TEMP");
         W()->TFChannelsBattTempUsersEditTrace()->clear();
@@ -332,9 +500,15 @@ private slots:
         QCOMPARE(W()->TFChannelsAnalogInputsEditTop()->text(), QString("10"));
         W()->RBChannelsAnalogInputsNTC(0)->setChecked(true);
         QVERIFY(!ModuleChannels::ValidateEditChannelsAnalogInputs());
-        W()->RBChannelsAnalogInputsEnable(0)->setChecked(true);
+        W()->RBChannelsAnalogInputsEnable(1)->setChecked(true);
         W()->TFChannelsAnalogInputsEditThrB()->setText("-1");
         QVERIFY(!ModuleChannels::ValidateEditChannelsAnalogInputs());
+        // A disabled input does not use its thresholds: they stay as stored.
+        W()->RBChannelsAnalogInputsEnable(0)->setChecked(true);
+        platform::ResetBeepCount();
+        QVERIFY(ModuleChannels::ValidateEditChannelsAnalogInputs());
+        QCOMPARE(platform::BeepCount(), 0);
+        QCOMPARE(W()->TFChannelsAnalogInputsEditThrB()->text(), QString("-1"));
         W()->TFChannelsAnalogInputsEditThrB()->clear();
 
         // Pulse counters: the name is reported before a bad threshold.
@@ -345,6 +519,92 @@ private slots:
         QCOMPARE(W()->TFChannelsPulseCountersEditName()->selectedText(), QString("P\"1"));
         W()->TFChannelsPulseCountersEditName()->clear();
         W()->TFChannelsPulseCountersEditThrB()->clear();
+    }
+
+    // The last tests: they give the window the focus.
+
+    // Both thresholds refused at once (a stored 32000 shows whole): leaving
+    // one for the other, by a click or a paste through the other's menu,
+    // refuses the one left and the focus stays there.
+    void twoRefusedBatteryThresholds()
+    {
+        SetCells("H010", 2, {"1"});
+        SetCells("H010", 7, {"32000", "32000"});
+        Show("H010");
+        W()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(W()));
+        QLineEdit *low = W()->TFChannelsBattTempEditThrB();
+        QLineEdit *high = W()->TFChannelsBattTempEditThrA();
+        low->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), low);
+        platform::ResetBeepCount();
+
+        QTest::mouseClick(high, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), low);
+        QCOMPARE(platform::BeepCount(), 1);
+        QTRY_COMPARE(low->selectedText(), QString("32000"));
+
+        QApplication::clipboard()->setText("1");
+        high->selectAll();
+        W()->TFChannelsBattTempEditThrA_ContextualMenuAction(high, Item("Paste"));
+        QCOMPARE(high->text(), QString("1"));
+        QCOMPARE(QApplication::focusWidget(), low);
+        QCOMPARE(platform::BeepCount(), 2);
+
+        // In range, the low threshold lets the focus go; the high one is
+        // then refused when it is left.
+        low->setText("3300");
+        QTest::mouseClick(high, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), high);
+        QCOMPARE(platform::BeepCount(), 2);
+        QTest::mouseClick(low, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), high);
+        QCOMPARE(platform::BeepCount(), 3);
+        high->setText("4000");
+        low->setFocus();
+        QCOMPARE(QApplication::focusWidget(), low);
+        QCOMPARE(platform::BeepCount(), 3);
+    }
+
+    // A paste through a trace's menu leaves the focus in the field that has
+    // it, which is not left and so not checked.
+    void pasteIntoATraceLeavesTheFocus()
+    {
+        struct Case {
+            const char *id;
+            QLineEdit *trace;
+            bool (WindowMain::*paste)(QLineEdit *, QAction *);
+            QLineEdit *focused;
+        };
+        const Case cases[] = {
+            {"H021", W()->TFChannelsDigitalOutputsEditTrace(), &WindowMain::TFChannelsDigitalOutputsEditTrace_ContextualMenuAction,
+             W()->TFChannelsDigitalOutputsEditName()},
+            {"H010", W()->TFChannelsBattTempUsersEditTrace(), &WindowMain::TFChannelsBattTempUsersEditTrace_ContextualMenuAction,
+             W()->TFChannelsBattTempEditThrB()},
+            {"H020", W()->TFChannelsGeofenceEditTrace(), &WindowMain::TFChannelsGeofenceEditTrace_ContextualMenuAction,
+             W()->TFChannelsGeofenceEditName()},
+        };
+        W()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(W()));
+        QApplication::clipboard()->setText("xy");
+        for (const Case &c : cases) {
+            if (QString(c.id) != "H020")
+                SetCells(c.id, 2, {"1"});
+            Show(c.id);
+            c.focused->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), c.focused);
+            // The battery's low threshold would be refused if it were left.
+            if (c.focused == W()->TFChannelsBattTempEditThrB())
+                c.focused->setText("1");
+            c.trace->setText("AB");
+            c.trace->setCursorPosition(1);
+            platform::ResetBeepCount();
+            (W()->*c.paste)(c.trace, Item("Paste"));
+            QCOMPARE(c.trace->text(), QString("AxyB"));
+            QCOMPARE(QApplication::focusWidget(), c.focused);
+            QCOMPARE(platform::BeepCount(), 0);
+            c.focused->clear();
+        }
     }
 };
 

@@ -230,9 +230,10 @@ private slots:
         Show("H017");
         QCOMPARE(W()->ComboChannelsTimeCountersEditTime(0)->currentIndex(), 0);
         QCOMPARE(W()->ComboChannelsTimeCountersEditTime(1)->currentIndex(), 0);
-        // 59 seconds rows: no row for 0 seconds.
-        if (W()->ComboChannelsTimeCountersEditTime(2)->count() == 59)
-            QCOMPARE(W()->ComboChannelsTimeCountersEditTime(2)->currentIndex(), -1);
+        // 59 seconds rows while hours and minutes are 0: no row for 0
+        // seconds, so none is chosen.
+        QCOMPARE(W()->ComboChannelsTimeCountersEditTime(2)->count(), 59);
+        QCOMPARE(W()->ComboChannelsTimeCountersEditTime(2)->currentIndex(), -1);
     }
 
     // Counter inputs
@@ -352,6 +353,47 @@ private slots:
         QVERIFY(W()->TFChannelsTimeCountersEditThr()->isHidden());
         QVERIFY(W()->LblChannelsTimeCountersEditThr()->isHidden());
         QVERIFY(!W()->CBChannelsTimeCountersEditAuto()->isHidden());
+    }
+
+    // SELF RESET can be chosen on an enabled counter above threshold 0,
+    // whatever the record shown before left in the box.
+    void selfResetFollowsTheThreshold_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("thresholdBefore");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("enable");
+        QTest::addColumn<QString>("threshold");
+        QTest::addColumn<bool>("selectable");
+        QTest::newRow("time, 0 after 0") << "H017" << "0" << "H016" << "1" << "0" << false;
+        QTest::newRow("time, 0 after 5") << "H017" << "5" << "H016" << "1" << "0" << false;
+        QTest::newRow("time, 1 after 0") << "H017" << "0" << "H016" << "1" << "1" << true;
+        QTest::newRow("time, 5 after 5") << "H017" << "5" << "H016" << "1" << "5" << true;
+        QTest::newRow("time, disabled") << "H017" << "5" << "H016" << "0" << "5" << false;
+        QTest::newRow("pulse, 0 after 0") << "H019" << "0" << "H018" << "1" << "0" << false;
+        QTest::newRow("pulse, 0 after 5") << "H019" << "5" << "H018" << "1" << "0" << false;
+        QTest::newRow("pulse, 1 after 0") << "H019" << "0" << "H018" << "1" << "1" << true;
+        QTest::newRow("pulse, disabled") << "H019" << "5" << "H018" << "0" << "5" << false;
+    }
+    void selfResetFollowsTheThreshold()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, thresholdBefore);
+        QFETCH(QString, id);
+        QFETCH(QString, enable);
+        QFETCH(QString, threshold);
+        QFETCH(bool, selectable);
+        const bool time = id == "H016";
+        const int column = time ? 6 : 9; // the accumulated time or count
+        SetCells(before, 2, {"1"});
+        SetCells(before, column, {thresholdBefore});
+        SetCells(id, 2, {enable});
+        SetCells(id, column, {threshold});
+        Show(before);
+        Show(id);
+        QCheckBox *selfReset = time ? W()->CBChannelsTimeCountersEditAuto() : W()->CBChannelsPulseCountersEditAuto();
+        QCOMPARE(selfReset->isEnabled(), selectable);
+        QVERIFY(!MainModule::RowEditPending);
     }
 
     // Pulse counters
@@ -711,6 +753,29 @@ private slots:
         Show("H012");
         QCOMPARE(W()->TFChannelsAnalogInputsEditThrB()->text(), lowShown);
         QCOMPARE(W()->TFChannelsAnalogInputsEditThrA()->text(), highShown);
+        QVERIFY(!MainModule::RowEditPending);
+    }
+
+    // The time is set under the record's own enabled state, so that the
+    // seconds list follows hours and minutes whatever record came before.
+    void batteryTimeAfterADisabledRecord()
+    {
+        QComboBox *seconds = W()->ComboChannelsBattTempEditTime(2);
+        // After a disabled record whose seconds list lacks " 00 s".
+        SetCells("H010", 2, {"0", "Power", "3"});
+        SetCells("H013", 2, {"1", "Heat", "3600"});
+        Show("H010");
+        Show("H013");
+        QCOMPARE(TimeShown(&WindowMain::ComboChannelsBattTempEditTime), QString(" 01 h| 00 m| 00 s"));
+        QCOMPARE(seconds->count(), 60);
+        // After a disabled record whose list has it.
+        SetCells("H010", 2, {"0", "Power", "3600"});
+        SetCells("H013", 2, {"1", "Heat", "5"});
+        Show("H010");
+        Show("H013");
+        QCOMPARE(TimeShown(&WindowMain::ComboChannelsBattTempEditTime), QString(" 00 h| 00 m| 05 s"));
+        QCOMPARE(seconds->count(), 59);
+        QVERIFY(W()->ComboChannelsBattTempEditTime(0)->isEnabled());
         QVERIFY(!MainModule::RowEditPending);
     }
 

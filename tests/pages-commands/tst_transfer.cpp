@@ -218,12 +218,24 @@ private slots:
     {
         goLocal();
         AddRows(20, {{"X"}, {"Y"}, {"Z"}});
-        List()->SetRowTag(10, QStringLiteral("z"));
+        // A record the model lacks is passed over, the last row included,
+        // and the reset goes on past it.
+        for (int row : {1, 10, 19}) {
+            List()->SetRowTag(row, QStringLiteral("z"));
+            List()->SetCell(row, 0, QStringLiteral("z") + List()->Cell(row, 0));
+        }
         const QStringList sent = run([] { ResetCommandsPage(); });
-        QCOMPARE(sent.size(), 20);
-        QCOMPARE(sent.at(10), QString("at#write=\"C011,,,,,\""));
-        for (int row = 0; row < 20; ++row)
-            QCOMPARE(Cells(row), Factory(List()->Cell(row, 0)));
+        QCOMPARE(sent.size(), 17);
+        for (const QString &line : sent)
+            QVERIFY2(!line.contains(QLatin1String("C002")) && !line.contains(QLatin1String("C011"))
+                         && !line.contains(QLatin1String("C020")),
+                     qPrintable(line));
+        for (int row = 0; row < 19; ++row) {
+            if (row != 1 && row != 10)
+                QCOMPARE(Cells(row), Factory(List()->Cell(row, 0)));
+        }
+        QCOMPARE(List()->Cell(1, 1), QString("Y"));
+        QCOMPARE(List()->Cell(10, 0), QString("zC011"));
         QCOMPARE(ModuleCommands::SelectedRow, 0);
         QVERIFY(MainModule::ConfigurationModified);
         QVERIFY(Window()->PagePanelGroups()->isEnabled());

@@ -10,8 +10,10 @@
 #include "corvane/shell/Images.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "tests/device/DeviceFixture.h"
+#include "tests/support/FakeRelay.h"
 
 #include "platform/ImageCanvas.h"
+#include "platform/Network.h"
 #include "platform/ListBox.h"
 #include "platform/PagePanel.h"
 #include "platform/PictureCache.h"
@@ -23,7 +25,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QHostAddress>
 #include <QRadioButton>
+#include <QTcpSocket>
 #include <QtTest>
 
 using platform::MessageBox;
@@ -537,6 +541,61 @@ private slots:
         ModuleInteractiveSms::WriteInteractiveSmsRecord(false);
         QCOMPARE(Sms()->Cell(1, 1), QString("Welcome"));
         QVERIFY(MessageBox::shownTexts().size() == 1); // the question alone
+    }
+
+    // Remote mode from firmware 5 on: the relay gets every record with its
+    // fields escaped as the serial writes escape them, so a comma or a
+    // double quote in a text cannot split the record on the device.
+    void relayWritesAndDeletions()
+    {
+        testsupport::FakeRelay relay;
+        QTcpSocket *link = W()->TCPSocketV500();
+        link->connectToHost(QHostAddress::LocalHost, relay.port(0));
+        QTRY_VERIFY(link->state() == QAbstractSocket::ConnectedState);
+        platform::SetNetworkAnswerForTests(1);
+        MainModule::ConnectionMode = 3;
+        MainModule::FirmwareVersion = QStringLiteral("5");
+
+        ModuleInteractiveSms::SelectedRow = 0;
+        W()->TFInteractiveSmsEditSmsText()->setText("Hi, \"there\"");
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleInteractiveSms::WriteInteractiveSmsRecord(false);
+        QCOMPARE(relay.commands.value(0), QByteArray("write=\"M001,Hi\\2C \\22there\\22\""));
+        QCOMPARE(Sms()->Cell(0, 1), QString("Hi, \"there\""));
+
+        ShowRule(2);
+        W()->TFFarwardingEditRecipient()->setText("+39");
+        W()->TFForwardingEditKeyword(0)->setText("on,\"now\"");
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleForwarding::WriteForwardingRecord(false);
+        QCOMPARE(relay.commands.value(1), QByteArray("write=\"F003,+39,,A,on\\2C\\22now\\22,,,,\""));
+        QCOMPARE(Fwd()->Cell(2, 4), QString("on,\"now\""));
+        QVERIFY(MainModule::ConfigurationModified);
+
+        // A rule the relay refuses stays as it was.
+        relay.setFault(testsupport::FakeRelay::Fault::CommandOther);
+        W()->TFForwardingEditKeyword(0)->setText("off");
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleForwarding::WriteForwardingRecord(false);
+        QCOMPARE(relay.commands.value(2), QByteArray("write=\"F003,+39,,A,off,,,,\""));
+        QCOMPARE(MessageBox::lastShownText(), QString("Remote Error"));
+        QCOMPARE(Fwd()->Cell(2, 4), QString("on,\"now\""));
+        relay.setFault(testsupport::FakeRelay::Fault::None);
+
+        // Deleting one rule sends its bare ID, deleting all the page letter.
+        Fwd()->SetListIndex(2);
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleForwarding::DeleteForwardingRecord();
+        QCOMPARE(relay.commands.value(3), QByteArray("write=\"F003\""));
+        QVERIFY(Fwd()->Cell(2, 4).isEmpty());
+        Fwd()->SetCell(4, 1, "+39");
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleForwarding::DeleteAllForwarding();
+        QCOMPARE(relay.commands.value(4), QByteArray("write=\"F\""));
+        QVERIFY(Fwd()->Cell(4, 1).isEmpty());
+        QCOMPARE(relay.commands.size(), 5);
+        link->abort();
+        platform::SetNetworkAnswerForTests(-1);
     }
 
     // Local mode against the simulated device.

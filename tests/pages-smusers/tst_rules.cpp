@@ -1,5 +1,6 @@
-// The SM users page's rules that need no window: the command texts, the
-// answer of a page read and the two fields' key filters.
+// The SM users page's rules that need no window: the answer of a page read
+// and the two fields' key filters.
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/smusers/ModuleSMUsers.h"
 #include "corvane/pages/smusers/SMUsersEditor.h"
 
@@ -10,55 +11,35 @@ using namespace ModuleSMUsers;
 class TestSMUsersRules : public QObject {
     Q_OBJECT
 private slots:
-    void commands()
-    {
-        QCOMPARE(LocalWriteCommand("S005", "Anna", "12345"), QString("at#write=\"S005,Anna,12345\"\r"));
-        // An empty number leaves the last field empty.
-        QCOMPARE(LocalWriteCommand("S001", "Bo", ""), QString("at#write=\"S001,Bo,\"\r"));
-        // Commas and double quotes travel escaped to the device, unescaped to
-        // the relay.
-        QCOMPARE(LocalWriteCommand("S002", "Smith, \"Jr\"", "1,2"),
-                 QString("at#write=\"S002,Smith\\2C \\22Jr\\22,1\\2C2\"\r"));
-        QCOMPARE(RelayWriteCommand("S002", "Smith, Jr", "##3"), QString("write=\"S002,Smith, Jr,##3\""));
-        QCOMPARE(LocalDeleteCommand("S007"), QString("at#write=\"S007\"\r"));
-        QCOMPARE(LocalDeleteCommand("S"), QString("at#write=\"S\"\r"));
-        QCOMPARE(RelayDeleteCommand("S"), QString("write=\"S\""));
-    }
-
-    void relayFields_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<bool>("carried");
-        QTest::newRow("plain") << "Anna Maria" << true;
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("token") << "##4" << true;
-        QTest::newRow("quote") << "a\"b" << false;
-        QTest::newRow("comma") << "a,b" << false;
-        QTest::newRow("line feed") << "a\nb" << false;
-        QTest::newRow("carriage return") << "a\rb" << false;
-    }
-    void relayFields()
-    {
-        QFETCH(QString, field);
-        QFETCH(bool, carried);
-        QCOMPARE(IsRelayField(field), carried);
-    }
-
+    // The page read's answer as the shared page exchange takes it apart:
+    // the framing off without regard to letter case, and only the page's own
+    // valid record lines kept.
     void pageReadAnswer_data()
     {
         QTest::addColumn<QString>("reply");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("OK only") << "OK" << "";
-        QTest::newRow("two records") << "#READ=\"S001,Anna,1\"\r\n#READ=\"S002,Bo,\"\r\nOK"
-                                     << "S001,Anna,1\rS002,Bo,";
-        QTest::newRow("escaped fields stay escaped") << "#READ=\"S003,A\\2CB\\22,\"\r\nOK" << "S003,A\\2CB\\22,";
-        QTest::newRow("other page and noise") << "#READ=\"U001,x\"\r\nnoise\r\nOK" << "U001,x\rnoise";
+        QTest::addColumn<bool>("pageText");
+        QTest::addColumn<QStringList>("own");
+        QTest::newRow("OK only") << "OK" << false << QStringList();
+        QTest::newRow("ok only, lower case") << "ok" << false << QStringList();
+        QTest::newRow("two records") << "#READ=\"S001,Anna,1\"\r\n#READ=\"S002,Bo,\"\r\nOK" << true
+                                     << QStringList{"S001,Anna,1", "S002,Bo,"};
+        QTest::newRow("framing in lower case") << "#read=\"S001,Anna,1\"\r#Read=\"s002,Bo,\"\rok" << true
+                                               << QStringList{"S001,Anna,1", "s002,Bo,"};
+        QTest::newRow("escaped fields stay escaped") << "#READ=\"S003,A\\2CB\\22,\"\r\nOK" << true
+                                                     << QStringList{"S003,A\\2CB\\22,"};
+        QTest::newRow("other page and noise") << "#READ=\"U001,x\"\r\nnoise\r\nOK" << true << QStringList();
+        QTest::newRow("own lines among others") << "#READ=\"U001,x\"\r#READ=\"S009,Cy,3\"\r\rOK" << true
+                                                << QStringList{"S009,Cy,3"};
     }
     void pageReadAnswer()
     {
         QFETCH(QString, reply);
-        QFETCH(QString, text);
-        QCOMPARE(PageReadAnswerText(reply), text);
+        QFETCH(bool, pageText);
+        QFETCH(QStringList, own);
+        bool text = false;
+        const QStringList lines = RecordExchange::PageReadLines(reply, &text);
+        QCOMPARE(text, pageText);
+        QCOMPARE(RecordExchange::OwnRecordLines(lines, QLatin1Char('S')), own);
     }
 
     void nameKeys_data()

@@ -11,6 +11,7 @@
 
 #include <QProgressBar>
 #include <QSerialPort>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -173,6 +174,72 @@ private slots:
         QVERIFY(MainModule::RowEditPending);
         QCOMPARE(Name()->text(), QString("edited"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(List()));
+    }
+
+    // The device stops answering after it began erasing: the page may be
+    // erased in part, so the rows that held records and the page's bar get
+    // the change mark, and the prompt line says why.
+    void deleteAllTimeOutMarksThePage()
+    {
+        goLocal();
+        device->configuration().loadText("S001,Anna,1\rS003,Cy,3\r");
+        AddRows(3, {"Anna,1", "", "Cy,3"});
+        Window()->RectangleGroups(0)->SetFillColor(Window()->palette().color(QPalette::Window));
+        Show(0);
+        device->addFault(testsupport::FaultOn(devsim::Fault::Reply, "at#write=\"S\"", "..."));
+        run(DeleteAllSMUsers);
+        QCOMPARE(Shown().last(), K::KErrorComTimeout(MainModule::Language));
+        QCOMPARE(Cells(0), QStringList({"S001", "Anna", "1"}));
+        QVERIFY(IsChangeMark(List()->CellTag(0, 0)));
+        QVERIFY(!IsChangeMark(List()->CellTag(1, 0)));
+        QVERIFY(IsChangeMark(List()->CellTag(2, 0)));
+        QCOMPARE(Window()->RectangleGroups(0)->FillColor(), Red);
+        QCOMPARE(Window()->LabelMainPrompt()->text(), K::KInfoPageNotConfirmed(MainModule::Language));
+        QVERIFY(!MainModule::ConfigurationModified);
+        QVERIFY(Window()->PagePanelGroups()->isEnabled());
+        QVERIFY(Window()->ProgressBarGroups()->isHidden());
+    }
+
+    // One exchange at a time: while a record write waits for the device's
+    // slow answer, a second write, a page read and closing the main window
+    // are all refused; the first write ends as it would have alone.
+    void nothingStartsInsideAWrite()
+    {
+        goLocal();
+        AddRows(3, {"Anna,1", "Bo,2"});
+        Show(0);
+        Name()->setText("Ann");
+        devsim::Fault slow = testsupport::FaultOn(devsim::Fault::Split, "at#write");
+        slow.pieceSize = 2;
+        slow.pieceDelayMs = 30;
+        device->addFault(slow);
+        bool closed = true;
+        int beepsInside = 0;
+        QTimer::singleShot(200, [&] {
+            const int before = platform::BeepCount();
+            Show(1);
+            Name()->setText("Bob");
+            MessageBox::setNextAnswer(MessageBox::Yes);
+            WriteSMUsersRecord(false);
+            ReadSMUsersPage();
+            closed = Window()->close();
+            beepsInside = platform::BeepCount() - before;
+            Show(0);
+            Name()->setText("Ann");
+        });
+        const QStringList sent = run([] { WriteSMUsersRecord(false); });
+        QCOMPARE(sent, QStringList({"at#write=\"S001,Ann,1\""}));
+        QVERIFY(!closed);
+        QVERIFY(HasWindowMain());
+        QVERIFY(Window()->isVisible());
+        // The question of the second write, then a beep for each refusal.
+        QCOMPARE(beepsInside, 4);
+        QCOMPARE(Window()->LabelMainPrompt()->text(), K::KInfoDeviceStillAnswering(MainModule::Language));
+        QCOMPARE(Cells(0), QStringList({"S001", "Ann", "1"}));
+        QCOMPARE(Cells(1), QStringList({"S002", "Bo", "2"}));
+        QVERIFY(Window()->PagePanelGroups()->isEnabled());
+        // Once the write has ended, the next exchange goes through.
+        QCOMPARE(run(ReadSMUsersPage), QStringList({"at#read=\"S\""}));
     }
 
     void fileModeClone()

@@ -426,8 +426,9 @@ private slots:
         QCOMPARE(List()->Cell(0, 7), QString(30, QLatin1Char('2')));
     }
 
-    // Local: the device record takes the WebID the device echoes, which must
-    // have 30 characters.
+    // Local: the device record is judged by the ID of its echo, and takes the
+    // WebID the device echoes, whatever its length; an echo of another
+    // record is a refusal.
     void factoryDeviceRecordLocal()
     {
         goLocal();
@@ -439,13 +440,42 @@ private slots:
         QCOMPARE(sent, QStringList({"at#write=\"Y001,DEVICE,,,0,,5827," + webId + "\""}));
         QCOMPARE(List()->Cell(0, 7), other);
 
+        const QString shorter(29, QLatin1Char('3'));
+        device->addFault(testsupport::FaultOn(devsim::Fault::Reply, "at#write",
+                                 ("#WRITE=\"Y001,DEVICE,,,0,,5827," + shorter + "\"\r\nOK\r\n").toLatin1()));
+        QVERIFY(WriteDefaultSystemRecord(0));
+        QCOMPARE(List()->Cell(0, 7), shorter);
+        QVERIFY(Shown().isEmpty());
+
         List()->SetCell(0, 2, "kept");
-        const QString reply = "#WRITE=\"Y001,DEVICE,,,0,,5827," + QString(29, QLatin1Char('3')) + "\"";
-        device->addFault(testsupport::FaultOn(devsim::Fault::Reply, "at#write", (reply + "\r\nOK\r\n").toLatin1()));
+        device->addFault(testsupport::FaultOn(devsim::Fault::Reply, "at#write",
+                                              QByteArray("#WRITE=\"Y002,APN,,,\"\r\nOK\r\n")));
         QVERIFY(!WriteDefaultSystemRecord(0));
-        QVERIFY(Shown().value(0).startsWith("ERROR!\n'#WRITE=\"Y001"));
+        QCOMPARE(Shown().size(), 1);
+        QVERIFY(Shown().value(0).startsWith("ERROR!\n'#WRITE=\"Y002,APN"));
         QCOMPARE(List()->Cell(0, 2), QString("kept"));
-        QCOMPARE(List()->Cell(0, 7), other);
+        QCOMPARE(List()->Cell(0, 7), shorter);
+    }
+
+    // A device without a WebID echoes its device record with the field
+    // empty: the reset stores the factory record in the row and goes on to
+    // the last row.
+    void resetLocalWithoutWebId()
+    {
+        goLocal();
+        List()->SetCell(0, 7, QString());
+        List()->SetCell(0, 2, "old name");
+        List()->SetCellTag(0, 0, Red);
+        const QStringList sent = run([] { ResetSystemPage(); });
+        QCOMPARE(sent.size(), 5);
+        QCOMPARE(device->configuration().record("Y001"), QString("Y001,DEVICE,,,0,,5827,"));
+        QCOMPARE(Cells("Y001", 8), QStringList({"Y001", "DEVICE", "", "", "0", "", "5827", ""}));
+        QVERIFY(!Marked(0));
+        QCOMPARE(List()->Cell(1, 2), QString());
+        QCOMPARE(Shown(), QStringList({K::KTakeSameTime(MainModule::Language) + "\n" +
+                                       K::KAreYouSure(MainModule::Language)}));
+        QCOMPARE(SelectedRow, 0);
+        QVERIFY(MainModule::ConfigurationModified);
     }
 
     // The reset stops at the row the device refuses, which is selected and
@@ -585,18 +615,39 @@ private slots:
         QCOMPARE(SelectedRow, 0);
 
         // An answer without records keeps the rows; another page's line
-        // goes to its own page.
+        // is left out, not added to its page a second time; the framing is
+        // read without regard to letter case.
         device->configuration().clear();
         run([] { ReadSystemPage(); }, 0);
         QCOMPARE(List()->RowCount(), 2);
+        Window()->PageListbox(5)->AddRow({"C001", "CMD", "K", "", ""});
         device->addFault(testsupport::FaultOn(devsim::Fault::Reply, "at#read",
-                                 "#READ=\"Y002,APN,third.it,,\"\r\n\r\n#READ=\"C001,CMD,K,,\"\r\nOK\r\n"));
+                                 "#read=\"Y002,APN,third.it,,\"\r\n\r\n#READ=\"C001,CMD,K,,\"\r\nOK\r\n"));
         run([] { ReadSystemPage(); }, 0);
         QCOMPARE(List()->RowCount(), 1);
         QCOMPARE(List()->Cell(0, 2), QString("third.it"));
         QCOMPARE(Window()->PageListbox(5)->RowCount(), 1);
         QVERIFY(Window()->PagePanelGroups()->isEnabled());
         QVERIFY(Shown().isEmpty());
+    }
+
+    // The rows read carry the open model's template marks, as the rows of an
+    // opened configuration do: Fenna has no Twitter record.
+    void readPageKeepsTemplateMarks()
+    {
+        goLocal();
+        QFile model(Folder().filePath(QStringLiteral("DeviceConfig/f.viewer")));
+        QVERIFY(model.open(QIODevice::WriteOnly));
+        model.write("ALIAS=Fenna\nY006\t\t; no Twitter record\n");
+        model.close();
+        MainModule::DeviceModel = QStringLiteral("Fenna");
+        device->configuration().loadText("Y001,DEV,,,0,,5827,\rY006,TWITTER,acc,,40404\r");
+        run([] { ReadSystemPage(); }, 0);
+        QCOMPARE(List()->RowCount(), 2);
+        QCOMPARE(List()->Cell(1, 0), QString("zY006"));
+        QCOMPARE(List()->RowTag(1).toString(), QString("z"));
+        QVERIFY(List()->RowTag(0).toString().isEmpty());
+        QVERIFY(model.remove());
     }
 
     void devicePhoneMissing()

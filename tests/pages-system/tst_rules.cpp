@@ -108,6 +108,8 @@ private slots:
         QTest::newRow("device echo") << "#WRITE=\"Y001,DEVICE,,,0,,5827," + id30 + "\"" << true << id30;
         QTest::newRow("echo and OK") << "#WRITE=\"Y001,DEVICE,,,0,,5827," + id30 + "\"\rOK" << true << id30;
         QTest::newRow("empty WebID") << "#WRITE=\"Y001,DEVICE,,,0,,5827,\"" << true << "";
+        QTest::newRow("no WebID field") << "#WRITE=\"Y001,DEVICE,,,0,,5827\"" << true << "";
+        QTest::newRow("short WebID kept as echoed") << "#WRITE=\"y001,DEVICE,,,0,,5827,ABC\"" << true << "ABC";
         QTest::newRow("other record") << "#WRITE=\"Y002,APN,,,\"" << false << "";
     }
     void echoedWebId()

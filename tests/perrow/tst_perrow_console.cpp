@@ -1,5 +1,7 @@
 #include "perrow/App.h"
+#include "perrow/ConsoleDialogs.h"
 #include "perrow/ConsoleModule.h"
+#include "perrow/WindowPINPUK.h"
 #include "perrow/WindowTerminal.h"
 
 #include "platform/MessageBox.h"
@@ -8,12 +10,15 @@
 #include "tools/devsim/ConsoleCommands.h"
 #include "tools/devsim/DeviceSimulator.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QSerialPort>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -41,6 +46,44 @@ class TestPerrowConsole : public QObject {
         ScanComPorts();
         window->ComboCOM()->setEnabled(true);
         window->ComboCOM()->setCurrentIndex(int(platform::SerialPortNames().indexOf(device->portPath())));
+    }
+
+    // The colour of the terminal's character at position.
+    QColor colourAt(int position) const
+    {
+        QTextCursor cursor(window->TextAreaTerminal()->document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat().foreground().color();
+    }
+
+    // Runs the real PIN/PUK window for each request and acts on it as a
+    // user: a code typed and confirmed with Return, or (an empty action) a
+    // close by the window manager.
+    void scriptPinPukWindows(const QStringList &actions)
+    {
+        DeviceDialogs().pinPuk = [] { ShowPinPukDialog(); };
+        auto *timer = new QTimer(this);
+        timer->setInterval(20);
+        auto remaining = std::make_shared<QStringList>(actions);
+        connect(timer, &QTimer::timeout, timer, [timer, remaining] {
+            auto *dialog = qobject_cast<WindowPINPUK *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || dialog->property("handled").toBool())
+                return;
+            dialog->setProperty("handled", true);
+            const QString action = remaining->isEmpty() ? QString() : remaining->takeFirst();
+            if (action.isEmpty()) {
+                QEvent close(QEvent::Close);
+                QCoreApplication::sendEvent(dialog->windowHandle(), &close);
+            } else {
+                QTest::keyClicks(dialog->SimTFPIN(), action);
+                QTest::keyClick(dialog->SimTFPIN(), Qt::Key_Return);
+            }
+            if (remaining->isEmpty()) {
+                timer->stop();
+                timer->deleteLater();
+            }
+        });
+        timer->start();
     }
 
     static devsim::Fault fault(devsim::Fault::Kind kind, const QString &command, int times = 1, const QByteArray &text = {})
@@ -138,6 +181,94 @@ private slots:
         QVERIFY(CurrentComPort.isEmpty());
         QCOMPARE(window->ComboCOM()->currentText(), QStringLiteral("None"));
         QVERIFY(!window->Canvas(6)->isEnabled());
+    }
+
+    void aDeviceAnsweringInFormRunsEveryToolbarOperation()
+    {
+        // The default check: the form alone, digits our own rule would refuse.
+        console->setChallenge(devsim::ConsoleCommands::Challenge::FormOnly);
+        choosePort();
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        QCOMPARE(CurrentComPort, device->portPath());
+        const struct {
+            int button;
+            const char *command;
+        } operations[] = {{3, "at#clock=?"}, {4, "at#ver"}, {5, "at#log"}, {6, "at#status"},
+                          {7, "at#listu"},  {9, "at#way"},  {11, "at#pin="}, {8, "at+cpof"}};
+        simResults = {QStringLiteral("at#pin=0000,4321,1")};
+        for (const auto &operation : operations) {
+            QVERIFY2(window->Canvas(operation.button)->isEnabled(), operation.command);
+            if (operation.button == 8)
+                MessageBox::setNextAnswer(MessageBox::Yes);
+            window->CanvasTerminal_MouseUp(operation.button);
+            QVERIFY2(device->receivedCount(QLatin1String(operation.command)) == 1, operation.command);
+        }
+        QVERIFY(device->poweredOff());
+        bool bandShown = false;
+        bool soundShown = false;
+        DeviceDialogs().band = [&] { bandShown = true; };
+        DeviceDialogs().audioTest = [&] { soundShown = true; };
+        device->setPoweredOff(false);
+        choosePort();
+        window->CanvasTerminal_MouseUp(1);
+        window->CanvasTerminal_MouseUp(2);
+        QVERIFY(bandShown && soundShown);
+        QCOMPARE(DeviceTypeReply, QStringLiteral("Orvel"));
+        // Power off asks its question; nothing else was shown.
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+    }
+
+    void refusedCheckEndsTheSessionWithOneMessage_data()
+    {
+        QTest::addColumn<bool>("rule");
+        QTest::addColumn<int>("challenge");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("challenges");
+        QTest::addColumn<QString>("message");
+        using C = devsim::ConsoleCommands::Challenge;
+        const QString refused = QStringLiteral("The connected device is not genuine.");
+        QTest::newRow("rule, digits of another rule") << true << int(C::FormOnly) << false << 3 << refused;
+        QTest::newRow("form, not in form") << false << int(C::Wrong) << false << 3 << refused;
+        QTest::newRow("rule, no answer") << true << int(C::Rule) << true << 1 << QStringLiteral("TIMEOUT");
+    }
+
+    void refusedCheckEndsTheSessionWithOneMessage()
+    {
+        QFETCH(bool, rule);
+        QFETCH(int, challenge);
+        QFETCH(bool, silent);
+        QFETCH(int, challenges);
+        QFETCH(QString, message);
+        DeviceCheckSetting = rule ? ReplyText::DeviceCheck::Rule : ReplyText::DeviceCheck::Form;
+        console->setChallenge(devsim::ConsoleCommands::Challenge(challenge));
+        if (silent)
+            device->addFault(fault(devsim::Fault::Silence, QStringLiteral("at#hark=")));
+        choosePort();
+        QCOMPARE(device->receivedCount(QStringLiteral("at#hark=")), challenges);
+        QCOMPARE(MessageBox::shownTexts(), QStringList{message});
+        QCOMPARE(device->receivedCommands().last(), QStringLiteral("at#kend"));
+        QVERIFY(!window->SerialTerminal()->isOpen());
+        QVERIFY(CurrentComPort.isEmpty());
+        QCOMPARE(window->ComboCOM()->currentText(), QStringLiteral("None"));
+        for (int i = 1; i <= 11; ++i)
+            QCOMPARE(window->Canvas(i)->isEnabled(), i == 10);
+    }
+
+    void theRuleSettingAcceptsTheSimulator()
+    {
+        DeviceCheckSetting = ReplyText::DeviceCheck::Rule;
+        choosePort();
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        QVERIFY(window->Canvas(6)->isEnabled());
+    }
+
+    void aCancelLeftBehindDoesNotQuestionTheCheck()
+    {
+        TransferAbort = true; // as an exchange given up earlier leaves it
+        choosePort();
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        QCOMPARE(CurrentComPort, device->portPath());
+        QVERIFY(window->Canvas(6)->isEnabled());
     }
 
     void exchangeResults()
@@ -238,6 +369,78 @@ private slots:
         QCOMPARE(ConsolePassword, QStringLiteral("1234"));
     }
 
+    void unlockOpensOnlyOnTheDevicesWord_data()
+    {
+        QTest::addColumn<QByteArray>("passwordReply"); // empty: no answer, the user cancels the wait
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("pinReply");      // empty: no answer, the user cancels the wait
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QStringList>("messages");
+        const QString portError = QStringLiteral("Local Port Error");
+        const QString sure = QStringLiteral("Are You Sure?");
+        QTest::newRow("password accepted") << QByteArray("103: CONSOLE OPEN\r\n") << "1234" << QByteArray() << ""
+                                           << true << QStringList();
+        QTest::newRow("console unlocked") << QByteArray("Console access unlocked\r\n") << "1234" << QByteArray() << ""
+                                          << true << QStringList();
+        QTest::newRow("unknown answer") << QByteArray("104: Console locked\r\n") << "1234" << QByteArray() << ""
+                                        << false << QStringList{portError + "\n104: Console locked\r"};
+        QTest::newRow("error line") << QByteArray("ERROR 110: CONSOLE LOCKED\r\n") << "1234" << QByteArray() << ""
+                                    << false << QStringList{portError + "\r\nERROR 110: CONSOLE LOCKED"};
+        QTest::newRow("abort confirmed") << QByteArray() << "1234" << QByteArray() << "" << false << QStringList{sure};
+        QTest::newRow("password cancelled") << QByteArray("103: CONSOLE OPEN\r\n") << "" << QByteArray() << ""
+                                            << false << QStringList();
+        QTest::newRow("PIN cancelled") << QByteArray("001: SIM PIN\r\n") << "1234" << QByteArray() << "" << false
+                                       << QStringList();
+        QTest::newRow("PIN error line") << QByteArray("001: SIM PIN\r\n") << "1234" << QByteArray("ERROR\r\n")
+                                        << "at#cpin=0000" << false << QStringList{portError + "\r\nERROR"};
+        QTest::newRow("PIN abort confirmed") << QByteArray("001: SIM PIN\r\n") << "1234" << QByteArray()
+                                             << "at#cpin=0000" << false << QStringList{sure};
+        QTest::newRow("PIN unknown answer") << QByteArray("001: SIM PIN\r\n") << "1234" << QByteArray("Done\r")
+                                            << "at#cpin=0000" << false << QStringList{portError + "\nDone\r"};
+    }
+
+    void unlockOpensOnlyOnTheDevicesWord()
+    {
+        QFETCH(QByteArray, passwordReply);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, pinReply);
+        QFETCH(QString, pin);
+        QFETCH(bool, open);
+        QFETCH(QStringList, messages);
+        choosePort();
+        device->setConsoleOpen(false);
+        device->clearReceived();
+        passwords = {typed};
+        if (!pin.isEmpty())
+            pinCommands = {pin};
+        const bool silentPassword = passwordReply.isEmpty();
+        const bool silentPin = !pin.isEmpty() && pinReply.isEmpty();
+        device->addFault(silentPassword ? fault(devsim::Fault::Silence, QStringLiteral("at#kopen="))
+                                        : fault(devsim::Fault::Reply, QStringLiteral("at#kopen="), 1, passwordReply));
+        if (!pin.isEmpty()) {
+            device->addFault(silentPin ? fault(devsim::Fault::Silence, QStringLiteral("at#cpin="))
+                                       : fault(devsim::Fault::Reply, QStringLiteral("at#cpin="), 1, pinReply));
+        }
+        if (silentPassword || silentPin) {
+            QTimer::singleShot(300, [] { TransferAbort = true; });
+            MessageBox::setNextAnswer(MessageBox::Yes);
+        }
+        QCOMPARE(UnlockConsole(), open);
+        QCOMPARE(MessageBox::shownTexts(), messages);
+        QCOMPARE(ConsoleAccessOpen, !typed.isEmpty()); // "at#kend" is owed once a password went out
+        TransferAbort = false;
+
+        // The operation stops when the console stays locked.
+        if (!open) {
+            device->clearFaults();
+            device->clearReceived();
+            passwords = {QStringLiteral("9999")};
+            window->GetDeviceStatus();
+            QCOMPARE(device->receivedCount(QStringLiteral("at#status")), 0);
+        }
+    }
+
     void statusButtonRunsInsideTheFrame()
     {
         choosePort();
@@ -274,6 +477,76 @@ private slots:
             window->Canvas(i)->setEnabled(i == 10);
     }
 
+    void changingThePortEndsTheOldSessionAndForgetsItsPassword()
+    {
+        devsim::DeviceSimulator other;
+        QVERIFY(other.start());
+        devsim::ConsoleCommands otherConsole(other);
+        qputenv("EXTRA_SERIAL_PORTS", (device->portPath() + QLatin1Char(':') + other.portPath()).toLocal8Bit());
+        window->ComboCOM()->setEnabled(false);
+        ScanComPorts();
+        window->ComboCOM()->setEnabled(true);
+        const auto rowOf = [this](const QString &path) { return window->ComboCOM()->findText(path); };
+
+        // The first device's console is opened with a typed password.
+        window->ComboCOM()->setCurrentIndex(rowOf(device->portPath()));
+        device->setConsoleOpen(false);
+        passwords = {QStringLiteral("1234")};
+        window->GetDeviceStatus();
+        QCOMPARE(ConsolePassword, QStringLiteral("1234"));
+        QCOMPARE(device->receivedCount(QStringLiteral("at#status")), 1);
+        QVERIFY(device->consoleOpen());
+
+        // The other port: the first device gets "at#kend", the password is gone.
+        device->clearReceived();
+        window->ComboCOM()->setCurrentIndex(rowOf(other.portPath()));
+        QCOMPARE(CurrentComPort, other.portPath());
+        QCOMPARE(device->receivedCommands(), QStringList{QStringLiteral("at#kend")});
+        QVERIFY(!device->consoleOpen());
+        QVERIFY(ConsolePassword.isEmpty());
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+
+        // The second device is asked for a password only through the prompt.
+        other.clearReceived();
+        window->GetDeviceStatus();
+        QCOMPARE(prompts, 2);
+        QCOMPARE(other.receivedCount(QStringLiteral("at#kopen=")), 0);
+        QCOMPARE(other.receivedCount(QStringLiteral("at#status")), 0);
+
+        // A device whose console was never opened gets nothing on a change.
+        device->clearReceived();
+        window->ComboCOM()->setCurrentIndex(rowOf(device->portPath()));
+        QCOMPARE(other.receivedCount(QStringLiteral("at#kend")), 0);
+        window->ComboCOM()->setCurrentIndex(window->ComboCOM()->count() - 1);
+    }
+
+    void operationsOpenThePortByItsName()
+    {
+        devsim::DeviceSimulator other;
+        QVERIFY(other.start());
+        devsim::ConsoleCommands otherConsole(other);
+        other.setConsoleOpen(true);
+        choosePort();
+        // The system's list changes under the chooser: the device's row now
+        // names another port's place.
+        qputenv("EXTRA_SERIAL_PORTS", (other.portPath() + QLatin1Char(':') + device->portPath()).toLocal8Bit());
+        window->SerialTerminal()->close();
+        device->clearReceived();
+        window->GetDeviceStatus();
+        QCOMPARE(device->receivedCount(QStringLiteral("at#status")), 1);
+        QVERIFY(other.receivedCommands().isEmpty());
+
+        // The port has gone from the list: reported as a port that does not open.
+        qputenv("EXTRA_SERIAL_PORTS", other.portPath().toLocal8Bit());
+        window->SerialTerminal()->close();
+        MessageBox::clearRecord();
+        window->GetDeviceStatus();
+        QCOMPARE(MessageBox::shownTexts(),
+                 QStringList{QStringLiteral("Unable to open the local port or device is not connected")});
+        QVERIFY(other.receivedCommands().isEmpty());
+        qputenv("EXTRA_SERIAL_PORTS", device->portPath().toLocal8Bit());
+    }
+
     void informationReport()
     {
         choosePort();
@@ -284,8 +557,17 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("02 Device Name: Orvel\n")));
         QVERIFY(text.contains(QStringLiteral("07 Module HW version: 4.00\n")));
         QVERIFY(text.contains(QStringLiteral("12 GSM network registration status: Registered. Home Network\n")));
-        QVERIFY(text.contains(QStringLiteral("13 Signal Quality: Excellent  48%   [") + QString(16, QLatin1Char('#'))
-                              + QString(17, QLatin1Char('#')) + QStringLiteral("]\n")));
+        const QString bar = QStringLiteral("13 Signal Quality: Excellent  48%   [") + QString(33, QLatin1Char('#'))
+            + QStringLiteral("]\n");
+        QVERIFY(text.contains(bar));
+        // Signal 15: sixteen light marks, then seventeen dark ones.
+        const int first = int(text.indexOf(bar) + bar.indexOf(QLatin1Char('[')) + 1);
+        const QColor light(WindowTerminal::LightBlue);
+        const QColor dark(WindowTerminal::DarkBlue);
+        QCOMPARE(colourAt(first), light);
+        QCOMPARE(colourAt(first + 15), light);
+        QCOMPARE(colourAt(first + 16), dark);
+        QCOMPARE(colourAt(first + 32), dark);
         QVERIFY(text.contains(QStringLiteral("14 Operator Selection: Operator One\n")));
         QVERIFY(text.contains(QStringLiteral("16 Service Center Address: +390000000000\n")));
         QVERIFY(text.contains(QStringLiteral("17 SIM Capability: 250\n")));
@@ -317,17 +599,31 @@ private slots:
     void lastCallsStopWhenTheFirstListTimesOut()
     {
         choosePort();
+        // The device falls silent on the first list: its whole time-out runs out.
         device->addFault(fault(devsim::Fault::Silence, QStringLiteral("at#lista"), 1));
-        QTimer::singleShot(300, [] { TransferAbort = true; });
-        MessageBox::setNextAnswer(MessageBox::Yes);
         window->GetDeviceLastCalls();
+        QCOMPARE(device->receivedCount(QStringLiteral("at#lista")), 1);
         QCOMPARE(device->receivedCount(QStringLiteral("at#listu")), 0);
         QVERIFY(!terminal().contains(QStringLiteral("List of calls closed by caller")));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
         QVERIFY(!TransferAbort);
 
         window->GetDeviceLastCalls();
         QVERIFY(terminal().contains(QStringLiteral("List of calls closed by caller")));
         QCOMPARE(device->receivedCount(QStringLiteral("at#listu")), 1);
+    }
+
+    void logEventsSayNothingOfTheSimAfterACancel()
+    {
+        choosePort();
+        device->addFault(fault(devsim::Fault::Silence, QStringLiteral("at+cpin?"), 1));
+        QTimer::singleShot(300, [] { TransferAbort = true; });
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        window->GetLogEvents();
+        QVERIFY(!terminal().contains(QStringLiteral("SIM Absent")));
+        QVERIFY(!terminal().contains(QStringLiteral("Events Logger")));
+        QCOMPARE(device->receivedCount(QStringLiteral("at#log")), 0);
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Are You Sure?")});
     }
 
     void clockIsSetAndReadBack()
@@ -404,6 +700,31 @@ private slots:
         QCOMPARE(device->receivedCount(QStringLiteral("at#cpin=")), 0);
         QVERIFY(terminal().contains(QStringLiteral("SIM PIN OK\n")));
         QCOMPARE(device->simPin(), QStringLiteral("5555"));
+    }
+
+    void aClosedPinWindowSendsNoCode()
+    {
+        // One wrong PIN typed; then the window manager closes the reopened
+        // window, and the window of the next SIM operation.
+        choosePort();
+        device->setSimState(devsim::DeviceSimulator::SimState::PinWanted);
+        scriptPinPukWindows({QStringLiteral("1111"), QString(), QString()});
+        window->SimHandler();
+        window->SimHandler();
+        QCOMPARE(device->receivedCount(QStringLiteral("at+cpin=")), 1);
+        QCOMPARE(device->receivedCount(QStringLiteral("at+cpin=1111")), 1);
+        QVERIFY(PinPukCommand.isEmpty());
+
+        // The same through console access: the PIN asked for by the device.
+        device->setConsoleOpen(false);
+        device->clearReceived();
+        passwords = {QStringLiteral("1234"), QStringLiteral("1234")};
+        scriptPinPukWindows({QStringLiteral("1111"), QString(), QString()});
+        QVERIFY(!UnlockConsole());
+        device->setConsoleOpen(false);
+        QVERIFY(!UnlockConsole());
+        QCOMPARE(device->receivedCount(QStringLiteral("at#cpin=")), 1);
+        QVERIFY(MessageBox::shownTexts().isEmpty());
     }
 
     void rawTerminalShowsAndSends()

@@ -27,6 +27,7 @@
 #include <QSerialPort>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -62,6 +63,13 @@ QWidget *nextFocusable(QWidget *widget)
     while (next != widget && next->focusPolicy() == Qt::NoFocus)
         next = next->nextInFocusChain();
     return next;
+}
+
+// A close asked for by the window manager (the close box, Alt+F4).
+void closeByWindowManager(QWidget *window)
+{
+    QEvent close(QEvent::Close);
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
 }
 
 QStringList menuTags(QMenu &menu)
@@ -286,16 +294,17 @@ private slots:
     void pinModeConfirmsFourDigits()
     {
         PinPukRequest = QStringLiteral("1");
-        PinPukCommand = QStringLiteral("earlier");
+        PinPukCommand = QStringLiteral("at#cpin=1111"); // left by an earlier window
         WindowPINPUK *dialog = WindowPINPUKInstance();
         dialog->show();
+        QVERIFY(PinPukCommand.isEmpty());
         DialogTextField *pin = dialog->SimTFPIN();
         QTest::keyClicks(pin, QStringLiteral("1a2 3+-."));
         QCOMPARE(pin->text(), QStringLiteral("123"));
         QTest::keyClick(pin, Qt::Key_Up);
         QTest::keyClick(pin, Qt::Key_Return);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(PinPukCommand, QStringLiteral("earlier"));
+        QVERIFY(PinPukCommand.isEmpty());
         QTest::keyClicks(pin, QStringLiteral("45"));
         QCOMPARE(pin->text(), QStringLiteral("1234"));
         QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
@@ -376,15 +385,20 @@ private slots:
             QVERIFY(dialog->SimTF_ConstructContextualMenu(pin, &menu));
             QVERIFY(menu.actions().isEmpty());
         }
-        // A paste goes in whole at the insertion point, beyond the typing limit.
-        QTest::keyClicks(pin, QStringLiteral("1234"));
-        QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
+        // A paste goes in at the insertion point and leaves it behind the
+        // pasted text; one that would take the field beyond its four
+        // characters is refused whole.
+        QTest::keyClicks(pin, QStringLiteral("12"));
         clipboard->setText(QStringLiteral("56"));
+        pin->setCursorPosition(1);
+        dialog->SimTF_ContextualMenuAction(pin, QStringLiteral("Paste"));
+        QCOMPARE(pin->text(), QStringLiteral("1562"));
+        QCOMPARE(pin->cursorPosition(), 3);
+        QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
         pin->setCursorPosition(2);
         dialog->SimTF_ContextualMenuAction(pin, QStringLiteral("Paste"));
-        QCOMPARE(pin->text(), QStringLiteral("125634"));
-        QCOMPARE(pin->cursorPosition(), 4);
-        QVERIFY(!dialog->CanvasPINPUK(1)->isEnabled());
+        QCOMPARE(pin->text(), QStringLiteral("1562"));
+        QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
 
         // Cut of a selection; in Italian the items read as Italian and act the same.
         Language = QStringLiteral("it");
@@ -396,12 +410,19 @@ private slots:
                                                   QStringLiteral("Paste=Incolla")}));
         }
         dialog->SimTF_ContextualMenuAction(pin, QStringLiteral("Cut"));
-        QCOMPARE(pin->text(), QStringLiteral("1634"));
-        QCOMPARE(clipboard->text(), QStringLiteral("25"));
-        QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
-        pin->setSelection(0, 1);
-        dialog->SimTF_ContextualMenuAction(pin, QStringLiteral("Cut"));
+        QCOMPARE(pin->text(), QStringLiteral("12"));
+        QCOMPARE(clipboard->text(), QStringLiteral("56"));
         QVERIFY(!dialog->CanvasPINPUK(1)->isEnabled());
+
+        // A paste in place of a selection, within the limit and beyond it.
+        clipboard->setText(QStringLiteral("3456"));
+        pin->setSelection(1, 1);
+        dialog->SimTF_ContextualMenuAction(pin, QStringLiteral("Paste"));
+        QCOMPARE(pin->text(), QStringLiteral("12"));
+        pin->selectAll();
+        dialog->SimTF_ContextualMenuAction(pin, QStringLiteral("Paste"));
+        QCOMPARE(pin->text(), QStringLiteral("3456"));
+        QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
 
         clipboard->setText(QStringLiteral("word"));
         pin->clear();
@@ -485,6 +506,116 @@ private slots:
             clickReleasingOutside(dialog.CanvasSimCancel());
         QVERIFY(!dialog.isVisible());
         QVERIFY(dialog.WindowSimResult.isEmpty());
+    }
+
+    // Pastes reaching each SIM code field by Ctrl+V, the console's Edit menu
+    // and (in the PIN/PUK window) the field's own menu.
+    void pastedCodes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("complete");
+        const QString arabicDigits = QString::fromUtf8("\xd9\xa1\xd9\xa2\xd9\xa3\xd9\xa4");
+        const QList<QPair<QString, bool>> pins = {{"1e10", false}, {"-123", false}, {"12.5", false}, {" 123", false},
+                                                  {"12345", false}, {arabicDigits, false}, {"1234", true}};
+        const QList<QPair<QString, bool>> puks = {{"1e100000", false}, {"-1234567", false}, {"123456789", false},
+                                                  {"12345678", true}};
+        const QStringList fields = {"PIN/PUK window PIN", "PIN/PUK window PUK", "SIM change PIN", "SIM change new PIN"};
+        for (const QString &field : fields) {
+            QStringList ways = {"Ctrl+V", "Edit menu"};
+            if (field.startsWith(QLatin1String("PIN/PUK")))
+                ways << QStringLiteral("field menu");
+            for (const QString &way : ways) {
+                for (const auto &code : field.endsWith(QLatin1String("PUK")) ? puks : pins) {
+                    const QByteArray name = (field + ", " + way + ", \"" + code.first + "\"").toUtf8();
+                    QTest::newRow(name.constData()) << field << way << code.first << code.second;
+                }
+            }
+        }
+    }
+
+    void pastedCodes()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, way);
+        QFETCH(QString, pasted);
+        QFETCH(bool, complete);
+        const bool pinPuk = field.startsWith(QLatin1String("PIN/PUK"));
+        PinPukRequest = field.endsWith(QLatin1String("PUK")) ? QStringLiteral("2") : QStringLiteral("1");
+        QPointer<WindowPINPUK> pinPukDialog;
+        std::unique_ptr<WindowSIM> simDialog;
+        QWidget *dialog = nullptr;
+        DialogTextField *target = nullptr;
+        DialogTextField *other = nullptr;
+        if (pinPuk) {
+            pinPukDialog = WindowPINPUKInstance();
+            dialog = pinPukDialog;
+            target = PinPukRequest == QLatin1String("2") ? pinPukDialog->SimTFPUK() : pinPukDialog->SimTFPIN();
+            other = PinPukRequest == QLatin1String("2") ? pinPukDialog->SimTFPIN() : nullptr;
+        } else {
+            simDialog = std::make_unique<WindowSIM>(window);
+            dialog = simDialog.get();
+            target = field.endsWith(QLatin1String("new PIN")) ? simDialog->TextFieldSimNew() : simDialog->TextFieldSim();
+            other = target == simDialog->TextFieldSim() ? simDialog->TextFieldSimNew() : simDialog->TextFieldSim();
+        }
+        dialog->show();
+        if (other)
+            QTest::keyClicks(other, QStringLiteral("1234"));
+        QGuiApplication::clipboard()->setText(pasted);
+        if (way == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Edit menu")) {
+            QApplication::setActiveWindow(dialog);
+            target->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), target);
+            auto *paste = window->findChild<QAction *>(QStringLiteral("EditPaste"));
+            QVERIFY(paste);
+            paste->trigger();
+        } else {
+            pinPukDialog->SimTF_ContextualMenuAction(target, QStringLiteral("Paste"));
+        }
+        // Never beyond the field's length: a paste that does not fit is refused whole.
+        QCOMPARE(target->text(), pasted.size() <= target->TypingLimit() ? pasted : QString());
+        const bool confirmable = pinPuk ? pinPukDialog->CanvasPINPUK(1)->isEnabled()
+                                        : simDialog->CanvasSimConfirm()->isEnabled();
+        QCOMPARE(confirmable, complete);
+        QGuiApplication::clipboard()->clear();
+        dialog->close();
+    }
+
+    // Every window that hands back a code or a password: a close by the
+    // window manager is a cancel, whatever the fields hold.
+    void windowManagerCloseIsACancel()
+    {
+        {
+            WindowKopen prompt(window);
+            prompt.show();
+            QVERIFY(!prompt.TextFieldKOpen()->text().isEmpty());
+            closeByWindowManager(&prompt);
+            QVERIFY(!prompt.isVisible());
+            QVERIFY(prompt.Password.isEmpty());
+        }
+        {
+            PinPukRequest = QStringLiteral("1");
+            QPointer<WindowPINPUK> dialog = WindowPINPUKInstance();
+            dialog->show();
+            QTest::keyClicks(dialog->SimTFPIN(), QStringLiteral("1234"));
+            QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
+            closeByWindowManager(dialog);
+            QVERIFY(!dialog || !dialog->isVisible());
+            QVERIFY(PinPukCommand.isEmpty());
+        }
+        {
+            WindowSIM dialog(window);
+            dialog.show();
+            QTest::keyClicks(dialog.TextFieldSim(), QStringLiteral("1234"));
+            QTest::keyClicks(dialog.TextFieldSimNew(), QStringLiteral("5678"));
+            QVERIFY(dialog.CanvasSimConfirm()->isEnabled());
+            closeByWindowManager(&dialog);
+            QVERIFY(!dialog.isVisible());
+            QVERIFY(dialog.WindowSimResult.isEmpty());
+        }
     }
 
     void simPinConfirmByMouse()

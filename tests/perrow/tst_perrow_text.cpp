@@ -3,6 +3,7 @@
 #include "perrow/ReplyText.h"
 
 #include "platform/LocalizedText.h"
+#include "tools/devsim/ConsoleCommands.h"
 
 #include <QTest>
 
@@ -132,10 +133,55 @@ private slots:
         QVERIFY(PinCounts(QStringLiteral("ERROR")).isEmpty());
     }
 
-    void genuineAnswerIsSixDigits()
+    void genuineAnswer_data()
     {
-        QCOMPARE(GenuineAnswer(123, 456).size(), 6);
-        QVERIFY(GenuineAnswer(123, 456) != GenuineAnswer(456, 123));
+        QTest::addColumn<bool>("rule");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("accepted");
+        const QString ours = devsim::ConsoleCommands::ChallengeAnswer(QStringLiteral("123456"));
+        const QString other = ours == QLatin1String("654321") ? QStringLiteral("654320") : QStringLiteral("654321");
+        QTest::newRow("form: six digits") << false << "#HARK: " + other + "\r\n" << true;
+        QTest::newRow("form: our rule's digits") << false << "#HARK: " + ours + "\r\n" << true;
+        QTest::newRow("form: letter case, no blank") << false << "#hark:000001\r\n" << true;
+        QTest::newRow("form: five digits") << false << "#HARK: 12345\r\n" << false;
+        QTest::newRow("form: seven digits") << false << "#HARK: 1234567\r\n" << false;
+        QTest::newRow("form: one digit") << false << "#HARK: 0\r\n" << false;
+        QTest::newRow("form: a letter") << false << "#HARK: 12a456\r\n" << false;
+        QTest::newRow("form: a sign") << false << "#HARK: -12345\r\n" << false;
+        QTest::newRow("form: text after") << false << "#HARK: 123456 ok\r\n" << false;
+        QTest::newRow("form: another answer") << false << "#DVC: 123456\r\n" << false;
+        QTest::newRow("form: empty") << false << "" << false;
+        QTest::newRow("rule: its digits") << true << "#HARK: " + ours + "\r\n" << true;
+        QTest::newRow("rule: other digits in form") << true << "#HARK: " + other + "\r\n" << false;
+        QTest::newRow("rule: one digit") << true << "#HARK: 0\r\n" << false;
+    }
+
+    void genuineAnswer()
+    {
+        QFETCH(bool, rule);
+        QFETCH(QString, reply);
+        QFETCH(bool, accepted);
+        QCOMPARE(GenuineAnswerAccepted(rule ? DeviceCheck::Rule : DeviceCheck::Form, 123, 456, reply), accepted);
+    }
+
+    void deviceCheckSetting_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("rule");
+        QTest::newRow("none named") << "Language=it\n" << false;
+        QTest::newRow("rule") << "Language=it\r\nDeviceCheck=rule\r\n" << true;
+        QTest::newRow("rule, letter case and blanks") << "deviceCHECK = RULE \n" << true;
+        QTest::newRow("form") << "DeviceCheck=form\n" << false;
+        QTest::newRow("commented out") << ";DeviceCheck=rule\n" << false;
+        QTest::newRow("unknown value") << "DeviceCheck=strict\n" << false;
+        QTest::newRow("the last line counts") << "DeviceCheck=rule\rDeviceCheck=form\r" << false;
+    }
+
+    void deviceCheckSetting()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, rule);
+        QCOMPARE(PreferencesDeviceCheck(file) == DeviceCheck::Rule, rule);
     }
 
     void betaTitle()

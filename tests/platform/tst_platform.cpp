@@ -1,3 +1,4 @@
+#include "platform/DialogPlacement.h"
 #include "platform/FileDialog.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
@@ -7,8 +8,14 @@
 #include "platform/SerialPorts.h"
 #include "tests/support/Headless.h"
 
+#include <QDialog>
 #include <QImage>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +79,37 @@ private slots:
         QCOMPARE(list.ListIndex(), -1);
         list.DeleteAllRows();
         QCOMPARE(list.RowCount(), 0);
+    }
+
+    // Rows added at once behave as rows added one by one: every cell holds an
+    // item that takes tags, short rows are padded, extra cells dropped, the
+    // rows follow those already there, and a view watching the model sees
+    // them all.
+    void rowsAddedAtOnceAreWholeRows()
+    {
+        ListBox list(3);
+        list.AddRow({"S002", "first"});
+        QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+        QCOMPARE(list.AddRows({{"S004"}, {"S001", "a", "b", "dropped"}, {}}, Qt::AlignCenter), 1);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(list.RowCount(), 4);
+        QCOMPARE(list.Cell(2, 2), QString("b"));
+        QCOMPARE(list.Cell(3, 0), QString());
+        QCOMPARE(list.model()->data(list.model()->index(2, 1)).toString(), QString("a"));
+        QCOMPARE(list.item(1, 0)->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(list.item(1, 1)->textAlignment(), list.item(0, 0)->textAlignment());
+        list.SetCellTag(3, 2, "z");
+        list.SetRowTag(1, "tag");
+        QCOMPARE(list.CellTag(3, 2).toString(), QString("z"));
+        list.Sort();
+        QCOMPARE(list.Cell(0, 0), QString());
+        QCOMPARE(list.Cell(1, 0), QString("S001"));
+        QCOMPARE(list.Cell(3, 0), QString("S004"));
+        QCOMPARE(list.RowTag(3).toString(), QString("tag"));
+        QCOMPARE(list.AddRows({}), 4);
+        QCOMPARE(inserted.count(), 1);
     }
 
     void textHookRunsAfterABackgroundHookThatPaintedTheCell()
@@ -194,6 +232,70 @@ private slots:
         QVERIFY(names.size() >= 2);
         QCOMPARE(names.mid(names.size() - 2), QStringList({"/dev/pts/90", "/dev/pts/91"}));
         qunsetenv("EXTRA_SERIAL_PORTS");
+    }
+
+    // A dialog goes centred over its owner, moved the least needed to lie
+    // wholly on the screen: an owner at the left edge (x -120 before),
+    // right, top and bottom edges, one larger than the screen.
+    void placementOverTheOwner_data()
+    {
+        QTest::addColumn<QSize>("dialog");
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QPoint>("place");
+        const QSize remote(535, 95);
+        QTest::newRow("centred") << remote << QRect(100, 100, 785, 565) << QPoint(100 + 392 - 267, 100 + 282 - 47);
+        QTest::newRow("owner at the left edge") << remote << QRect(10, 50, 275, 95) << QPoint(0, 50 + 47 - 47);
+        QTest::newRow("owner at the right edge") << remote << QRect(1200, 50, 275, 95) << QPoint(1280 - 535, 50);
+        QTest::newRow("owner off the top") << QSize(300, 200) << QRect(100, -300, 300, 100)
+                                           << QPoint(99, 0);
+        QTest::newRow("owner at the bottom") << QSize(300, 200) << QRect(100, 950, 300, 100)
+                                             << QPoint(99, 1024 - 200);
+        QTest::newRow("exactly the screen") << QSize(1280, 1024) << QRect(5, 5, 10, 10) << QPoint(0, 0);
+        QTest::newRow("larger than the screen") << QSize(1400, 1100) << QRect(5, 5, 10, 10) << QPoint(0, 0);
+        QTest::newRow("no owner") << QSize(200, 100) << QRect() << QPoint(639 - 100, 511 - 50);
+    }
+    void placementOverTheOwner()
+    {
+        QFETCH(QSize, dialog);
+        QFETCH(QRect, owner);
+        QFETCH(QPoint, place);
+        QCOMPARE(platform::PlacedOver(dialog, owner, QRect(0, 0, 1280, 1024)), place);
+    }
+
+    // A message box without a named owner opens over the program's main
+    // window, even when no window has the focus, and wholly on the screen.
+    void messageBoxOpensOverItsWindow()
+    {
+        QMainWindow main;
+        const QRect available = main.screen()->availableGeometry();
+        main.setGeometry(available.left() + 2, available.top() + 40, 275, 95);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        platform::MessageBox::setTestMode(false);
+        QRect shown;
+        QWidget *owner = nullptr;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->frameGeometry();
+                owner = box->parentWidget();
+                box->done(0);
+            }
+        });
+        platform::MessageBox::Show(QStringLiteral("A rather long text that makes the box wider than its window"));
+        platform::MessageBox::setTestMode(true);
+        QCOMPARE(owner, &main);
+        QVERIFY(shown.isValid());
+        QVERIFY2(available.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        // Over its window: the box's middle is as near the window's middle
+        // as the screen's edge lets it be.
+        QVERIFY(shown.intersects(main.frameGeometry()));
+
+        // A window that places itself over its owner does the same.
+        QDialog dialog(&main);
+        dialog.resize(535, 95);
+        platform::PlaceOver(&dialog, &main);
+        QVERIFY(available.contains(QRect(dialog.pos(), dialog.size())));
+        QCOMPARE(dialog.pos().x(), available.left());
     }
 };
 

@@ -33,7 +33,6 @@ bool OpenAndLoad(const QString &path)
     LoadConfigurationText();
     for (int page = 0; page < PageCount; ++page)
         PageButton(page)->setVisible(true);
-    ShowConfigFileEncodingNote();
     return true;
 }
 
@@ -198,8 +197,8 @@ private slots:
     }
 
     // A file written in ISO-8859-1 by another tool keeps every byte through
-    // an open and a save (written back as UTF-8), and the prompt line says
-    // how it was read; a UTF-8 file is read as UTF-8 and says nothing.
+    // an open and a save (written back as UTF-8), and the open tells how it
+    // was read; a UTF-8 file is read as UTF-8.
     void encodingOfTheFile_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -216,11 +215,9 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(bool, latin1);
         ConnectionMode = 1;
-        Window()->LabelMainPrompt()->clear();
         recordstest::WriteFile(Path("enc.dzo"), file);
         QVERIFY(OpenAndLoad(Path("enc.dzo")));
-        QCOMPARE(Window()->LabelMainPrompt()->text(), latin1 ? QString("Not UTF-8: read as ISO-8859-1") : QString());
-        QCOMPARE(DefaultPromptText, Window()->LabelMainPrompt()->text());
+        QCOMPARE(ConfigFileReadAsLatin1, latin1);
         FileDialog::setNextFileName(Path("enc-out.dzo"));
         QCOMPARE(SaveConfigurationFile(), 0);
         QTEST(recordstest::ReadFile(Path("enc-out.dzo")), "saved");

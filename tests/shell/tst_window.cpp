@@ -661,6 +661,53 @@ void TestShellWindow::debugWindowMenuAndKeys()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void TestShellWindow::menuBarStandsAboveTheContent()
+{
+    ShellFixture fixture;
+    WindowMain *window = fixture.openWindow();
+    MenuBar1 *bar = GetMenuBar1();
+    const QSize content = window->size();
+    const QPoint promptPlace = window->LabelMainPrompt()->pos();
+    bar->AttachTo(window);
+    QCoreApplication::processEvents();
+
+    // The bar is shown above the frame, and the window grows by its height.
+    QVERIFY(!bar->isNativeMenuBar());
+    QVERIFY(bar->isVisible());
+    QCOMPARE(window->menuBar(), bar);
+    const int barHeight = bar->sizeHint().height();
+    QVERIFY(barHeight > 0);
+    QCOMPARE(window->size(), content + QSize(0, barHeight));
+    QCOMPARE(window->ContentSize(), content);
+    QCOMPARE(window->centralWidget()->geometry(), QRect(QPoint(0, barHeight), content));
+    QVERIFY(bar->geometry().bottom() < window->centralWidget()->y());
+    // The frame keeps its coordinates, counted from below the bar.
+    QCOMPARE(window->LabelMainPrompt()->pos(), promptPlace);
+    QCOMPARE(window->CanvasToolbarMain(0)->geometry(), QRect(10, 10, 45, 45));
+
+    // The size rules work on the content: the collapsed height is 95 below
+    // the bar, the limits bound the content, and the locked labels keep 7
+    // pixels to the content's bottom edge.
+    // The window opens collapsed, 95 high below the bar.
+    QCOMPARE(window->ContentHeight(), 95);
+    QCOMPARE(window->height(), 95 + barHeight);
+    QCOMPARE(window->minimumSize(), window->size());
+    QCOMPARE(window->maximumSize(), window->size());
+    QCOMPARE(window->LabelMainPrompt()->y(), 68);
+    QCOMPARE(window->LabelMainDeviceType()->y(), 68);
+    window->SetMaximumHeight(2000);
+    window->SetSize(window->ContentWidth(), 600);
+    QCOMPARE(window->ContentHeight(), 600);
+    QCOMPARE(window->height(), 600 + barHeight);
+    QCOMPARE(window->LabelMainDeviceType()->geometry().right() + 1, window->ContentWidth() - 10);
+    QCOMPARE(window->LabelMainPrompt()->y(), 600 - 27);
+
+    // The menus open with the mouse: the File menu holds the quit item.
+    QCOMPARE(bar->actions().at(0)->menu()->actions().at(0), bar->FileQuit());
+    QVERIFY(bar->actionGeometry(bar->actions().at(0)).isValid());
+    QCOMPARE(bar->FileQuit()->shortcutContext(), Qt::ApplicationShortcut);
+}
+
 void TestShellWindow::menuBar()
 {
     MenuBar1 *bar = GetMenuBar1();

@@ -34,5 +34,6 @@ private slots:
     void debugWindow();
     void debugWindowMenuAndKeys();
     void menuBar();
+    void menuBarStandsAboveTheContent();
     void httpSocketAnswersAndErrors();
 };

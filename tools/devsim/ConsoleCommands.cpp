@@ -17,7 +17,8 @@ ConsoleCommands::ConsoleCommands(DeviceSimulator &device) : m_device(device)
 
 QString ConsoleCommands::ChallengeAnswer(const QString &challenge)
 {
-    // The devices' fixed rule for the two three-digit numbers of a challenge.
+    // The console program's own rule for the two three-digit numbers of a
+    // challenge, which it checks with the preference "DeviceCheck=rule".
     const qint64 first = challenge.left(3).toLongLong();
     const qint64 second = challenge.mid(3, 3).toLongLong();
     const qint64 value = (first * 7919 + second * 6271 + first * second) % 1000000;
@@ -40,7 +41,14 @@ bool ConsoleCommands::answer(const QString &command, QList<QByteArray> *lines)
         return true;
     }
     if (lower.startsWith(QLatin1String("at#hark="))) {
-        *lines = {m_genuine ? latin(QStringLiteral("#HARK: ") + ChallengeAnswer(argument.trimmed())) : QByteArray("#HARK: 0")};
+        const QString digits = ChallengeAnswer(argument.trimmed());
+        switch (m_challenge) {
+        case Challenge::Rule: *lines = {latin(QStringLiteral("#HARK: ") + digits)}; break;
+        case Challenge::FormOnly:
+            *lines = {latin(QStringLiteral("#HARK: %1").arg((digits.toInt() + 1) % 1000000, 6, 10, QLatin1Char('0')))};
+            break;
+        case Challenge::Wrong: *lines = {QByteArray("#HARK: 0")}; break;
+        }
         return true;
     }
     if (lower == QLatin1String("at#dvc")) {

@@ -19,7 +19,12 @@ public:
 
     // Answer lines for a query, replacing the built-in one ("at+creg?" ...).
     void setAnswer(const QString &command, const QList<QByteArray> &lines) { m_answers.insert(command.toLower(), lines); }
-    void setGenuine(bool genuine) { m_genuine = genuine; }
+    // How the challenge "at#hark=" is answered: Rule, "#HARK: " and the
+    // console program's own rule's six digits; FormOnly, "#HARK: " and six
+    // other digits (a device whose rule is not that one); Wrong, "#HARK: 0".
+    enum class Challenge { Rule, FormOnly, Wrong };
+    void setChallenge(Challenge challenge) { m_challenge = challenge; }
+    void setGenuine(bool genuine) { m_challenge = genuine ? Challenge::Rule : Challenge::Wrong; }
     void setSimLock(bool on) { m_simLock = on; }
     bool simLock() const { return m_simLock; }
     void setPinCounts(int pin, int puk) { m_pinLeft = pin; m_pukLeft = puk; }
@@ -30,7 +35,8 @@ public:
     // Every sound command received ("at#tone3", "at#melody10,0" ...), lower case.
     QStringList sounds() const { return m_sounds; }
 
-    // The device's answer to a challenge of six digits.
+    // The six digits the console program's own rule gives for a challenge
+    // of six digits (its "rule" check; the real devices' rule is not known).
     static QString ChallengeAnswer(const QString &challenge);
 
 private:
@@ -38,7 +44,7 @@ private:
 
     DeviceSimulator &m_device;
     QMap<QString, QList<QByteArray>> m_answers;
-    bool m_genuine = true;
+    Challenge m_challenge = Challenge::Rule;
     bool m_simLock = true;
     int m_pinLeft = 3;
     int m_pukLeft = 10;

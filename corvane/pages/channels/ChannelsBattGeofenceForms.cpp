@@ -96,6 +96,12 @@ void ShowChannelsBattTemp()
         TurnToPanel(BattTempKind);
     }
     w->LblChannelsIndex()->setText(id);
+    // Chosen first, so the time popups have the record's enabled state when
+    // they are set (their " 00 s" row follows hours and minutes only while
+    // enabled), and again at the end.
+    QRadioButton *disable = w->RBChannelsBattTempEnable(0);
+    QRadioButton *enable = w->RBChannelsBattTempEnable(1);
+    ChooseEnable(disable, enable, list->Cell(row, 2), &ChannelsPage::RBChannelsBattTempEnable_Action);
     w->TFChannelsBattTempEditName()->setText(list->Cell(row, 3));
     ShowActivationTime(time, list->Cell(row, 4));
     ChooseAudio(audioB, list->Cell(row, 5));
@@ -106,9 +112,7 @@ void ShowChannelsBattTemp()
     ShowBattTempThreshold(w->TFChannelsBattTempEditThrA(), battery, list->Cell(row, 8));
     w->TFChannelsBattTempEditUnit()->setText(list->Cell(row, 12));
     w->TFChannelsBattTempUsersEditTrace()->setText(list->Cell(row, 13));
-    // Last: the radios' action enables or disables the fields.
-    ChooseEnable(w->RBChannelsBattTempEnable(0), w->RBChannelsBattTempEnable(1), list->Cell(row, 2),
-                 &ChannelsPage::RBChannelsBattTempEnable_Action);
+    ChooseEnable(disable, enable, list->Cell(row, 2));
     CloseForm(BattTempKind);
 }
 

@@ -1,12 +1,18 @@
 // The Channels editor's handlers of the counter inputs (panel 3), the time
 // counters (panel 4) and the pulse counters (panel 5).
-#include "corvane/pages/channels/ChannelsEditorHandlers.h"
+#include "corvane/pages/channels/ChannelsEditorFamilies.h"
 #include "corvane/pages/channels/ChannelsEditorRules.h"
+#include "corvane/pages/channels/ChannelsPage.h"
 
 #include "corvane/device/InputChecks.h"
+#include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace K = ModuleDynamicConstant;
@@ -18,22 +24,24 @@ constexpr int RateHighest = 3000;
 constexpr int CountHighest = 999999;
 constexpr int MinutesHighest = 999999;
 
-// A counter's threshold on leaving: digits with a leading "-" kept, and an
-// entered value within 0 to highest.
-void CheckCounterThreshold(QLineEdit *field, int highest)
+// A counter's threshold on leaving: an entered value within 0 to highest.
+void CheckCounterThreshold(QLineEdit *field, int highest) { ChannelsEditor::CheckThresholdOnLeaving(field, 0, highest); }
+
+// SELF RESET can be chosen on an enabled counter whose threshold, the count
+// it restarts at, is above 0 (0 turns the threshold off).
+void EnableSelfReset(QCheckBox *selfReset, const QLineEdit *threshold, bool counterEnabled)
 {
-    field->setText(MainModule::FilterPhoneInput(field->text(), true));
-    if (!field->text().isEmpty() && !ChannelsEditorRules::IsWholeNumberWithin(field->text(), 0, highest))
-        ChannelsEditor::RefuseOnLeaving(field);
+    selfReset->setEnabled(counterEnabled && ChannelsEditorRules::NumericValue(threshold->text()) > 0);
 }
 
-// SELF RESET can be chosen while the threshold it restarts at is above 0.
+// The threshold changed: the self reset follows it while the threshold can
+// be edited, and the record counts as edited.
 void FollowThreshold(const QLineEdit *threshold, QCheckBox *selfReset)
 {
     if (!threshold->isEnabled())
         return;
-    selfReset->setEnabled(ChannelsEditorRules::NumericValue(threshold->text()) > 0);
-    MainModule::RowEditPending = true;
+    EnableSelfReset(selfReset, threshold, true);
+    ChannelsEditor::MarkWhenEnabled(threshold);
 }
 
 } // namespace
@@ -57,18 +65,139 @@ void ChannelsPage::RBChannelsCounterInputsEnable_Open(QRadioButton *)
                                    K::KEnable(MainModule::Language));
 }
 
-CHANNELS_CAPTION(LblChannelsCounterInputsEditName, KTooltipEditChannelsName)
-CHANNELS_TEXT_FIELD(TFChannelsCounterInputsEditName, true)
-CHANNELS_CAPTION(LblChannelsCounterInputsEditTime, KTooltipEditChannelsCounterInputsTime)
-CHANNELS_TIME_SET(ComboChannelsCounterInputsEditTime)
-CHANNELS_CAPTION(LblChannelsCounterInputsEditAudioCls, KTooltipEditChannelsAudioCLS)
-CHANNELS_POPUP_TAG(ComboChannelsCounterInputsEditAudioCls, KTooltipEditChannelsCounterInputsAudioCls)
-CHANNELS_POPUP_MARKING(ComboChannelsCounterInputsEditAudioCls)
-CHANNELS_CAPTION(LblChannelsCounterInputsEditAudioOpn, KTooltipEditChannelsAudioOPN)
-CHANNELS_POPUP_TAG(ComboChannelsCounterInputsEditAudioOpn, KTooltipEditChannelsCounterInputsAudioOpn)
-CHANNELS_POPUP_MARKING(ComboChannelsCounterInputsEditAudioOpn)
-CHANNELS_CAPTION(LblChannelsCounterInputsUsersEditTrace, KTooltipEditChannelsTrace)
-CHANNELS_TEXT_FIELD(TFChannelsCounterInputsUsersEditTrace, false)
+void ChannelsPage::LblChannelsCounterInputsEditName_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsName(MainModule::Language));
+}
+
+void ChannelsPage::TFChannelsCounterInputsEditName_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::TFChannelsCounterInputsEditName_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsCounterInputsEditName_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseTextKey(key);
+}
+
+void ChannelsPage::TFChannelsCounterInputsEditName_LostFocus(QLineEdit *control)
+{
+    ChannelsEditor::CleanUp(control);
+}
+
+bool ChannelsPage::TFChannelsCounterInputsEditName_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsCounterInputsEditName_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::TakesFocus);
+}
+
+void ChannelsPage::LblChannelsCounterInputsEditTime_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsCounterInputsTime(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsCounterInputsEditTime_Open(QComboBox *control)
+{
+    ChannelsEditor::TimePopupOpen(control, {ComboChannelsCounterInputsEditTime(0),
+                                            ComboChannelsCounterInputsEditTime(1),
+                                            ComboChannelsCounterInputsEditTime(2)});
+}
+
+void ChannelsPage::ComboChannelsCounterInputsEditTime_Change(QComboBox *control)
+{
+    ChannelsEditor::TimePopupChange(control, {ComboChannelsCounterInputsEditTime(0),
+                                              ComboChannelsCounterInputsEditTime(1),
+                                              ComboChannelsCounterInputsEditTime(2)});
+}
+
+void ChannelsPage::ComboChannelsCounterInputsEditTime_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::LblChannelsCounterInputsEditAudioCls_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsAudioCLS(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsCounterInputsEditAudioCls_Open(QComboBox *control)
+{
+    control->setToolTip(K::KTooltipEditChannelsCounterInputsAudioCls(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsCounterInputsEditAudioCls_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsCounterInputsEditAudioCls_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
+
+void ChannelsPage::LblChannelsCounterInputsEditAudioOpn_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsAudioOPN(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsCounterInputsEditAudioOpn_Open(QComboBox *control)
+{
+    control->setToolTip(K::KTooltipEditChannelsCounterInputsAudioOpn(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsCounterInputsEditAudioOpn_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsCounterInputsEditAudioOpn_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
+
+void ChannelsPage::LblChannelsCounterInputsUsersEditTrace_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsTrace(MainModule::Language));
+}
+
+void ChannelsPage::TFChannelsCounterInputsUsersEditTrace_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::TFChannelsCounterInputsUsersEditTrace_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsCounterInputsUsersEditTrace_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseTextKey(key);
+}
+
+void ChannelsPage::TFChannelsCounterInputsUsersEditTrace_LostFocus(QLineEdit *control)
+{
+    ChannelsEditor::CleanUp(control);
+}
+
+bool ChannelsPage::TFChannelsCounterInputsUsersEditTrace_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsCounterInputsUsersEditTrace_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::LeavesFocus);
+}
 
 // Time counters form (H016, H017, panel 4)
 
@@ -77,9 +206,10 @@ void ChannelsPage::RBChannelsTimeCountersEnable_Action(QRadioButton *control)
     const bool enabled = !RBChannelsTimeCountersEnable(0)->isChecked();
     SetEnabled({TFChannelsTimeCountersEditName(), ComboChannelsTimeCountersEditTime(0),
                 ComboChannelsTimeCountersEditTime(1), ComboChannelsTimeCountersEditTime(2),
-                ComboChannelsTimeCountersEditAudio(), TFChannelsTimeCountersEditThr(), CBChannelsTimeCountersEditAuto(),
-                TFChannelsTimeCountersEditTrace()},
+                ComboChannelsTimeCountersEditAudio(), TFChannelsTimeCountersEditThr()},
                enabled);
+    EnableSelfReset(CBChannelsTimeCountersEditAuto(), TFChannelsTimeCountersEditThr(), enabled);
+    TFChannelsTimeCountersEditTrace()->setEnabled(enabled);
     ChannelsEditor::MarkWhenEnabled(control);
 }
 
@@ -89,17 +219,99 @@ void ChannelsPage::RBChannelsTimeCountersEnable_Open(QRadioButton *)
                                    K::KEnable(MainModule::Language));
 }
 
-CHANNELS_CAPTION(LblChannelsTimeCountersEditName, KTooltipEditChannelsName)
-CHANNELS_TEXT_FIELD(TFChannelsTimeCountersEditName, true)
-CHANNELS_CAPTION(LblChannelsTimeCountersEditTime, KTooltipEditChannelsTimeCountersTime)
-CHANNELS_TIME_SET(ComboChannelsTimeCountersEditTime)
-CHANNELS_POPUP_TAG(ComboChannelsTimeCountersEditAudio, KTooltipEditChannelsTimeCountersAudio)
-CHANNELS_POPUP_MARKING(ComboChannelsTimeCountersEditAudio)
-CHANNELS_CAPTION(LblChannelsTimeCountersEditThr, KTooltipEditChannelsTimeCountersThr)
+void ChannelsPage::LblChannelsTimeCountersEditName_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsName(MainModule::Language));
+}
+
+void ChannelsPage::TFChannelsTimeCountersEditName_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::TFChannelsTimeCountersEditName_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsTimeCountersEditName_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseTextKey(key);
+}
+
+void ChannelsPage::TFChannelsTimeCountersEditName_LostFocus(QLineEdit *control)
+{
+    ChannelsEditor::CleanUp(control);
+}
+
+bool ChannelsPage::TFChannelsTimeCountersEditName_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsTimeCountersEditName_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::TakesFocus);
+}
+
+void ChannelsPage::LblChannelsTimeCountersEditTime_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsTimeCountersTime(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsTimeCountersEditTime_Open(QComboBox *control)
+{
+    ChannelsEditor::TimePopupOpen(control, {ComboChannelsTimeCountersEditTime(0), ComboChannelsTimeCountersEditTime(1),
+                                            ComboChannelsTimeCountersEditTime(2)});
+}
+
+void ChannelsPage::ComboChannelsTimeCountersEditTime_Change(QComboBox *control)
+{
+    ChannelsEditor::TimePopupChange(control, {ComboChannelsTimeCountersEditTime(0),
+                                              ComboChannelsTimeCountersEditTime(1),
+                                              ComboChannelsTimeCountersEditTime(2)});
+}
+
+void ChannelsPage::ComboChannelsTimeCountersEditTime_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsTimeCountersEditAudio_Open(QComboBox *control)
+{
+    control->setToolTip(K::KTooltipEditChannelsTimeCountersAudio(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsTimeCountersEditAudio_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsTimeCountersEditAudio_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
+
+void ChannelsPage::LblChannelsTimeCountersEditThr_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsTimeCountersThr(MainModule::Language));
+}
 
 // The accumulated-time threshold in minutes, 0 (off) to 999999.
-CHANNELS_NUMERIC_KEYS(TFChannelsTimeCountersEditThr)
-CHANNELS_MENU(TFChannelsTimeCountersEditThr, true)
+bool ChannelsPage::TFChannelsTimeCountersEditThr_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseNumericKey(key);
+}
+
+bool ChannelsPage::TFChannelsTimeCountersEditThr_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsTimeCountersEditThr_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::TakesFocus);
+}
 
 void ChannelsPage::TFChannelsTimeCountersEditThr_TextChange(QLineEdit *control)
 {
@@ -128,8 +340,46 @@ void ChannelsPage::CBChannelsTimeCountersEditAuto_Open(QCheckBox *control)
     control->setToolTip(K::KTooltipEditChannelsPulseCountersAuto(MainModule::Language));
 }
 
-CHANNELS_CAPTION(LblChannelsTimeCountersEditTrace, KTooltipEditChannelsTrace)
-CHANNELS_TEXT_FIELD(TFChannelsTimeCountersEditTrace, false)
+// The unit label beside the self reset keeps the text the layout gives it
+// and is never shown.
+void ChannelsPage::LblChannelsTimeCountersEditThrTunit_Open(QLabel *)
+{
+}
+
+void ChannelsPage::LblChannelsTimeCountersEditTrace_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsTrace(MainModule::Language));
+}
+
+void ChannelsPage::TFChannelsTimeCountersEditTrace_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::TFChannelsTimeCountersEditTrace_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsTimeCountersEditTrace_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseTextKey(key);
+}
+
+void ChannelsPage::TFChannelsTimeCountersEditTrace_LostFocus(QLineEdit *control)
+{
+    ChannelsEditor::CleanUp(control);
+}
+
+bool ChannelsPage::TFChannelsTimeCountersEditTrace_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsTimeCountersEditTrace_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::LeavesFocus);
+}
 
 // Pulse counters form (H018, H019, panel 5)
 
@@ -140,15 +390,8 @@ void ChannelsPage::RBChannelsPulseCountersEnable_Action(QRadioButton *control)
                 ComboChannelsPulseCountersEditAudioA(), ComboChannelsPulseCountersEditAudioT(),
                 TFChannelsPulseCountersEditThrB(), TFChannelsPulseCountersEditThrA(), TFChannelsPulseCountersEditThrT()},
                enabled);
-    if (enabled) {
-        SetEnabled({ComboChannelsPulseCountersEditPulse(), ComboChannelsPulseCountersEditPPM(),
-                    CBChannelsPulseCountersEditAuto()},
-                   true);
-    } else {
-        SetEnabled({CBChannelsPulseCountersEditAuto(), ComboChannelsPulseCountersEditPulse(),
-                    ComboChannelsPulseCountersEditPPM()},
-                   false);
-    }
+    SetEnabled({ComboChannelsPulseCountersEditPulse(), ComboChannelsPulseCountersEditPPM()}, enabled);
+    EnableSelfReset(CBChannelsPulseCountersEditAuto(), TFChannelsPulseCountersEditThrT(), enabled);
     SetEnabled({TFChannelsPulseCountersEditUnit(), TFChannelsPulseCountersEditTrace()}, enabled);
     ChannelsEditor::MarkWhenEnabled(control);
 }
@@ -159,23 +402,122 @@ void ChannelsPage::RBChannelsPulseCountersEnable_Open(QRadioButton *)
                                    K::KEnable(MainModule::Language));
 }
 
-CHANNELS_CAPTION(LblChannelsPulseCountersEditName, KTooltipEditChannelsName)
-CHANNELS_TEXT_FIELD(TFChannelsPulseCountersEditName, true)
-CHANNELS_POPUP_TAG(ComboChannelsPulseCountersEditAudioB, KTooltipEditChannelsPulseCountersAudioB)
-CHANNELS_POPUP_MARKING(ComboChannelsPulseCountersEditAudioB)
-CHANNELS_POPUP_TAG(ComboChannelsPulseCountersEditAudioA, KTooltipEditChannelsPulseCountersAudioA)
-CHANNELS_POPUP_MARKING(ComboChannelsPulseCountersEditAudioA)
-CHANNELS_POPUP_TAG(ComboChannelsPulseCountersEditAudioT, KTooltipEditChannelsPulseCountersAudioT)
-CHANNELS_POPUP_MARKING(ComboChannelsPulseCountersEditAudioT)
-CHANNELS_CAPTION(LblChannelsPulseCountersEditThrB, KTooltipEditChannelsPulseThrB)
-CHANNELS_CAPTION(LblChannelsPulseCountersEditThrA, KTooltipEditChannelsPulseThrA)
-CHANNELS_CAPTION(LblChannelsPulseCountersEditThrT, KTooltipEditChannelsPulseCountersThrT)
+void ChannelsPage::LblChannelsPulseCountersEditName_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsName(MainModule::Language));
+}
+
+void ChannelsPage::TFChannelsPulseCountersEditName_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::TFChannelsPulseCountersEditName_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditName_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseTextKey(key);
+}
+
+void ChannelsPage::TFChannelsPulseCountersEditName_LostFocus(QLineEdit *control)
+{
+    ChannelsEditor::CleanUp(control);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditName_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditName_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::TakesFocus);
+}
+
+void ChannelsPage::ComboChannelsPulseCountersEditAudioB_Open(QComboBox *control)
+{
+    control->setToolTip(K::KTooltipEditChannelsPulseCountersAudioB(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsPulseCountersEditAudioB_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsPulseCountersEditAudioB_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
+
+void ChannelsPage::ComboChannelsPulseCountersEditAudioA_Open(QComboBox *control)
+{
+    control->setToolTip(K::KTooltipEditChannelsPulseCountersAudioA(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsPulseCountersEditAudioA_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsPulseCountersEditAudioA_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
+
+void ChannelsPage::ComboChannelsPulseCountersEditAudioT_Open(QComboBox *control)
+{
+    control->setToolTip(K::KTooltipEditChannelsPulseCountersAudioT(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsPulseCountersEditAudioT_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsPulseCountersEditAudioT_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
+
+void ChannelsPage::LblChannelsPulseCountersEditThrB_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsPulseThrB(MainModule::Language));
+}
+
+void ChannelsPage::LblChannelsPulseCountersEditThrA_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsPulseThrA(MainModule::Language));
+}
+
+void ChannelsPage::LblChannelsPulseCountersEditThrT_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsPulseCountersThrT(MainModule::Language));
+}
 
 // Thresholds B and A, rates of 0 (off) to 3000 counts a minute, and T, an
 // accumulated count of 0 (off) to 999999.
-CHANNELS_NUMERIC_KEYS(TFChannelsPulseCountersEditThrB)
-CHANNELS_EDIT_MARKING(TFChannelsPulseCountersEditThrB)
-CHANNELS_MENU(TFChannelsPulseCountersEditThrB, true)
+bool ChannelsPage::TFChannelsPulseCountersEditThrB_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseNumericKey(key);
+}
+
+void ChannelsPage::TFChannelsPulseCountersEditThrB_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditThrB_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditThrB_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::TakesFocus);
+}
 
 void ChannelsPage::TFChannelsPulseCountersEditThrB_Open(QLineEdit *control)
 {
@@ -188,9 +530,25 @@ void ChannelsPage::TFChannelsPulseCountersEditThrB_LostFocus(QLineEdit *control)
     CheckCounterThreshold(control, RateHighest);
 }
 
-CHANNELS_EDIT_MARKING(TFChannelsPulseCountersEditThrA)
-CHANNELS_MENU(TFChannelsPulseCountersEditThrA, true)
-CHANNELS_NUMERIC_KEYS(TFChannelsPulseCountersEditThrA)
+void ChannelsPage::TFChannelsPulseCountersEditThrA_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditThrA_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditThrA_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::TakesFocus);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditThrA_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseNumericKey(key);
+}
 
 void ChannelsPage::TFChannelsPulseCountersEditThrA_Open(QLineEdit *control)
 {
@@ -208,8 +566,20 @@ void ChannelsPage::TFChannelsPulseCountersEditThrT_TextChange(QLineEdit *control
     FollowThreshold(control, CBChannelsPulseCountersEditAuto());
 }
 
-CHANNELS_MENU(TFChannelsPulseCountersEditThrT, true)
-CHANNELS_NUMERIC_KEYS(TFChannelsPulseCountersEditThrT)
+bool ChannelsPage::TFChannelsPulseCountersEditThrT_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditThrT_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::TakesFocus);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditThrT_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseNumericKey(key);
+}
 
 void ChannelsPage::TFChannelsPulseCountersEditThrT_Open(QLineEdit *control)
 {
@@ -222,10 +592,38 @@ void ChannelsPage::TFChannelsPulseCountersEditThrT_LostFocus(QLineEdit *control)
     CheckCounterThreshold(control, CountHighest);
 }
 
+// SELF RESET, enabled by the accumulated-count threshold.
+void ChannelsPage::CBChannelsPulseCountersEditAuto_Open(QCheckBox *control)
+{
+    control->setText(K::KTooltipEditChannelsPulseCountersAuto(MainModule::Language));
+    control->setToolTip(K::KTooltipEditChannelsPulseCountersAuto(MainModule::Language));
+}
+
+void ChannelsPage::CBChannelsPulseCountersEditAuto_Action(QCheckBox *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
 // Pulse length 100 or 20 ms, pulses per count 1 to 100.
-CHANNELS_CAPTION(LblChannelsPulseCountersEditPulse, KTooltipEditChannelsPulseCountersPulse)
-CHANNELS_CAPTION(LblChannelsPulseCountersEditPPM, KTooltipEditChannelsPulseCountersPPM)
-CHANNELS_POPUP_MARKING(ComboChannelsPulseCountersEditPulse)
+void ChannelsPage::LblChannelsPulseCountersEditPulse_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsPulseCountersPulse(MainModule::Language));
+}
+
+void ChannelsPage::LblChannelsPulseCountersEditPPM_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsPulseCountersPPM(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsPulseCountersEditPulse_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsPulseCountersEditPulse_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
 
 void ChannelsPage::ComboChannelsPulseCountersEditPulse_Open(QComboBox *control)
 {
@@ -243,12 +641,47 @@ void ChannelsPage::ComboChannelsPulseCountersEditPPM_Open(QComboBox *control)
     control->setCurrentIndex(0);
 }
 
-CHANNELS_POPUP_MARKING(ComboChannelsPulseCountersEditPPM)
+void ChannelsPage::ComboChannelsPulseCountersEditPPM_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsPulseCountersEditPPM_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
 
 // The unit of a count: beside thresholds B and A a rate, beside T the unit
 // alone.
-CHANNELS_CAPTION(LblChannelsPulseCountersEditUnit, KTooltipEditChannelsUnit)
-CHANNELS_MENU(TFChannelsPulseCountersEditUnit, false)
+void ChannelsPage::LblChannelsPulseCountersEditThrBunit_Open(QLabel *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::LblChannelsPulseCountersEditThrAunit_Open(QLabel *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::LblChannelsPulseCountersEditThrTunit_Open(QLabel *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::LblChannelsPulseCountersEditUnit_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsUnit(MainModule::Language));
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditUnit_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditUnit_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::LeavesFocus);
+}
 
 void ChannelsPage::TFChannelsPulseCountersEditUnit_TextChange(QLineEdit *control)
 {
@@ -262,8 +695,53 @@ void ChannelsPage::TFChannelsPulseCountersEditUnit_TextChange(QLineEdit *control
     ChannelsEditor::MarkWhenEnabled(control);
 }
 
-CHANNELS_TEXT_KEYS(TFChannelsPulseCountersEditUnit)
-CHANNELS_CLEAR_ON_OPEN(TFChannelsPulseCountersEditUnit)
-CHANNELS_CLEAN_UP(TFChannelsPulseCountersEditUnit)
-CHANNELS_CAPTION(LblChannelsPulseCountersEditTrace, KTooltipEditChannelsTrace)
-CHANNELS_TEXT_FIELD(TFChannelsPulseCountersEditTrace, false)
+bool ChannelsPage::TFChannelsPulseCountersEditUnit_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseTextKey(key);
+}
+
+void ChannelsPage::TFChannelsPulseCountersEditUnit_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::TFChannelsPulseCountersEditUnit_LostFocus(QLineEdit *control)
+{
+    ChannelsEditor::CleanUp(control);
+}
+
+void ChannelsPage::LblChannelsPulseCountersEditTrace_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsTrace(MainModule::Language));
+}
+
+void ChannelsPage::TFChannelsPulseCountersEditTrace_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::TFChannelsPulseCountersEditTrace_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditTrace_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseTextKey(key);
+}
+
+void ChannelsPage::TFChannelsPulseCountersEditTrace_LostFocus(QLineEdit *control)
+{
+    ChannelsEditor::CleanUp(control);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditTrace_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsPulseCountersEditTrace_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::LeavesFocus);
+}
+

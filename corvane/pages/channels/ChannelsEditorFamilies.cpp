@@ -7,9 +7,14 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace ChannelsEditor {
 
@@ -36,9 +41,25 @@ bool ConstructMenu(QLineEdit *field, QMenu *base)
     return true;
 }
 
-bool MenuAction(QLineEdit *field, QAction *chosen, bool focusing)
+bool MenuAction(QLineEdit *field, QAction *chosen, Paste paste)
 {
-    return TextFieldMenu::Act(field, chosen, focusing);
+    return TextFieldMenu::Act(field, chosen, paste == Paste::TakesFocus);
+}
+
+bool ConstructCopyMenu(QLineEdit *field, QMenu *base)
+{
+    if (!field->isEnabled())
+        return false;
+    if (field->hasSelectedText())
+        base->addAction(ModuleDynamicConstant::KPopupMenuCopy(MainModule::Language))->setData(QStringLiteral("Copy"));
+    return true;
+}
+
+bool CopyAction(QLineEdit *field, const QAction *chosen)
+{
+    if (chosen && chosen->data().toString() == QLatin1String("Copy") && field->hasSelectedText())
+        QGuiApplication::clipboard()->setText(field->selectedText());
+    return true;
 }
 
 bool RefuseTextKey(const QString &key) { return ChannelsEditorRules::RefuseTextKey(ChannelsEditorRules::KeyCode(key)); }
@@ -46,6 +67,14 @@ bool RefuseTextKey(const QString &key) { return ChannelsEditorRules::RefuseTextK
 bool RefuseNumericKey(const QString &key)
 {
     return ChannelsEditorRules::RefuseNumericKey(ChannelsEditorRules::KeyCode(key));
+}
+
+bool RefuseThresholdKey(const QLineEdit *field, const QString &key, bool minusAllowed)
+{
+    const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    const int length = field->hasSelectedText() ? int(field->selectedText().size()) : 0;
+    return ChannelsEditorRules::RefuseThresholdKey(ChannelsEditorRules::KeyCode(key), minusAllowed, field->text(), start,
+                                                   length, TypingLimit(field));
 }
 
 namespace {
@@ -70,9 +99,32 @@ void RefuseOnLeaving(QWidget *field)
     refusing = true;
     pages::RefuseField(field);
     refusing = false;
+    // A text field that the user left drops its selection once its leaving
+    // check has run: its text is selected again when the focus change is
+    // over, as long as the focus stayed in it.
+    if (auto *line = qobject_cast<QLineEdit *>(field)) {
+        QTimer::singleShot(0, line, [line] {
+            if (line->hasFocus())
+                line->selectAll();
+        });
+    }
 }
 
-void CleanUp(QLineEdit *field) { field->setText(MainModule::RemoveControlCharacters(field->text())); }
+void CheckThresholdOnLeaving(QLineEdit *field, int low, int high)
+{
+    const QString cleaned = MainModule::FilterPhoneInput(field->text(), true);
+    if (cleaned != field->text())
+        field->setText(cleaned);
+    if (!cleaned.isEmpty() && !ChannelsEditorRules::IsWholeNumberWithin(cleaned, low, high))
+        RefuseOnLeaving(field);
+}
+
+void CleanUp(QLineEdit *field)
+{
+    const QString clean = MainModule::RemoveControlCharacters(field->text());
+    if (clean != field->text())
+        field->setText(clean);
+}
 
 void SetEnabled(std::initializer_list<QWidget *> controls, bool enabled)
 {

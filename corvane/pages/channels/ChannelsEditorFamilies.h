@@ -13,9 +13,9 @@ class QMenu;
 class QRadioButton;
 class QWidget;
 
-// The behaviours that many controls of the Channels editor's input and
-// counter forms share; each handler of such a control hands its control to
-// one of these.
+// The behaviours that the controls of every Channels form share; each
+// handler of such a control hands its control to one of these, so that what
+// a handler does differently stands in the handler itself.
 namespace ChannelsEditor {
 
 // A changed field of the shown record: marks the record edited while the
@@ -32,13 +32,25 @@ void MarkPopupChange(const QComboBox *popup);
 // The Cut, Copy and Paste menu of an enabled field; a disabled field shows
 // no menu.
 bool ConstructMenu(QLineEdit *field, QMenu *base);
-// Carries out the chosen item; after a paste a focusing field takes the
-// focus, any other leaves it where it was.
-bool MenuAction(QLineEdit *field, QAction *chosen, bool focusing);
+// Where the focus goes after a paste through a field's menu: into the field
+// (a name, a threshold), or nowhere (a trace: the field that has the focus
+// keeps it and is not left, so its check on leaving does not run).
+enum class Paste { TakesFocus, LeavesFocus };
+// Carries out the chosen item.
+bool MenuAction(QLineEdit *field, QAction *chosen, Paste paste);
+
+// The menu of a field the user reads but never types into (a unit, a record
+// ID): Copy of the selected text only, and no menu while disabled.
+bool ConstructCopyMenu(QLineEdit *field, QMenu *base);
+bool CopyAction(QLineEdit *field, const QAction *chosen);
 
 // Whether the typed key is refused, by the text or the numeric filter.
 bool RefuseTextKey(const QString &key);
 bool RefuseNumericKey(const QString &key);
+// A threshold's key filter: editing keys and digits up to the field's
+// typing limit, and a "-" where minusAllowed and it stays the text's first
+// and only one (the text it leaves: before the selection, "-", after it).
+bool RefuseThresholdKey(const QLineEdit *field, const QString &key, bool minusAllowed);
 
 // A value refused as its field is left: beep, the whole text selected and
 // the focus back in the field. A field that loses the focus to that refusal
@@ -46,7 +58,13 @@ bool RefuseNumericKey(const QString &key);
 // from each other without end.
 void RefuseOnLeaving(QWidget *field);
 
-// Leaving a field: its control characters go.
+// Leaving a threshold: only its digits and a leading "-" stay; a text then
+// left that is not a whole number within low to high is refused on leaving
+// (an empty one passes). The text is never clamped or cleared.
+void CheckThresholdOnLeaving(QLineEdit *field, int low, int high);
+
+// Leaving a field: its control characters go (the text is set again only
+// when one went, so that the caret and the selection stay otherwise).
 void CleanUp(QLineEdit *field);
 
 // A field's length limit (0 none) that holds for typing alone, checked by

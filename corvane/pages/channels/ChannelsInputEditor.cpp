@@ -1,15 +1,22 @@
 // The Channels editor's handlers of the page switch, the digital inputs
 // (panel 1) and the analog inputs (panel 2).
-#include "corvane/pages/channels/ChannelsEditorHandlers.h"
+#include "corvane/pages/channels/ChannelsEditorFamilies.h"
 #include "corvane/pages/channels/ChannelsEditorRules.h"
+#include "corvane/pages/channels/ChannelsPage.h"
+#include "corvane/pages/channels/ChannelsValidators.h"
 #include "corvane/pages/channels/ModuleChannels.h"
 
 #include "corvane/device/InputChecks.h"
+#include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
 #include "platform/PagePanel.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace K = ModuleDynamicConstant;
@@ -84,18 +91,139 @@ void ChannelsPage::RBChannelsDigitalInputsEnable_Open(QRadioButton *)
                                    K::KEnable(MainModule::Language));
 }
 
-CHANNELS_CAPTION(LblChannelsDigitalInputsEditName, KTooltipEditChannelsName)
-CHANNELS_TEXT_FIELD(TFChannelsDigitalInputsEditName, false)
-CHANNELS_CAPTION(LblChannelsDigitalInputsEditTime, KTooltipEditChannelsDigitalInputTime)
-CHANNELS_TIME_SET(ComboChannelsDigitalInputsEditTime)
-CHANNELS_CAPTION(LblChannelsDigitalInputsEditAudioCls, KTooltipEditChannelsAudioCLS)
-CHANNELS_POPUP_TAG(ComboChannelsDigitalInputsEditAudioCls, KTooltipEditChannelsDigitalInputsAudioCls)
-CHANNELS_POPUP_MARKING(ComboChannelsDigitalInputsEditAudioCls)
-CHANNELS_CAPTION(LblChannelsDigitalInputsEditAudioOpn, KTooltipEditChannelsAudioOPN)
-CHANNELS_POPUP_TAG(ComboChannelsDigitalInputsEditAudioOpn, KTooltipEditChannelsDigitalInputsAudioOpn)
-CHANNELS_POPUP_MARKING(ComboChannelsDigitalInputsEditAudioOpn)
-CHANNELS_CAPTION(LblChannelsDigitalInputsUsersEditTrace, KTooltipEditChannelsTrace)
-CHANNELS_TEXT_FIELD(TFChannelsDigitalInputsUsersEditTrace, false)
+void ChannelsPage::LblChannelsDigitalInputsEditName_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsName(MainModule::Language));
+}
+
+void ChannelsPage::TFChannelsDigitalInputsEditName_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::TFChannelsDigitalInputsEditName_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsDigitalInputsEditName_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseTextKey(key);
+}
+
+void ChannelsPage::TFChannelsDigitalInputsEditName_LostFocus(QLineEdit *control)
+{
+    ChannelsEditor::CleanUp(control);
+}
+
+bool ChannelsPage::TFChannelsDigitalInputsEditName_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsDigitalInputsEditName_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::LeavesFocus);
+}
+
+void ChannelsPage::LblChannelsDigitalInputsEditTime_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsDigitalInputTime(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsDigitalInputsEditTime_Open(QComboBox *control)
+{
+    ChannelsEditor::TimePopupOpen(control, {ComboChannelsDigitalInputsEditTime(0),
+                                            ComboChannelsDigitalInputsEditTime(1),
+                                            ComboChannelsDigitalInputsEditTime(2)});
+}
+
+void ChannelsPage::ComboChannelsDigitalInputsEditTime_Change(QComboBox *control)
+{
+    ChannelsEditor::TimePopupChange(control, {ComboChannelsDigitalInputsEditTime(0),
+                                              ComboChannelsDigitalInputsEditTime(1),
+                                              ComboChannelsDigitalInputsEditTime(2)});
+}
+
+void ChannelsPage::ComboChannelsDigitalInputsEditTime_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::LblChannelsDigitalInputsEditAudioCls_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsAudioCLS(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsDigitalInputsEditAudioCls_Open(QComboBox *control)
+{
+    control->setToolTip(K::KTooltipEditChannelsDigitalInputsAudioCls(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsDigitalInputsEditAudioCls_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsDigitalInputsEditAudioCls_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
+
+void ChannelsPage::LblChannelsDigitalInputsEditAudioOpn_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsAudioOPN(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsDigitalInputsEditAudioOpn_Open(QComboBox *control)
+{
+    control->setToolTip(K::KTooltipEditChannelsDigitalInputsAudioOpn(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsDigitalInputsEditAudioOpn_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsDigitalInputsEditAudioOpn_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
+
+void ChannelsPage::LblChannelsDigitalInputsUsersEditTrace_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsTrace(MainModule::Language));
+}
+
+void ChannelsPage::TFChannelsDigitalInputsUsersEditTrace_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::TFChannelsDigitalInputsUsersEditTrace_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsDigitalInputsUsersEditTrace_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseTextKey(key);
+}
+
+void ChannelsPage::TFChannelsDigitalInputsUsersEditTrace_LostFocus(QLineEdit *control)
+{
+    ChannelsEditor::CleanUp(control);
+}
+
+bool ChannelsPage::TFChannelsDigitalInputsUsersEditTrace_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsDigitalInputsUsersEditTrace_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::LeavesFocus);
+}
 
 // Analog inputs form (H011, H012, panel 2)
 
@@ -191,11 +319,35 @@ void ChannelsPage::RBChannelsAnalogInputsEnable_Open(QRadioButton *)
                                    K::KAnalogIn(MainModule::Language));
 }
 
-CHANNELS_CAPTION(LblChannelsAnalogInputsEditName, KTooltipEditChannelsName)
-CHANNELS_EDIT_MARKING(TFChannelsAnalogInputsEditName)
-CHANNELS_MENU(TFChannelsAnalogInputsEditName, true)
-CHANNELS_TEXT_KEYS(TFChannelsAnalogInputsEditName)
-CHANNELS_CLEAN_UP(TFChannelsAnalogInputsEditName)
+void ChannelsPage::LblChannelsAnalogInputsEditName_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsName(MainModule::Language));
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditName_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditName_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditName_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::TakesFocus);
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditName_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseTextKey(key);
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditName_LostFocus(QLineEdit *control)
+{
+    ChannelsEditor::CleanUp(control);
+}
 
 void ChannelsPage::TFChannelsAnalogInputsEditName_Open(QLineEdit *control)
 {
@@ -203,23 +355,109 @@ void ChannelsPage::TFChannelsAnalogInputsEditName_Open(QLineEdit *control)
     control->resize(350, control->height());
 }
 
-CHANNELS_CAPTION(LblChannelsAnalogInputsEditTime, KTooltipEditChannelsAnalogInputsTime)
-CHANNELS_TIME_SET(ComboChannelsAnalogInputsEditTime)
-CHANNELS_POPUP_TAG(ComboChannelsAnalogInputsEditAudioB, KTooltipEditChannelsPulseCountersAudioB)
-CHANNELS_POPUP_MARKING(ComboChannelsAnalogInputsEditAudioB)
-CHANNELS_POPUP_TAG(ComboChannelsAnalogInputsEditAudioA, KTooltipEditChannelsPulseCountersAudioA)
-CHANNELS_POPUP_MARKING(ComboChannelsAnalogInputsEditAudioA)
-CHANNELS_CAPTION(LblChannelsAnalogInputsEditThrB, KTooltipEditChannelsThrB)
-CHANNELS_CAPTION(LblChannelsAnalogInputsEditThrA, KTooltipEditChannelsThrA)
-CHANNELS_CAPTION(LblChannelsAnalogInputsEditHyst, KTooltipEditChannelsAnalogInputsHyst)
-CHANNELS_CAPTION(LblChannelsAnalogInputsEditZero, KTooltipEditChannelsAnalogInputsZero)
-CHANNELS_CAPTION(LblChannelsAnalogInputsEditTop, KTooltipEditChannelsAnalogInputsTop)
+void ChannelsPage::LblChannelsAnalogInputsEditTime_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsAnalogInputsTime(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsAnalogInputsEditTime_Open(QComboBox *control)
+{
+    ChannelsEditor::TimePopupOpen(control, {ComboChannelsAnalogInputsEditTime(0), ComboChannelsAnalogInputsEditTime(1),
+                                            ComboChannelsAnalogInputsEditTime(2)});
+}
+
+void ChannelsPage::ComboChannelsAnalogInputsEditTime_Change(QComboBox *control)
+{
+    ChannelsEditor::TimePopupChange(control, {ComboChannelsAnalogInputsEditTime(0),
+                                              ComboChannelsAnalogInputsEditTime(1),
+                                              ComboChannelsAnalogInputsEditTime(2)});
+}
+
+void ChannelsPage::ComboChannelsAnalogInputsEditTime_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsAnalogInputsEditAudioB_Open(QComboBox *control)
+{
+    control->setToolTip(K::KTooltipEditChannelsPulseCountersAudioB(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsAnalogInputsEditAudioB_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsAnalogInputsEditAudioB_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
+
+void ChannelsPage::ComboChannelsAnalogInputsEditAudioA_Open(QComboBox *control)
+{
+    control->setToolTip(K::KTooltipEditChannelsPulseCountersAudioA(MainModule::Language));
+}
+
+void ChannelsPage::ComboChannelsAnalogInputsEditAudioA_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsAnalogInputsEditAudioA_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
+
+void ChannelsPage::LblChannelsAnalogInputsEditThrB_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsThrB(MainModule::Language));
+}
+
+void ChannelsPage::LblChannelsAnalogInputsEditThrA_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsThrA(MainModule::Language));
+}
+
+void ChannelsPage::LblChannelsAnalogInputsEditHyst_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsAnalogInputsHyst(MainModule::Language));
+}
+
+void ChannelsPage::LblChannelsAnalogInputsEditZero_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsAnalogInputsZero(MainModule::Language));
+}
+
+void ChannelsPage::LblChannelsAnalogInputsEditTop_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsAnalogInputsTop(MainModule::Language));
+}
 
 // The top: digits typed, and on leaving digits with a leading "-" kept.
-CHANNELS_EDIT_MARKING(TFChannelsAnalogInputsEditTop)
-CHANNELS_MENU(TFChannelsAnalogInputsEditTop, true)
-CHANNELS_CLEAR_ON_OPEN(TFChannelsAnalogInputsEditTop)
-CHANNELS_NUMERIC_KEYS(TFChannelsAnalogInputsEditTop)
+void ChannelsPage::TFChannelsAnalogInputsEditTop_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditTop_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditTop_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::TakesFocus);
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditTop_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditTop_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseNumericKey(key);
+}
 
 void ChannelsPage::TFChannelsAnalogInputsEditTop_LostFocus(QLineEdit *control)
 {
@@ -234,7 +472,15 @@ void ChannelsPage::ComboChannelsAnalogInputsEditZero_Open(QComboBox *control)
     control->setCurrentIndex(0);
 }
 
-CHANNELS_POPUP_MARKING(ComboChannelsAnalogInputsEditZero)
+void ChannelsPage::ComboChannelsAnalogInputsEditZero_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsAnalogInputsEditZero_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
 
 void ChannelsPage::ComboChannelsAnalogInputsEditHyst_Open(QComboBox *control)
 {
@@ -255,7 +501,15 @@ void ChannelsPage::ComboChannelsAnalogInputsEditHyst_MouseExit(QComboBox *)
 {
 }
 
-CHANNELS_POPUP_MARKING(ComboChannelsAnalogInputsEditHyst)
+void ChannelsPage::ComboChannelsAnalogInputsEditHyst_GotFocus(QComboBox *control)
+{
+    ChannelsEditor::RememberPopupText(control);
+}
+
+void ChannelsPage::ComboChannelsAnalogInputsEditHyst_Change(QComboBox *control)
+{
+    ChannelsEditor::MarkPopupChange(control);
+}
 
 // The thresholds: digits typed, in the NTC kind also a leading "-"; on
 // leaving the value must lie in the kind's range.
@@ -263,26 +517,16 @@ namespace {
 
 bool RefuseThresholdKey(ChannelsPage *page, QLineEdit *field, const QString &key)
 {
-    const bool ntc = page->RBChannelsAnalogInputsEnable(2)->isChecked();
-    const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
-    const int length = field->hasSelectedText() ? int(field->selectedText().size()) : 0;
-    return ChannelsEditorRules::RefuseThresholdKey(ChannelsEditorRules::KeyCode(key), ntc, field->text(), start,
-                                                   length, ChannelsEditor::TypingLimit(field));
+    return ChannelsEditor::RefuseThresholdKey(field, key, page->RBChannelsAnalogInputsEnable(2)->isChecked());
 }
 
 void CheckThreshold(ChannelsPage *page, QLineEdit *field)
 {
-    field->setText(MainModule::FilterPhoneInput(field->text(), true));
-    if (field->text().isEmpty())
-        return;
-    int low = AnalogLowest;
-    int high = AnalogHighest;
-    if (page->RBChannelsAnalogInputsEnable(2)->isChecked()) {
-        low = TemperatureLowest;
-        high = page->RBChannelsAnalogInputsNTC(1)->isChecked() ? FahrenheitHighest : CelsiusHighest;
-    }
-    if (!ChannelsEditorRules::IsWholeNumberWithin(field->text(), low, high))
-        ChannelsEditor::RefuseOnLeaving(field);
+    long long low = 0;
+    long long high = 0;
+    ChannelsValidators::AnalogRange(page->RBChannelsAnalogInputsEnable(2)->isChecked(),
+                                    page->RBChannelsAnalogInputsNTC(1)->isChecked(), &low, &high);
+    ChannelsEditor::CheckThresholdOnLeaving(field, int(low), int(high));
 }
 
 } // namespace
@@ -295,9 +539,25 @@ void ChannelsPage::TFChannelsAnalogInputsEditThrA_MouseExit(QLineEdit *)
 {
 }
 
-CHANNELS_EDIT_MARKING(TFChannelsAnalogInputsEditThrA)
-CHANNELS_MENU(TFChannelsAnalogInputsEditThrA, true)
-CHANNELS_CLEAR_ON_OPEN(TFChannelsAnalogInputsEditThrA)
+void ChannelsPage::TFChannelsAnalogInputsEditThrA_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditThrA_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditThrA_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::TakesFocus);
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditThrA_Open(QLineEdit *control)
+{
+    control->clear();
+}
 
 bool ChannelsPage::TFChannelsAnalogInputsEditThrA_KeyDown(QLineEdit *control, const QString &key)
 {
@@ -322,9 +582,25 @@ bool ChannelsPage::TFChannelsAnalogInputsEditThrB_KeyDown(QLineEdit *control, co
     return RefuseThresholdKey(this, control, key);
 }
 
-CHANNELS_EDIT_MARKING(TFChannelsAnalogInputsEditThrB)
-CHANNELS_MENU(TFChannelsAnalogInputsEditThrB, true)
-CHANNELS_CLEAR_ON_OPEN(TFChannelsAnalogInputsEditThrB)
+void ChannelsPage::TFChannelsAnalogInputsEditThrB_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditThrB_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditThrB_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::TakesFocus);
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditThrB_Open(QLineEdit *control)
+{
+    control->clear();
+}
 
 void ChannelsPage::TFChannelsAnalogInputsEditThrB_LostFocus(QLineEdit *control)
 {
@@ -340,8 +616,30 @@ void ChannelsPage::TFChannelsAnalogInputsEditThrB_MouseEnter(QLineEdit *)
 }
 
 // The unit, shown fitted beside both thresholds.
-CHANNELS_CAPTION(LblChannelsAnalogInputsEditUnit, KTooltipEditChannelsUnit)
-CHANNELS_MENU(TFChannelsAnalogInputsEditUnit, false)
+void ChannelsPage::LblChannelsAnalogInputsEditThrBunit_Open(QLabel *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::LblChannelsAnalogInputsEditThrAunit_Open(QLabel *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::LblChannelsAnalogInputsEditUnit_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsUnit(MainModule::Language));
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditUnit_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditUnit_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::LeavesFocus);
+}
 
 bool ChannelsPage::TFChannelsAnalogInputsEditUnit_KeyDown(QLineEdit *control, const QString &key)
 {
@@ -357,8 +655,15 @@ void ChannelsPage::TFChannelsAnalogInputsEditUnit_TextChange(QLineEdit *control)
     ChannelsEditor::MarkWhenEnabled(control);
 }
 
-CHANNELS_CLEAR_ON_OPEN(TFChannelsAnalogInputsEditUnit)
-CHANNELS_CLEAN_UP(TFChannelsAnalogInputsEditUnit)
+void ChannelsPage::TFChannelsAnalogInputsEditUnit_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditUnit_LostFocus(QLineEdit *control)
+{
+    ChannelsEditor::CleanUp(control);
+}
 
 // The NTC scale: Celsius or Fahrenheit, on a canvas lined up with the NTC
 // radio.
@@ -415,5 +720,38 @@ void ChannelsPage::RBChannelsAnalogInputsNTC_Open(QRadioButton *)
     RBChannelsAnalogInputsNTC(0)->setText(K::KNTCCelsius(MainModule::Language));
 }
 
-CHANNELS_CAPTION(LblChannelsAnalogInputsEditTrace, KTooltipEditChannelsTrace)
-CHANNELS_TEXT_FIELD(TFChannelsAnalogInputsEditTrace, false)
+void ChannelsPage::LblChannelsAnalogInputsEditTrace_Open(QLabel *control)
+{
+    control->setText(K::KTooltipEditChannelsTrace(MainModule::Language));
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditTrace_Open(QLineEdit *control)
+{
+    control->clear();
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditTrace_TextChange(QLineEdit *control)
+{
+    ChannelsEditor::MarkWhenEnabled(control);
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditTrace_KeyDown(QLineEdit *, const QString &key)
+{
+    return ChannelsEditor::RefuseTextKey(key);
+}
+
+void ChannelsPage::TFChannelsAnalogInputsEditTrace_LostFocus(QLineEdit *control)
+{
+    ChannelsEditor::CleanUp(control);
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditTrace_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return ChannelsEditor::ConstructMenu(control, base);
+}
+
+bool ChannelsPage::TFChannelsAnalogInputsEditTrace_ContextualMenuAction(QLineEdit *control, QAction *chosen)
+{
+    return ChannelsEditor::MenuAction(control, chosen, ChannelsEditor::Paste::LeavesFocus);
+}
+

@@ -238,6 +238,12 @@ QString OutputNumberOfRecord(const QString &recordId)
     return QStringLiteral("1");
 }
 
+bool HasNoLocalControl(const QString &recordId, const QString &model)
+{
+    return recordId.compare(QLatin1String("H022"), Qt::CaseInsensitive) == 0 &&
+           model.compare(QLatin1String("Fenna"), Qt::CaseInsensitive) == 0;
+}
+
 void SetFieldMask(QLineEdit *field, const QString &mask)
 {
     field->setProperty("fieldMask", mask);

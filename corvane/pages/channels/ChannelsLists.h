@@ -94,6 +94,9 @@ QString AnalogThresholdHelpTag(AnalogMode mode, bool fahrenheit);
 // The output number "1" to "4" of a relay output's record ID: "H022" to
 // "H024" give 2 to 4, any other text "1".
 QString OutputNumberOfRecord(const QString &recordId);
+// Whether the relay output has no local control on the model: output 2
+// (H022) of the Fenna, whose local-control popup stays at DISABLE and off.
+bool HasNoLocalControl(const QString &recordId, const QString &model);
 
 // The entry mask of a number field: "#" per digit the field takes, the
 // empty mask for free entry. Typing is held to digits up to the mask's

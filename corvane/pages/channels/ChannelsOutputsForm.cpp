@@ -24,13 +24,6 @@ namespace {
 using namespace ChannelsLists;
 using namespace ChannelsForms;
 
-// Output 2 of the Fenna has no local control.
-bool HasNoLocalControl(const QString &recordId)
-{
-    return recordId.compare(QLatin1String("H022"), Qt::CaseInsensitive) == 0 &&
-           MainModule::DeviceModel.compare(QLatin1String("Fenna"), Qt::CaseInsensitive) == 0;
-}
-
 void EnterOutputsPanel(int row)
 {
     WindowMain *w = WindowMainInstance();
@@ -89,7 +82,7 @@ void ShowChannelsDigitalOutputs()
         local->count() != LocalControlModeRows(number, MainModule::DeviceModel, MainModule::Language).size())
         FillLocalControlModeList(number);
 
-    if (HasNoLocalControl(w->LblChannelsIndex()->text())) {
+    if (HasNoLocalControl(w->LblChannelsIndex()->text(), MainModule::DeviceModel)) {
         local->setCurrentIndex(0);
         local->setEnabled(false);
     } else {

@@ -3,6 +3,7 @@
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/common/PageTable.h"
 
 void ChannelsPage::CreateChannelsPageControls(QWidget *page)
 {
@@ -11,7 +12,7 @@ void ChannelsPage::CreateChannelsPageControls(QWidget *page)
     // List pane
     m_CanvasGroupsChannels = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsChannelsClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsChannels);
-    m_ChannelsListbox = pages::MakeListbox(page, "ChannelsListbox", 15);
+    m_ChannelsListbox = pages::TakeListbox(page, pages::ChannelsPageIndex);
     pages::LayOutRecordList(m_ChannelsListbox, 4);
     PAGE_ROUTE_LIST(ChannelsListbox);
     m_LblGroupChannelsPrompt = pages::MakeListPrompt(m_ChannelsListbox, "LblGroupChannelsPrompt");

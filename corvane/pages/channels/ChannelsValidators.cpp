@@ -4,9 +4,11 @@
 // it refuses (beep, whole text selected, focus on the field).
 #include "corvane/pages/channels/ChannelsValidators.h"
 
+#include "corvane/pages/channels/ChannelsEditorFamilies.h"
 #include "corvane/pages/channels/ModuleChannels.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/shell/WindowMain.h"
+#include "platform/PagePanel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,19 +71,31 @@ namespace ModuleChannels {
 
 namespace {
 
+// A refused field: beep, its text selected and the focus in it. The field
+// that loses the focus to it is not refused in turn on leaving.
+bool Refuse(QLineEdit *field)
+{
+    ChannelsEditor::RefuseOnLeaving(field);
+    return false;
+}
+
 // A name or a trace: a field the model lacks (hidden) is not looked at.
 bool TextPasses(QLineEdit *field)
 {
-    return field->isHidden() || pages::FieldPasses(field, pages::FreeOfQuoteAndComma(field->text()));
+    return field->isHidden() || pages::FreeOfQuoteAndComma(field->text()) || Refuse(field);
 }
 
+// A threshold is checked only while the record uses it: a field the model
+// lacks (hidden) or the record's state has switched off (a disabled input or
+// counter) keeps the value it was stored with, which the user cannot reach
+// to change.
 bool NumberPasses(QLineEdit *field, long long lo, long long hi, bool ranged = true)
 {
+    if (field->isHidden() || !field->isEnabledTo(WindowMainInstance()->PagePanelChannels()))
+        return true;
     QString plain;
-    if (!ChannelsValidators::WholeNumberPasses(field->text(), lo, hi, ranged, &plain)) {
-        pages::RefuseField(field);
-        return false;
-    }
+    if (!ChannelsValidators::WholeNumberPasses(field->text(), lo, hi, ranged, &plain))
+        return Refuse(field);
     if (plain != field->text())
         field->setText(plain);
     return true;

@@ -7,6 +7,7 @@
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/remote/RelayCommand.h"
 #include "corvane/shell/WindowMain.h"
@@ -16,14 +17,14 @@
 
 namespace ModuleChannels {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[4];
 
 namespace {
 
 namespace K = ModuleDynamicConstant;
 using platform::MessageBox;
 
-platform::ListBox *List() { return WindowMainInstance()->ChannelsListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(4); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 
@@ -144,7 +145,7 @@ void SendChannelsRecord(const QStringList &cells)
         return;
     // The relay gets the fields escaped as the device does: unescaped, a
     // comma or a double quote would shift the record's fields.
-    if (!RecordExchange::SendRecord(cells, true))
+    if (!RecordExchange::SendRecord(cells))
         return;
     StoreWrittenRecord(row, cells);
 }
@@ -166,7 +167,7 @@ bool WriteDefaultChannelsRecord(int row)
         if (RelayCommand(QStringLiteral("write=\"") + id + QLatin1Char('"')) != 0)
             return false;
     } else if (MainModule::ConnectionMode == 2) {
-        if (!RecordExchange::SendRecord(cells, false))
+        if (!RecordExchange::SendRecord(cells))
             return false;
     }
     StoreWrittenRecord(row, cells);

@@ -2,12 +2,9 @@
 
 #include <QString>
 
-class QAction;
-class QMenu;
-class QPlainTextEdit;
 
 // The rules of the Commands edit pane that need no page: which typed keys
-// its fields take, and the clipboard menu of its AT text area.
+// its fields take and how long its AT text may grow.
 namespace CommandsEditor {
 
 // Whether the name, SMS keyword or trace field refuses the key (a text of
@@ -23,14 +20,5 @@ bool AtTextKeyRefused(const QString &key);
 
 // The most characters the AT text takes.
 inline constexpr int AtTextLimit = 100;
-
-// The clipboard items of a text area's context menu: Cut and Copy with a
-// selection, Paste while the clipboard holds text.
-void AppendClipboardItems(QPlainTextEdit *area, QMenu *menu);
-
-// Carries out the chosen item on the text area, as the text fields' menu
-// does on a field: Cut and Copy of the selection, Paste in place of the
-// selection or at the caret, after which the area takes the focus.
-bool Act(QPlainTextEdit *area, const QAction *chosen);
 
 } // namespace CommandsEditor

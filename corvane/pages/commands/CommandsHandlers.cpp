@@ -7,6 +7,8 @@
 #include "corvane/pages/commands/CommandsEditor.h"
 #include "corvane/pages/commands/ModuleCommands.h"
 #include "corvane/pages/common/EditToolbar.h"
+#include "corvane/pages/common/FieldBehaviours.h"
+#include "corvane/pages/common/TextAreaMenu.h"
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/records/MainModule.h"
@@ -30,28 +32,11 @@ namespace {
 namespace K = ModuleDynamicConstant;
 
 // An edit of an enabled field is an edit of the shown record.
-void MarkEdited(const QWidget *control)
-{
-    if (control->isEnabled())
-        MainModule::RowEditPending = true;
-}
+void MarkEdited(const QWidget *control) { fields::MarkIfEnabled(control); }
 
-void CleanControlCharacters(QLineEdit *field)
-{
-    const QString cleaned = MainModule::RemoveControlCharacters(field->text());
-    if (cleaned != field->text())
-        field->setText(cleaned);
-}
+void CleanControlCharacters(QLineEdit *field) { fields::CleanUp(field); }
 
-// A disabled field offers no menu; an enabled one offers its clipboard
-// items, none at all when it has nothing to cut, copy or paste.
-bool OfferClipboardMenu(QLineEdit *field, QMenu *base)
-{
-    if (!field->isEnabled())
-        return false;
-    TextFieldMenu::AppendClipboardItems(field, base);
-    return true;
-}
+bool OfferClipboardMenu(QLineEdit *field, QMenu *base) { return fields::EditMenu(field, base); }
 
 // A command needs its name. An AT text that still holds a placeholder is
 // shown to the user instead of being checked; one whose first ">" stands
@@ -214,20 +199,18 @@ void CommandsPage::LblCommandsEditATCommand_Open(QLabel *control)
 bool CommandsPage::TextAreaCommandsEditATCommand_ConstructContextualMenu(QPlainTextEdit *control, QMenu *base, int,
                                                                          int)
 {
-    if (!control->isEnabled())
-        return false;
-    CommandsEditor::AppendClipboardItems(control, base);
-    return true;
+    return fields::EditMenu(control, base);
 }
 
 bool CommandsPage::TextAreaCommandsEditATCommand_ContextualMenuAction(QPlainTextEdit *control, QAction *hitItem)
 {
-    return CommandsEditor::Act(control, hitItem);
+    return TextAreaMenu::Act(control, hitItem);
 }
 
-bool CommandsPage::TextAreaCommandsEditATCommand_KeyDown(QPlainTextEdit *, const QString &key)
+bool CommandsPage::TextAreaCommandsEditATCommand_KeyDown(QPlainTextEdit *control, const QString &key)
 {
-    return CommandsEditor::AtTextKeyRefused(key);
+    return fields::RefuseAreaKey(control, fields::KeyCode(key), CommandsEditor::AtTextKeyRefused(key),
+                                 CommandsEditor::AtTextLimit);
 }
 
 void CommandsPage::TextAreaCommandsEditATCommand_TextChange(QPlainTextEdit *control)
@@ -240,12 +223,7 @@ void CommandsPage::TextAreaCommandsEditATCommand_Open(QPlainTextEdit *control)
     control->clear();
 }
 
-void CommandsPage::TextAreaCommandsEditATCommand_LostFocus(QPlainTextEdit *control)
-{
-    const QString cleaned = MainModule::RemoveControlCharacters(control->toPlainText());
-    if (cleaned != control->toPlainText())
-        control->setPlainText(cleaned);
-}
+void CommandsPage::TextAreaCommandsEditATCommand_LostFocus(QPlainTextEdit *control) { fields::CleanUp(control); }
 
 void CommandsPage::LblCommandsEditTrace_Open(QLabel *control)
 {
@@ -297,10 +275,7 @@ void CommandsPage::ComboCommandCommandAT_Change(QComboBox *control)
         MainModule::RowEditPending = true;
 }
 
-void CommandsPage::ComboCommandCommandAT_GotFocus(QComboBox *control)
-{
-    MainModule::PreviousComboText = control->currentText();
-}
+void CommandsPage::ComboCommandCommandAT_GotFocus(QComboBox *control) { fields::RememberPopupText(control); }
 
 bool CommandsPage::CanvasCommandsHelp_MouseDown(platform::ImageCanvas *control, int, int)
 {

@@ -3,6 +3,7 @@
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/commands/CommandsEditor.h"
 #include "corvane/pages/common/FormStyles.h"
 #include "corvane/shell/Images.h"
@@ -20,27 +21,7 @@
 
 namespace {
 
-const QColor HeadingGrey(0xCC, 0xCC, 0xCC);
 const QColor FieldText(0x33, 0x33, 0x33);
-
-QFont PointFont(int points, bool bold)
-{
-    QFont font = platform::NamedFont(QStringLiteral("Verdana"), 12, bold);
-    font.setPointSize(points);
-    return font;
-}
-
-void StyleHeading(QLabel *label, int points, bool opaque)
-{
-    label->setFont(PointFont(points, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, HeadingGrey);
-    label->setPalette(palette);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setAutoFillBackground(opaque);
-    label->setFocusPolicy(Qt::NoFocus);
-}
 
 // The AT text takes no more than its limit, however the text comes in; the
 // caret stays where it was, or at the end when that is gone.
@@ -104,7 +85,7 @@ void CommandsPage::CreateCommandsPageControls(QWidget *page)
     // List pane
     m_CanvasGroupsCommands = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsCommandsClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsCommands);
-    m_CommandsListbox = pages::MakeListbox(page, "CommandsListbox", 6);
+    m_CommandsListbox = pages::TakeListbox(page, pages::CommandsPageIndex);
     pages::LayOutRecordList(m_CommandsListbox, 5);
     PAGE_ROUTE_LIST(CommandsListbox);
     m_LblGroupCommandsPrompt = pages::MakeListPrompt(m_CommandsListbox, "LblGroupCommandsPrompt");
@@ -120,15 +101,9 @@ void CommandsPage::LayOutCommandsForm()
     const QString any; // texts of the creation are fetched for no language
 
     // The heading stands 4 pixels further left than on the other pages.
-    StyleHeading(m_LblGroupCommandsPrompt1, 20, false);
     m_LblGroupCommandsPrompt1->setText(K::KTooltipCommands(any));
-    PlaceOnPage(m_LblGroupCommandsPrompt1, QRect(316, 79, 330, 37), LockLeft | LockTop | LockRight);
-    m_CanvasCommandsIcon->SetBackdrop(IconCommands());
-    m_CanvasCommandsIcon->setFocusPolicy(Qt::NoFocus);
-    PlaceOnPage(m_CanvasCommandsIcon, QRect(655, 79, 37, 37), LockTop | LockRight);
-    StyleHeading(m_LblCommandsIndex, 25, true);
-    m_LblCommandsIndex->setText(QStringLiteral("C001"));
-    PlaceOnPage(m_LblCommandsIndex, QRect(695, 79, 80, 37), LockTop | LockRight);
+    FormStyles::LayOutHeading(m_LblGroupCommandsPrompt1, m_CanvasCommandsIcon, IconCommands(), m_LblCommandsIndex,
+                              "C001", FormStyles::CommandsHeading);
 
     const struct {
         QLabel *label;

@@ -5,6 +5,7 @@
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/remote/RemoteCursor.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -17,7 +18,7 @@
 
 namespace ModuleCommands {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[5];
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr int FieldCount = 5; // the fields after the record ID
 const QLatin1String NotApplicable("z");
 
 WindowMain *Window() { return WindowMainInstance(); }
-platform::ListBox *List() { return Window()->CommandsListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(5); }
 
 bool Applies(const platform::ListBox *list, int row, int column)
 {
@@ -142,7 +143,7 @@ void WriteCommandsRecord()
                                 w->TFCommandsEditDtmf()->text(), w->TFCommandsEditTrace()->text(),
                                 w->TextAreaCommandsEditATCommand()->toPlainText()})
         fields << RecordExchange::FieldText(text);
-    const bool accepted = RecordExchange::SendRecord(QStringList{id} + fields, true);
+    const bool accepted = RecordExchange::SendRecord(QStringList{id} + fields);
     if (accepted)
         StoreWritten(row, fields);
     SetDefaultCursor();
@@ -179,12 +180,16 @@ bool WriteDefaultCommandsRecord(int row)
         return true;
     if (row >= list->RowCount())
         return false;
+    // A record the model lacks has no factory record and the device takes no
+    // write of it: the reset passes over it.
+    if (pages::IsAbsentRow(list, row))
+        return true;
     const QString id = list->Cell(row, 0);
     const QStringList fields = CommandsDefaults(id);
     // The relay resets a record from its bare ID; the device takes the
     // factory record itself.
     const bool accepted = MainModule::ConnectionMode == 3 ? RecordExchange::SendEmptying(id, 3000)
-                                                          : RecordExchange::SendRecord(QStringList{id} + fields, true);
+                                                          : RecordExchange::SendRecord(QStringList{id} + fields);
     if (!accepted)
         return false;
     StoreWritten(row, fields);

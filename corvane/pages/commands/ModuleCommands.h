@@ -11,7 +11,7 @@
 namespace ModuleCommands {
 
 // Row of the page list whose record the edit pane shows; -1 none.
-extern int SelectedRow;
+extern int &SelectedRow;
 
 // The start-up value of SelectedRow.
 void InitSelectedCommandsRow();

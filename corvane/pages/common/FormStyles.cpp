@@ -17,13 +17,6 @@ namespace {
 
 const QString Family = QStringLiteral("Verdana");
 
-QFont PointFont(int points, bool bold)
-{
-    QFont font = platform::NamedFont(Family, 12, bold);
-    font.setPointSize(points);
-    return font;
-}
-
 void SetTextColour(QWidget *control, const QColor &colour)
 {
     QPalette palette = control->palette();
@@ -49,20 +42,33 @@ const QColor CaptionGrey(159, 159, 159);
 
 } // namespace
 
-void LayOutHeading(QLabel *prompt, platform::ImageCanvas *icon, const QPixmap *picture, QLabel *index,
-                   const char *sampleId, int promptWidth)
+void StyleHeadingTitle(QLabel *title)
+{
+    StyleLabel(title, platform::NamedFont(Family, 20, true), HeadingGrey, Qt::AlignRight | Qt::AlignVCenter, false);
+    title->setWordWrap(false);
+}
+
+void StyleHeadingIndex(QLabel *index)
+{
+    StyleLabel(index, platform::NamedFont(Family, 25, true), HeadingGrey, Qt::AlignRight | Qt::AlignVCenter, true);
+    index->setWordWrap(false);
+}
+
+void LayOutHeading(QLabel *title, platform::ImageCanvas *icon, const QPixmap *picture, QLabel *index,
+                   const char *sampleId, const HeadingPlace &place)
 {
     using namespace pages;
-    PlaceOnPage(prompt, QRect(320, 79, promptWidth, 37), LockLeft | LockTop | LockRight);
-    StyleLabel(prompt, PointFont(20, true), HeadingGrey, Qt::AlignRight | Qt::AlignVCenter, false);
-    prompt->setWordWrap(false);
+    PlaceOnPage(title, QRect(place.titleLeft, 79, place.titleWidth, 37), LockLeft | LockTop | LockRight);
+    StyleHeadingTitle(title);
 
-    PlaceOnPage(icon, QRect(659, 79, 37, 37), LockTop | LockRight);
-    icon->SetBackdrop(picture);
-    icon->setFocusPolicy(Qt::NoFocus);
+    if (icon) {
+        PlaceOnPage(icon, QRect(place.iconLeft, 79, 37, 37), LockTop | LockRight);
+        icon->SetBackdrop(picture);
+        icon->setFocusPolicy(Qt::NoFocus);
+    }
 
-    PlaceOnPage(index, QRect(699, 79, 76, 37), LockTop | LockRight);
-    StyleLabel(index, PointFont(25, true), HeadingGrey, Qt::AlignRight | Qt::AlignVCenter, true);
+    PlaceOnPage(index, QRect(place.indexLeft, 79, place.indexWidth, 37), LockTop | LockRight);
+    StyleHeadingIndex(index);
     index->setText(QLatin1String(sampleId));
 }
 

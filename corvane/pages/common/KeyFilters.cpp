@@ -12,14 +12,18 @@ bool IsEditingKey(int code)
     }
 }
 
-bool RefuseSmsTextKey(int code)
+bool TypesCharacter(int code) { return (code >= 32 && code <= 125) || code >= 128; }
+
+bool RefuseTextKey(int code, QStringView refused)
 {
     if (IsEditingKey(code))
         return false;
-    if (code == 34)
+    if (code >= 0 && code <= 0xFFFF && refused.contains(QChar(code)))
         return true;
-    return !((code >= 32 && code <= 125) || code >= 128);
+    return !TypesCharacter(code);
 }
+
+bool RefuseSmsTextKey(int code) { return RefuseTextKey(code, u"\""); }
 
 bool RefuseKeywordKey(int code)
 {

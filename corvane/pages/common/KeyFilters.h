@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // The key filters of the record forms' text fields, by the code
 // of the typed character (1 Home, 3 Ctrl-C, 4 End, 8 Backspace, 9 Tab,
@@ -11,6 +12,16 @@ namespace KeyFilters {
 
 // The keys that edit or move and never type: always let through.
 bool IsEditingKey(int code);
+
+// Whether the code types a character of the free-text fields: from the
+// blank to "}" (125), and every code from 128 on.
+bool TypesCharacter(int code);
+
+// The rule of every free-text field: the editing keys pass, the characters
+// of `refused` are refused, the characters TypesCharacter names pass, and
+// every other code ("~" and the control keys among them, Return and Escape
+// too) is refused.
+bool RefuseTextKey(int code, QStringView refused);
 
 // The SMS text: no double quote, no "~", no other control character.
 bool RefuseSmsTextKey(int code);

@@ -129,7 +129,13 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
             if (!onViewport && routes.keyDown) {
-                const QString key = KeyText(static_cast<QKeyEvent *>(event));
+                auto *keyEvent = static_cast<QKeyEvent *>(event);
+                // In a text area Enter would type the line break that Return
+                // types, so its filter sees it as Return; code 3 there would
+                // pass for the copy shortcut.
+                const QString key = keyEvent->key() == Qt::Key_Enter && qobject_cast<QPlainTextEdit *>(control)
+                                        ? QString(QChar(13))
+                                        : KeyText(keyEvent);
                 return !key.isEmpty() && Run(routes.keyDown, key);
             }
             return false;

@@ -64,7 +64,8 @@ int IndexOf(const QObject *control);
 // keys that type none a control character (Return 13, Enter 3, Tab 9,
 // Backspace 8, Delete 127, Escape 27, Home 1, End 4, Page Up 11, Page Down 12,
 // Left 28, Right 29, Up 30, Down 31). Empty for keys that stand for nothing,
-// such as a modifier pressed alone.
+// such as a modifier pressed alone. The KeyDown route of a multi-line text
+// area hands it Enter as Return (13), the line break both would type.
 QString KeyText(const QKeyEvent *event);
 
 // The routes from one page's controls to its handlers. A page part owns one;

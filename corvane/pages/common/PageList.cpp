@@ -141,7 +141,7 @@ bool PageListCellTextPaint(int page, const platform::ListBox *list, QPainter *g,
     g->setPen(look.text);
     if (look.textSize > 0) {
         QFont font = g->font();
-        font.setPointSize(look.textSize);
+        font.setPixelSize(look.textSize);
         g->setFont(font);
     }
     return false;

@@ -4,34 +4,23 @@
 #include <QString>
 #include <QStringList>
 
-// What the ten page modules share in working on a whole page: reading it
-// anew from the device, emptying it or putting its factory records back, and
-// clearing its change marks. Pages are told by their index in the page order
-// SURYHCPMFT.
+// What the fixed-record pages (Y, H, C, P) share in working on a whole page:
+// putting its factory records back and clearing its change marks. Pages are
+// told by their index in the page order SURYHCPMFT. Reading a page anew and
+// emptying a numbered-list page are the shared record exchange's
+// (RecordExchange).
 //
-// The long operations follow the busy protocol of the main window: the page
-// area is disabled and the wait cursor shown while they run, and both come
-// back however they end.
+// The reset follows the busy protocol of the main window: the page area is
+// disabled and the wait cursor shown while it runs, and both come back
+// however it ends; it does not start while the device is still answering
+// another exchange.
 namespace pages {
 
-// Reads the page from the device of the Local session ("at#read=" with the
-// page letter) and puts the records read in place of the list's rows. The
-// page area shows the page meanwhile. A port no longer in the system's list,
-// an error answer or no answer is reported and leaves the list as it was.
-void ReadPageFromDevice(int page);
-
-// Empties every record of a numbered-list page (S, U, R, M, F, T): asks
-// about a pending edit, then whether to go on; in Local mode the device's
-// page is emptied first ("at#write=" with the page letter), in Remote mode
-// from firmware 5 on through the relay, and a refusal leaves the page as it
-// was. The rows and their record IDs stay; their other cells are emptied.
-void DeleteAllRecordsOfPage(int page);
-
 // Puts the factory records back into a fixed-record page (Y, H, C, P):
-// asks as DeleteAllRecordsOfPage does; in Remote mode from firmware 5 on one
-// relay command resets the device's page, otherwise every row in turn goes
-// through writeRow, and the first row that fails stops the reset and is left
-// selected.
+// asks about a pending edit, then whether to go on; in Remote mode from
+// firmware 5 on one relay command resets the device's page, otherwise every
+// row in turn goes through writeRow, and the first row that fails stops the
+// reset and is left selected.
 using FactoryRowWriter = bool (*)(int row);
 void ResetPageToFactory(int page, FactoryRowWriter writeRow);
 

@@ -1,11 +1,14 @@
 #include "corvane/pages/common/PageRoutes.h"
 
+#include "corvane/records/PageListStore.h"
+
 namespace pages {
 
-platform::ListBox *MakeListbox(QWidget *parent, const char *name, int columns)
+platform::ListBox *TakeListbox(QWidget *parent, int page)
 {
-    auto *list = new platform::ListBox(columns, parent);
-    list->setObjectName(QLatin1String(name));
+    platform::ListBox *list = MainModule::PageListbox(page);
+    list->setParent(parent);
+    list->show();
     return list;
 }
 

@@ -53,8 +53,9 @@ ControlSet<Control> MakeSet(QWidget *parent, const char *name, int first, int la
     return ControlSet<Control>(first, std::move(members));
 }
 
-// A page's record list.
-platform::ListBox *MakeListbox(QWidget *parent, const char *name, int columns);
+// A page's record list: the configuration's list of the page (index 0..9 in
+// the page order SURYHCPMFT), put on the page's panel.
+platform::ListBox *TakeListbox(QWidget *parent, int page);
 // The prompt label that lies hidden on a page's record list.
 QLabel *MakeListPrompt(platform::ListBox *list, const char *name);
 // A panel of record forms: panel 0 stays empty and is the one shown.

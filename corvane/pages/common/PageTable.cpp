@@ -21,6 +21,7 @@
 #include "corvane/pages/system/ModuleSystem.h"
 #include "corvane/pages/system/SystemOperations.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -90,7 +91,7 @@ const Page &PageAt(int page)
 
 QChar PageLetterOf(int page) { return IsPageIndex(page) ? QLatin1Char(PageAt(page).letter) : QChar(); }
 
-platform::ListBox *PageListOf(int page) { return WindowMainInstance()->PageListbox(page); }
+platform::ListBox *PageListOf(int page) { return MainModule::PageListbox(page); }
 
 int &SelectedRowOf(int page) { return *PageAt(page).selectedRow; }
 

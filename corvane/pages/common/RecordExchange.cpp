@@ -2,12 +2,16 @@
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/device/InputChecks.h"
+#include "corvane/device/LocalTransferMessages.h"
+#include "corvane/device/LocalTransferRules.h"
 #include "corvane/records/ConfigurationText.h"
+#include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/RecordLines.h"
+#include "corvane/records/TemplateLines.h"
 #include "corvane/remote/RelayCommand.h"
 #include "corvane/remote/RemoteCursor.h"
-#include "corvane/remote/TransferBusyStandIn.h"
+#include "corvane/shell/TransferBusy.h"
 #include "corvane/shell/FrameControls.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -18,6 +22,7 @@
 #include "platform/SerialPorts.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QProgressBar>
 #include <QSerialPort>
 #include <QVariant>
@@ -46,30 +51,14 @@ void ShowWarning(const QString &text)
     MessageBox::Show(text, MessageBox::OkOnly, MainModule::AppTitle, MessageBox::Warning, WindowMainInstance());
 }
 
-// The device refused: "ERROR!" and, when it said something, its answer
-// between single quotes on the next line.
-void ShowDeviceRefusal()
-{
-    QString text = K::KErrorComPort(MainModule::Language);
-    if (!MainModule::LastReply.isEmpty())
-        text += QStringLiteral("\n'") + MainModule::LastReply + QLatin1Char('\'');
-    SetDefaultCursor();
-    ShowWarning(text);
-}
-
 // The relay takes one byte per character; a character it cannot carry is
 // named to the user and nothing is sent.
 bool RelayCanCarry(const QString &command)
 {
     if (MainModule::IsDeviceText(command))
         return true;
-    QString shown;
-    for (QChar c : command) {
-        if (c.unicode() > 0xFF && !shown.contains(c))
-            shown += c;
-    }
     SetDefaultCursor();
-    ShowWarning(K::KErrorUnsendableCharacter(MainModule::Language).arg(shown));
+    ShowWarning(MainModule::UnsendableCharactersMessage(command));
     return false;
 }
 
@@ -84,17 +73,42 @@ void ShowBarFull(int count)
     }
 }
 
-// The record lines of a page-read answer, the "#READ=" frames, the quotes
-// before each line end, the line feeds and the closing "OK" taken away; an
-// answer of "OK" alone gives an empty text.
-QString PageTextOfAnswer(QString answer)
+bool IsOwnRecordLine(const QString &line, QChar pageLetter)
 {
-    if (answer == QLatin1String("OK"))
-        return QString();
-    answer.remove(QStringLiteral("#READ=\""));
-    answer.replace(QLatin1Char('"') + CR, CR);
-    answer.remove(QLatin1Char('\n'));
-    return MainModule::RemoveSuffix(answer, CR + QStringLiteral("OK"));
+    return !line.isEmpty() && line.at(0).toUpper() == pageLetter.toUpper() && MainModule::IsValidRecordLine(line);
+}
+
+// The open model's template marks on the rows of one page: records the model
+// lacks and fields that do not apply, as opening a configuration sets them.
+void ApplyModelTemplate(int page, platform::ListBox *list)
+{
+    QStringList lines;
+    if (!MainModule::ReadTemplateLines(MainModule::TemplateFileOfModel(MainModule::DeviceModel), &lines))
+        return;
+    MainModule::ApplyTemplateLines(
+        lines, [page, list](int linePage) { return linePage == page ? list : nullptr; }, [](int) {});
+}
+
+// The device stopped answering while it erased the page: every row that held
+// a record may have lost it on the device, so each is marked as not
+// confirmed, with the page's mark bar.
+void MarkPageNotConfirmed(platform::ListBox *list, int page)
+{
+    bool marked = false;
+    for (int row = 0; row < list->RowCount(); ++row) {
+        for (int column = 1; column < list->ColumnCount(); ++column) {
+            if (!list->Cell(row, column).isEmpty()) {
+                list->SetCellTag(row, 0, MarkColour);
+                marked = true;
+                break;
+            }
+        }
+    }
+    if (!marked)
+        return;
+    WindowMain *window = WindowMainInstance();
+    window->RectangleGroups(page)->SetFillColor(MarkColour);
+    window->LabelMainPrompt()->setText(K::KInfoPageNotConfirmed(MainModule::Language));
 }
 
 void EndPageWork()
@@ -140,6 +154,22 @@ void ClearChangeMarks(platform::ListBox *list, int page)
         list->SetCellTag(row, 0, QString());
 }
 
+void ShowDeviceRefusal()
+{
+    SetDefaultCursor();
+    platform::Beep();
+    LocalTransfer::ShowMessage(LocalTransfer::DeviceErrorText(MainModule::LastReply), MessageBox::OkOnly,
+                               MessageBox::Warning, WindowMainInstance());
+}
+
+bool RefusedWhileExchanging()
+{
+    if (!MainModule::DeviceExchangeUnderWay())
+        return false;
+    platform::Beep();
+    return true;
+}
+
 bool AskAreYouSure()
 {
     platform::Beep();
@@ -150,25 +180,24 @@ bool AskAreYouSure()
 
 QString FieldText(const QString &text) { return MainModule::RemoveControlCharacters(text); }
 
-bool SendRecord(const QStringList &record, bool escapeForRelay)
+bool SendRecord(const QStringList &record)
 {
     using namespace MainModule;
-    const QString id = record.value(0);
+    // Both roads carry the record as the device stores it: the ID, then
+    // every field escaped, so that a comma or a double quote in a field
+    // cannot split the record or end the quoted command.
+    QString content = record.value(0);
+    for (int i = 1; i < record.size(); ++i)
+        content += QLatin1Char(',') + EscapeRecordField(record.at(i));
     bool accepted = true;
     SetWaitCursor();
     if (ConnectionMode == 2) {
-        QString content = id;
-        for (int i = 1; i < record.size(); ++i)
-            content += QLatin1Char(',') + EscapeRecordField(record.at(i));
         const int result = SendDeviceCommand(QStringLiteral("at#write=") + Quoted(content) + CR,
                                              QStringLiteral("OK") + CR, 3000, 0, true);
         accepted = result == 0 && LastReply.startsWith(QLatin1String("#WRITE="), Qt::CaseInsensitive);
         if (result == 2 || (result == 0 && !accepted))
             ShowDeviceRefusal();
     } else if (ConnectionMode == 3 && RelayTakesRecords()) {
-        QString content = id;
-        for (int i = 1; i < record.size(); ++i)
-            content += QLatin1Char(',') + (escapeForRelay ? EscapeRecordField(record.at(i)) : record.at(i));
         const QString command = QStringLiteral("write=") + Quoted(content);
         accepted = RelayCanCarry(command) && RelayCommand(command) == 0;
     }
@@ -176,7 +205,7 @@ bool SendRecord(const QStringList &record, bool escapeForRelay)
     return accepted;
 }
 
-bool SendEmptying(const QString &idOrLetter, int timeoutMs)
+bool SendEmptying(const QString &idOrLetter, int timeoutMs, int *deviceResult)
 {
     using namespace MainModule;
     bool accepted = true;
@@ -184,6 +213,8 @@ bool SendEmptying(const QString &idOrLetter, int timeoutMs)
     if (ConnectionMode == 2) {
         const int result = SendDeviceCommand(QStringLiteral("at#write=") + Quoted(idOrLetter) + CR,
                                              QStringLiteral("OK") + CR, timeoutMs, 0, true);
+        if (deviceResult)
+            *deviceResult = result;
         accepted = result == 0;
         if (result == 2)
             ShowDeviceRefusal();
@@ -197,6 +228,8 @@ bool SendEmptying(const QString &idOrLetter, int timeoutMs)
 void DeleteAllRecords(int page, int *selectedRow, void (*show)())
 {
     using namespace MainModule;
+    if (RefusedWhileExchanging())
+        return;
     WindowMain *window = WindowMainInstance();
     platform::ListBox *list = window->PageListbox(page);
     if (!ConfirmDiscardChanges()) {
@@ -216,7 +249,8 @@ void DeleteAllRecords(int page, int *selectedRow, void (*show)())
         window->ProgressBarGroups()->setValue(0);
         SetTransferBusy(true);
     }
-    if (SendEmptying(PageLetter(page), 10000)) {
+    int result = 0;
+    if (SendEmptying(PageLetter(page), 10000, &result)) {
         for (int row = 0; row < list->RowCount(); ++row) {
             for (int column = 1; column < list->ColumnCount(); ++column)
                 list->SetCell(row, column, QString());
@@ -226,6 +260,8 @@ void DeleteAllRecords(int page, int *selectedRow, void (*show)())
         *selectedRow = 0;
         RowEditPending = false;
         SetConfigurationModified(true);
+    } else if (ConnectionMode == 2 && result == 1) {
+        MarkPageNotConfirmed(list, page);
     }
     show();
     EndPageWork();
@@ -234,6 +270,8 @@ void DeleteAllRecords(int page, int *selectedRow, void (*show)())
 void ReadPage(int page, int *selectedRow)
 {
     using namespace MainModule;
+    if (RefusedWhileExchanging())
+        return;
     WindowMain *window = WindowMainInstance();
     platform::ListBox *list = window->PageListbox(page);
     QProgressBar *bar = window->ProgressBarGroups();
@@ -264,19 +302,26 @@ void ReadPage(int page, int *selectedRow)
     }
 
     ShowBarFull(16);
-    LastReply = PageTextOfAnswer(LastReply);
-    if (!LastReply.isEmpty()) {
+    bool pageText = false;
+    const QStringList lines = PageReadLines(LastReply, &pageText);
+    if (pageText) {
+        LastReply = lines.join(CR);
+        const QChar letter = QLatin1Char(PageLetters[page]);
         list->DeleteAllRows();
-        const QStringList lines = LastReply.split(CR);
-        bar->setMaximum(int(lines.size()) - 1);
-        for (int i = 0; i < lines.size(); ++i) {
-            bar->setMaximum(int(lines.size()) - 1);
+        CentreRecordIdColumn(list);
+        const int last = int(lines.size()) - 1;
+        bar->setMaximum(last);
+        for (int i = 0; i <= last; ++i) {
+            bar->setMaximum(last);
             platform::RunEvents(2);
-            if (IsValidRecordLine(lines.at(i)))
+            // Lines of other pages stay where they are: the read is this
+            // page's alone.
+            if (IsOwnRecordLine(lines.at(i), letter))
                 LoadRecordLine(lines.at(i));
             bar->setValue(i);
             platform::RunEvents(2);
         }
+        ApplyModelTemplate(page, list);
         CentreRecordIdColumn(list);
         ShowBarFull(16);
     }
@@ -289,6 +334,34 @@ void ReadPage(int page, int *selectedRow)
         list->SetListIndex(*selectedRow);
     ShowBarFull(6);
     EndPageWork();
+}
+
+QStringList PageReadLines(const QString &answer, bool *pageText)
+{
+    QString text = answer;
+    if (text.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0) {
+        text.clear();
+    } else {
+        text.remove(QStringLiteral("#READ=\""), Qt::CaseInsensitive);
+        text.replace(QLatin1Char('"') + CR, CR);
+        text.remove(QLatin1Char('\n'));
+        const QString end = CR + QStringLiteral("OK");
+        if (text.endsWith(end, Qt::CaseInsensitive))
+            text.chop(end.size());
+    }
+    if (pageText)
+        *pageText = !text.isEmpty();
+    return text.isEmpty() ? QStringList() : text.split(CR);
+}
+
+QStringList OwnRecordLines(const QStringList &lines, QChar pageLetter)
+{
+    QStringList own;
+    for (const QString &line : lines) {
+        if (IsOwnRecordLine(line, pageLetter))
+            own.append(line);
+    }
+    return own;
 }
 
 } // namespace RecordExchange

@@ -1,5 +1,7 @@
 #include "corvane/pages/common/RecordRows.h"
 
+#include "corvane/records/PageListStore.h"
+
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -56,16 +58,7 @@ void MarkRecordWritten()
 
 bool IsAbsentRow(const platform::ListBox *list, int row) { return list->RowTag(row).toString() == AbsentMark; }
 
-int FirstFreeRow(const platform::ListBox *list)
-{
-    if (!list)
-        return -1;
-    for (int row = 0; row < list->RowCount(); ++row) {
-        if (list->Cell(row, 1).isEmpty() && !IsAbsentRow(list, row))
-            return row;
-    }
-    return -1;
-}
+int FirstFreeRow(const platform::ListBox *list) { return MainModule::FirstFreeRow(list); }
 
 void ClearRowMark(platform::ListBox *list, int row) { list->SetCellTag(row, 0, QString()); }
 

@@ -2,6 +2,7 @@
 
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/MessageBox.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,6 +34,20 @@ QString SelectedText(const QPlainTextEdit *area)
 }
 
 } // namespace
+
+bool HoldsLineBreak(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))
+           || text.contains(QChar::ParagraphSeparator) || text.contains(QChar::LineSeparator);
+}
+
+bool RefuseLineBreakPaste(int code)
+{
+    if (code != 22 || !HoldsLineBreak(QGuiApplication::clipboard()->text()))
+        return false;
+    platform::Beep();
+    return true;
+}
 
 bool AppendClipboardItems(QPlainTextEdit *area, QMenu *menu)
 {
@@ -66,7 +81,9 @@ bool Act(QPlainTextEdit *area, const QAction *chosen)
             clipboard->setText(SelectedText(area));
     } else if (tag == QLatin1String("Paste")) {
         const QString pasted = clipboard->text();
-        if (!pasted.isEmpty()) {
+        if (HoldsLineBreak(pasted)) {
+            platform::Beep();
+        } else if (!pasted.isEmpty()) {
             const QString text = area->toPlainText();
             if (cursor.hasSelection()) {
                 const int start = cursor.selectionStart();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QAction;
 class QMenu;
 class QPlainTextEdit;
@@ -14,10 +16,20 @@ namespace TextAreaMenu {
 // clipboard holds text; true when it appended anything.
 bool AppendClipboardItems(QPlainTextEdit *area, QMenu *menu);
 
+// The areas hold one line of commands: a line break (CR, LF or a paragraph
+// or line separator) never goes in, neither typed nor pasted, since leaving
+// the area would drop it and join the lines around it.
+bool HoldsLineBreak(const QString &text);
+
+// For an area's key filter: the paste shortcut (code 22) is refused, with a
+// beep, while the clipboard's text holds a line break.
+bool RefuseLineBreakPaste(int code);
+
 // Carries out the chosen item on the area: Cut and Copy of the selected
 // text, Paste of the clipboard's text in place of the selection or at the
-// caret, the caret then right behind it and the focus in the area. Text goes
-// in as it stands. Always true.
+// caret, the caret then right behind it and the focus in the area; a paste
+// that holds a line break is refused with a beep and changes nothing. Other
+// text goes in as it stands. Always true.
 bool Act(QPlainTextEdit *area, const QAction *chosen);
 
 } // namespace TextAreaMenu

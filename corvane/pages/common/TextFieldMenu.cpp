@@ -2,6 +2,7 @@
 
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/MessageBox.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,6 +25,17 @@ void AddItem(QMenu *menu, const QString &shown, const QString &tag)
 }
 
 } // namespace
+
+void Paste(QLineEdit *field, const QString &pasted)
+{
+    const int kept = int(field->text().size() - field->selectedText().size());
+    const int room = qMax(0, field->maxLength() - kept);
+    const QString taken = pasted.left(room);
+    if (!taken.isEmpty())
+        field->insert(taken);
+    if (taken.size() < pasted.size())
+        platform::Beep();
+}
 
 bool AppendClipboardItems(QLineEdit *field, QMenu *menu)
 {
@@ -80,15 +92,7 @@ bool Act(QLineEdit *field, const QAction *chosen, bool takeFocus)
     } else if (tag == QLatin1String("Paste")) {
         const QString pasted = clipboard->text();
         if (!pasted.isEmpty()) {
-            const QString text = field->text();
-            if (field->hasSelectedText()) {
-                const int start = field->selectionStart();
-                field->setText(text.left(start) + pasted + text.mid(start + field->selectedText().size()));
-            } else {
-                const int at = field->cursorPosition();
-                field->setText(text.left(at) + pasted + text.mid(at));
-                field->setCursorPosition(at + int(pasted.size()));
-            }
+            Paste(field, pasted);
             if (takeFocus)
                 field->setFocus(Qt::OtherFocusReason);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -21,12 +23,18 @@ bool AppendClipboardItems(QLineEdit *field, QMenu *menu);
 // text carries the check mark.
 void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers, int firstToken = 0);
 
+// Pastes the text as typing would: in place of the selection or at the
+// caret, the caret then right behind it, and no more of it than the field's
+// length limit takes; what the limit leaves out is refused with a beep, and
+// the text after the caret is never cut.
+void Paste(QLineEdit *field, const QString &pasted);
+
 // Carries out the chosen item on the field: Cut and Copy of the selected
-// text, Paste of the clipboard's text in place of the selection or at the
-// caret (the field then takes the focus unless takeFocus is false), a token
-// in place of the whole text (the field takes the focus). Text goes in as it
-// stands; the field's own rules see it when it changes and when it loses the
-// focus. Always true.
+// text, Paste of the clipboard's text (as Paste above; the field then takes
+// the focus unless takeFocus is false), a token in place of the whole text
+// (the field takes the focus). Control characters and characters the key
+// filter refuses go in as they stand; the field's own rules see them when
+// the text changes and when it loses the focus. Always true.
 bool Act(QLineEdit *field, const QAction *chosen, bool takeFocus = true);
 
 } // namespace TextFieldMenu

@@ -3,6 +3,7 @@
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/FormStyles.h"
 #include "corvane/shell/Images.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -48,7 +49,7 @@ void ForwardingPage::CreateForwardingPageControls(QWidget *page)
     // List pane
     m_CanvasGroupsForwarding = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsForwardingClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsForwarding);
-    m_ForwardingListbox = pages::MakeListbox(page, "ForwardingListbox", 9);
+    m_ForwardingListbox = pages::TakeListbox(page, pages::ForwardingPageIndex);
     pages::LayOutRecordList(m_ForwardingListbox, 8);
     PAGE_ROUTE_LIST(ForwardingListbox);
     m_LblGroupForwardingPrompt = pages::MakeListPrompt(m_ForwardingListbox, "LblGroupForwardingPrompt");

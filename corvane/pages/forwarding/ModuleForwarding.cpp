@@ -5,6 +5,7 @@
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ListBox.h"
 
@@ -14,7 +15,7 @@
 
 namespace ModuleForwarding {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[8];
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr int ThisPage = 8;
 constexpr int KeywordCount = 5;
 constexpr int FirstKeywordColumn = 4;
 
-platform::ListBox *List() { return WindowMainInstance()->ForwardingListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(8); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 
@@ -112,7 +113,7 @@ void WriteForwardingRecord(bool toFirstEmptyRow)
     if (!RecordExchange::AskAreYouSure())
         return;
     const QStringList record = PaneRecord(id);
-    if (!RecordExchange::SendRecord(record, false))
+    if (!RecordExchange::SendRecord(record))
         return;
     // The row takes the fields before it is selected, so that nothing that
     // follows the selection sees the old ones.

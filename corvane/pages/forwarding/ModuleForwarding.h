@@ -13,7 +13,7 @@
 namespace ModuleForwarding {
 
 // Row of the page list whose record the edit pane shows; -1 none.
-extern int SelectedRow;
+extern int &SelectedRow;
 
 // The record line of a row: its ID cell as it stands, then the record's
 // further cells escaped; the ID alone for a row whose ID is no record ID.

@@ -3,6 +3,7 @@
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/FormStyles.h"
 #include "corvane/shell/Images.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -30,7 +31,7 @@ void InteractiveSmsPage::CreateInteractiveSmsPageControls(QWidget *page)
     // List pane
     m_CanvasGroupsInteractiveSMS = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsInteractiveSMSClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsInteractiveSMS);
-    m_InteractiveSmsListbox = pages::MakeListbox(page, "InteractiveSmsListbox", 2);
+    m_InteractiveSmsListbox = pages::TakeListbox(page, pages::InteractiveSmsPageIndex);
     pages::LayOutRecordList(m_InteractiveSmsListbox, 7);
     PAGE_ROUTE_LIST(InteractiveSmsListbox);
     m_LblGroupInteractiveSmsPrompt = pages::MakeListPrompt(m_InteractiveSmsListbox, "LblGroupInteractiveSmsPrompt");

@@ -4,6 +4,7 @@
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ListBox.h"
 
@@ -12,14 +13,14 @@
 
 namespace ModuleInteractiveSms {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[7];
 
 namespace {
 
 constexpr int ThisPage = 7;
 constexpr int TextColumn = 1;
 
-platform::ListBox *List() { return WindowMainInstance()->InteractiveSmsListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(7); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 
@@ -71,8 +72,7 @@ void WriteInteractiveSmsRecord(bool toFirstEmptyRow)
         return;
     WindowMain *w = WindowMainInstance();
     const QString text = RecordExchange::FieldText(w->TFInteractiveSmsEditSmsText()->text());
-    // The relay takes this page's text as it stands.
-    if (!RecordExchange::SendRecord({id, text}, false))
+    if (!RecordExchange::SendRecord({id, text}))
         return;
     // The row takes the text before it is selected, so that nothing that
     // follows the selection sees the old text.

@@ -11,7 +11,7 @@
 namespace ModuleInteractiveSms {
 
 // Row of the page list whose record the edit pane shows; -1 none.
-extern int SelectedRow;
+extern int &SelectedRow;
 
 // The record line of a row: its ID, then the text escaped.
 QString InteractiveSmsRecordLineOfRow(int row);

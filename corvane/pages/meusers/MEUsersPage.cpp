@@ -3,6 +3,7 @@
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/FormStyles.h"
 #include "corvane/shell/Images.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -21,7 +22,7 @@ void MEUsersPage::CreateMEUsersPageControls(QWidget *page)
     // List pane
     m_CanvasGroupsMEUsers = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsMEUsersClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsMEUsers);
-    m_MEUsersListbox = pages::MakeListbox(page, "MEUsersListbox", 11);
+    m_MEUsersListbox = pages::TakeListbox(page, pages::MEUsersPageIndex);
     pages::LayOutRecordList(m_MEUsersListbox, 1);
     PAGE_ROUTE_LIST(MEUsersListbox);
     m_LblGroupMEUserPrompt = pages::MakeListPrompt(m_MEUsersListbox, "LblGroupMEUserPrompt");

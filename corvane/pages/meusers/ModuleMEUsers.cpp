@@ -9,6 +9,7 @@
 #include "corvane/pages/smusers/ModuleSMUsers.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
@@ -22,7 +23,7 @@
 
 namespace ModuleMEUsers {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[1];
 void (*ShowDateTimePicker)() = ShowCalendarPicker;
 
 namespace {
@@ -30,7 +31,7 @@ namespace {
 constexpr int ThisPage = pages::MEUsersPageIndex;
 
 WindowMain *Window() { return WindowMainInstance(); }
-platform::ListBox *List() { return Window()->MEUsersListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(1); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 
@@ -249,7 +250,7 @@ void WriteMEUsersRecord(bool toFirstEmptyRow)
     if (!RecordExchange::AskAreYouSure())
         return;
     const QStringList record = PaneRecord(id);
-    if (!RecordExchange::SendRecord(record, true))
+    if (!RecordExchange::SendRecord(record))
         return;
     // The row takes the fields before it is selected, so that nothing that
     // follows the selection sees the old ones.

@@ -15,7 +15,7 @@
 namespace ModuleMEUsers {
 
 // Row of the page list whose record the edit pane shows; -1 none.
-extern int SelectedRow;
+extern int &SelectedRow;
 
 // Shows the date and time picker modally within the main window over
 // MainModule::CalendarDate and its options, and returns once it has closed

@@ -6,6 +6,7 @@
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/FactoryDefaults.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/remote/RelayCommand.h"
 #include "corvane/remote/RemoteCursor.h"
@@ -14,11 +15,11 @@
 
 namespace ModulePolicy {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[6];
 
 namespace {
 
-platform::ListBox *List() { return WindowMainInstance()->PolicyListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(6); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 
@@ -123,7 +124,7 @@ bool WritePolicyFields(const QStringList &fields, bool localOnly)
         return false;
     const QStringList sent = FieldsToSend(fields);
     if (!localOnly || MainModule::ConnectionMode == 2) {
-        if (!RecordExchange::SendRecord(sent, true))
+        if (!RecordExchange::SendRecord(sent))
             return false;
     }
     StoreFields(row, sent);
@@ -146,7 +147,7 @@ bool WriteDefaultPolicyRecord(int row)
 
     bool accepted = true;
     if (ConnectionMode == 2) {
-        accepted = RecordExchange::SendRecord(FieldsToSend(fields), true);
+        accepted = RecordExchange::SendRecord(FieldsToSend(fields));
     } else if (ConnectionMode == 3 && FirmwareAtLeast(5)) {
         // The device puts the record back to its own factory values.
         SetWaitCursor();

@@ -21,7 +21,7 @@
 namespace ModulePolicy {
 
 // Row of the page list whose record the edit pane shows; -1 none.
-extern int SelectedRow;
+extern int &SelectedRow;
 
 // The form of PagePanelPolicy that shows a record ID (compared without regard
 // to case), 0 for any other ID.

@@ -1,5 +1,7 @@
 #include "corvane/pages/policy/PolicyEditorRules.h"
 
+#include "corvane/pages/common/KeyFilters.h"
+
 #include <QLatin1Char>
 
 namespace PolicyEditorRules {
@@ -19,25 +21,7 @@ QStringList NumberRows(int first, int last, QChar unit, int digits)
 
 bool RefuseTextKey(int code, bool textArea)
 {
-    switch (code) {
-    case 1:   // Home
-    case 3:   // Ctrl-C
-    case 4:   // End
-    case 8:   // Backspace
-    case 9:   // Tab
-    case 22:  // Ctrl-V
-    case 24:  // Ctrl-X
-    case 28:  // Left
-    case 29:  // Right
-    case 127: // Delete
-        return false;
-    case 34: // double quote
-    case 44: // comma
-        return !textArea;
-    default:
-        break;
-    }
-    return !((code >= 32 && code <= 125) || code >= 128);
+    return KeyFilters::RefuseTextKey(code, textArea ? u"" : u"\",");
 }
 
 std::optional<std::array<bool, 6>> CallsInEnables(int mode)

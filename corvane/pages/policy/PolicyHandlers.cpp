@@ -9,6 +9,7 @@
 
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/common/EditToolbar.h"
+#include "corvane/pages/common/FieldBehaviours.h"
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/PageControls.h"
 #include "corvane/pages/common/TextFieldMenu.h"
@@ -90,16 +91,8 @@ pages::EditToolbar EditToolbar(PolicyPage *page)
 
 // Popups
 
-// The edit mark of a popup: only a real change from the text that the popup
-// which last took the focus had then.
-void MarkPopupChange(QComboBox *popup)
-{
-    const QString &previous = MainModule::PreviousComboText;
-    if (popup->isEnabled() && !previous.isEmpty() && previous != popup->currentText())
-        MainModule::RowEditPending = true;
-}
-
-void RememberPopupText(QComboBox *popup) { MainModule::PreviousComboText = popup->currentText(); }
+using fields::MarkPopupChange;
+using fields::RememberPopupText;
 
 // A list of words in the program's language in place of the rows that the
 // layout gave it; the first row chosen unless `choose` is false.
@@ -154,27 +147,14 @@ void OpenMinutesSeconds(QComboBox *member, int firstSecond, int secondsChosen)
 
 // Free text: the trace fields, the rule name and the AT command area
 
-int KeyCode(const QString &key) { return key.isEmpty() ? -1 : key.at(0).unicode(); }
-
-// The edit mark of a text control or a check box: any change while it is
-// enabled.
-void MarkIfEnabled(QWidget *control)
-{
-    if (control->isEnabled())
-        MainModule::RowEditPending = true;
-}
+using fields::KeyCode;
+using fields::MarkIfEnabled;
 
 bool RefuseFieldKey(const QString &key) { return R::RefuseTextKey(KeyCode(key), false); }
 
-void CleanField(QLineEdit *field) { field->setText(MainModule::RemoveControlCharacters(field->text())); }
+void CleanField(QLineEdit *field) { fields::CleanUp(field); }
 
-bool FieldMenu(QLineEdit *field, QMenu *base)
-{
-    if (!field->isEnabled())
-        return false;
-    TextFieldMenu::AppendClipboardItems(field, base);
-    return true;
-}
+bool FieldMenu(QLineEdit *field, QMenu *base) { return fields::EditMenu(field, base); }
 
 // The hidden record-ID fields: a Copy item only, captioned in the texts that
 // an empty language code gives.
@@ -850,10 +830,7 @@ void PolicyPage::LblPolicyEditTamselATCommand_Open(QLabel *control)
 bool PolicyPage::TextAreaPolicyEditTamselATCommand_ConstructContextualMenu(QPlainTextEdit *control, QMenu *base, int,
                                                                            int)
 {
-    if (!control->isEnabled())
-        return false;
-    TextAreaMenu::AppendClipboardItems(control, base);
-    return true;
+    return fields::EditMenu(control, base);
 }
 
 bool PolicyPage::TextAreaPolicyEditTamselATCommand_ContextualMenuAction(QPlainTextEdit *control, QAction *hitItem)
@@ -863,13 +840,8 @@ bool PolicyPage::TextAreaPolicyEditTamselATCommand_ContextualMenuAction(QPlainTe
 
 bool PolicyPage::TextAreaPolicyEditTamselATCommand_KeyDown(QPlainTextEdit *control, const QString &key)
 {
-    const int code = KeyCode(key);
-    if (R::RefuseTextKey(code, true))
-        return true;
-    // The area's limit: a typed character that would go beyond it.
-    const bool types = (code >= 32 && code <= 125) || code >= 128;
-    const int kept = int(control->toPlainText().size()) - int(control->textCursor().selectedText().size());
-    return types && kept >= AtCommandLimit;
+    const int code = fields::KeyCode(key);
+    return fields::RefuseAreaKey(control, code, R::RefuseTextKey(code, true), AtCommandLimit);
 }
 
 void PolicyPage::TextAreaPolicyEditTamselATCommand_TextChange(QPlainTextEdit *control) { MarkIfEnabled(control); }
@@ -878,13 +850,7 @@ void PolicyPage::TextAreaPolicyEditTamselATCommand_Open(QPlainTextEdit *control)
 
 // An area set to its own text would count as edited and lose its caret: only
 // a text that had control characters is written back.
-void PolicyPage::TextAreaPolicyEditTamselATCommand_LostFocus(QPlainTextEdit *control)
-{
-    const QString text = control->toPlainText();
-    const QString cleaned = MainModule::RemoveControlCharacters(text);
-    if (cleaned != text)
-        control->setPlainText(cleaned);
-}
+void PolicyPage::TextAreaPolicyEditTamselATCommand_LostFocus(QPlainTextEdit *control) { fields::CleanUp(control); }
 
 void PolicyPage::LblPolicyEditTamselTrace_Open(QLabel *control)
 {

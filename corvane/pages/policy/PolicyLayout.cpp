@@ -255,8 +255,10 @@ void LayOutTamsel(PolicyPage *p, const QString &l)
     Caption(p->LblPolicyEditTamselTrace(), K::KTooltipEditPolicyTrace(l), 354, 100);
     Field(p->TFPolicyEditTamselTrace(), QRect(425, 354, 350, 22), false, 25, DarkGrey, LTR);
     Description(p->LblPolicyTamselDescription(), K::KDescriptionPolicyTamsel(l), 382, 137);
-    ChainTabs({p->TFPolicyTamselEditName(), p->ComboPolicyTamselEditEvents(), p->ComboPolicyTamselEditEvents1(),
-               p->ComboPolicyTamselEditEvents2(), p->ComboPolicyCommandAT(), command, p->TFPolicyEditTamselTrace()});
+    // Tab goes from the name and the first event through the command to the
+    // trace, and only then to the second and third events.
+    ChainTabs({p->TFPolicyTamselEditName(), p->ComboPolicyTamselEditEvents(), p->ComboPolicyCommandAT(), command,
+               p->TFPolicyEditTamselTrace(), p->ComboPolicyTamselEditEvents1(), p->ComboPolicyTamselEditEvents2()});
 }
 
 void LayOutWebV500(PolicyPage *p, const QString &l)
@@ -279,25 +281,9 @@ void LayOutWebV500(PolicyPage *p, const QString &l)
 // icons that their set places itself, and the shown record's ID.
 void LayOutHeading(PolicyPage *p, const QString &l)
 {
-    const QColor headingGrey(0xCC, 0xCC, 0xCC);
-    auto style = [&headingGrey](QLabel *label, int size, bool opaque) {
-        label->setFont(platform::NamedFont(QStringLiteral("Verdana"), size, true));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, headingGrey);
-        label->setPalette(palette);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setWordWrap(false);
-        label->setAutoFillBackground(opaque);
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
-    };
-    QLabel *title = p->LblGroupPolicyPrompt1();
-    title->setText(K::KTooltipPolicy(l));
-    PlaceOnPage(title, QRect(320, 79, 295, 37), LTR);
-    style(title, 20, false);
-    QLabel *index = p->LblPolicyIndex();
-    index->setText(QStringLiteral("P001"));
-    PlaceOnPage(index, QRect(699, 79, 76, 37), LockTop | LockRight);
-    style(index, 25, true);
+    p->LblGroupPolicyPrompt1()->setText(K::KTooltipPolicy(l));
+    FormStyles::LayOutHeading(p->LblGroupPolicyPrompt1(), nullptr, nullptr, p->LblPolicyIndex(), "P001",
+                              FormStyles::TwoIconHeading);
 }
 
 } // namespace

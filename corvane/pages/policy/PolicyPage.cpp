@@ -3,6 +3,7 @@
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/policy/PolicyLayout.h"
 
 void PolicyPage::CreatePolicyPageControls(QWidget *page)
@@ -214,7 +215,7 @@ void PolicyPage::CreatePolicyPageControls(QWidget *page)
     // List pane
     m_CanvasGroupsPolicy = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsPolicyClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsPolicy);
-    m_PolicyListbox = pages::MakeListbox(page, "PolicyListbox", 14);
+    m_PolicyListbox = pages::TakeListbox(page, pages::PolicyPageIndex);
     pages::LayOutRecordList(m_PolicyListbox, 6);
     PAGE_ROUTE_LIST(PolicyListbox);
     m_LblGroupPolicyPrompt = pages::MakeListPrompt(m_PolicyListbox, "LblGroupPolicyPrompt");

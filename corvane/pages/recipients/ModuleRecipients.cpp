@@ -8,6 +8,7 @@
 #include "corvane/pages/recipients/TamselEventTable.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"
@@ -21,7 +22,7 @@
 
 namespace ModuleRecipients {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[2];
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr int ThisPage = pages::RecipientsPageIndex;
 const QString NotApplicable = QStringLiteral("z");
 
 WindowMain *Window() { return WindowMainInstance(); }
-platform::ListBox *List() { return Window()->RecipientsListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(2); }
 
 // A field of the form: its column, its label, its control and, for the
 // destinations, its cycle button.
@@ -198,7 +199,7 @@ void WriteRecipientsRecord(bool toFirstEmptyRow)
     // The device takes the fields its firmware knows. A comma or a double
     // quote also travels escaped through the relay, so that a text holding
     // one cannot shift the fields after it.
-    if (!RecordExchange::SendRecord(record.mid(0, MainModule::RecordFieldCount(id)), true))
+    if (!RecordExchange::SendRecord(record.mid(0, MainModule::RecordFieldCount(id))))
         return;
     if (toFirstEmptyRow) {
         w->LblRecipientIndex()->setText(id);

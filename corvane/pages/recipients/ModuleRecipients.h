@@ -16,7 +16,7 @@ class QPixmap;
 namespace ModuleRecipients {
 
 // Row of the page list whose record the edit pane shows; -1 none.
-extern int SelectedRow;
+extern int &SelectedRow;
 
 // The start-up value of SelectedRow.
 void InitSelectedRecipientsRow();

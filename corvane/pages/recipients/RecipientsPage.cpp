@@ -3,6 +3,7 @@
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/FormStyles.h"
 #include "corvane/shell/Images.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -27,7 +28,7 @@ void RecipientsPage::CreateRecipientsPageControls(QWidget *page)
     // List pane
     m_CanvasGroupsRecipients = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsRecipientsClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsRecipients);
-    m_RecipientsListbox = pages::MakeListbox(page, "RecipientsListbox", 10);
+    m_RecipientsListbox = pages::TakeListbox(page, pages::RecipientsPageIndex);
     pages::LayOutRecordList(m_RecipientsListbox, 2);
     PAGE_ROUTE_LIST(RecipientsListbox);
     m_LblGroupRecipientPrompt = pages::MakeListPrompt(m_RecipientsListbox, "LblGroupRecipientPrompt");

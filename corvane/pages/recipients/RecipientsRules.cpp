@@ -90,11 +90,7 @@ QStringList RecordOfForm(const QString &recordId, const FormValues &form, const 
 bool NameKeyRefused(const QString &key)
 {
     const int code = CodeOf(key);
-    if (code < 0 || KeyFilters::IsEditingKey(code))
-        return false;
-    if (code == '"' || code == ',')
-        return true;
-    return !((code >= 32 && code <= 125) || code >= 128);
+    return code >= 0 && KeyFilters::RefuseTextKey(code, u"\",");
 }
 
 bool EmailKeyRefused(const QString &key)

@@ -5,6 +5,7 @@
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ListBox.h"
 
@@ -15,14 +16,14 @@
 
 namespace ModuleSchedule {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[9];
 
 namespace {
 
 constexpr int ThisPage = 9;
 enum Column { IdColumn, NameColumn, DateTimeColumn, ConditionColumn, FrequencyColumn, CommandColumn };
 
-platform::ListBox *List() { return WindowMainInstance()->ScheduleListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(9); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 
@@ -139,7 +140,7 @@ void WriteScheduleRecord(bool toFirstEmptyRow)
     // cleaned (the toolbar takes no focus) would send the rest of the name as
     // a command of its own. The relay takes this page's fields escaped as
     // the device does.
-    if (!RecordExchange::SendRecord(record, true))
+    if (!RecordExchange::SendRecord(record))
         return;
     if (toFirstEmptyRow) {
         w->LblScheduleIndex()->setText(id);

@@ -12,7 +12,7 @@
 namespace ModuleSchedule {
 
 // Row of the page list whose record the edit pane shows; -1 none.
-extern int SelectedRow;
+extern int &SelectedRow;
 
 // The record line of a row: its ID, then its five fields escaped, empty
 // ones included.

@@ -8,6 +8,7 @@
 
 #include "corvane/device/DeviceTime.h"
 #include "corvane/device/InputChecks.h"
+#include "corvane/pages/common/FieldBehaviours.h"
 #include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/windows/frmCalendar.h"
 #include "corvane/pages/schedule/ScheduleRules.h"
@@ -31,18 +32,8 @@ namespace K = ModuleDynamicConstant;
 // The longest AT text the area takes by typing.
 constexpr int CommandLimit = 100;
 
-int KeyCode(const QString &key) { return key.isEmpty() ? -1 : key.at(0).unicode(); }
-
-bool TypesCharacter(int code) { return (code >= 32 && code <= 125) || code >= 128; }
-
-// The edit mark of a popup: only a real change from the text it had when it
-// took the focus.
-void MarkPopupChange(QComboBox *popup)
-{
-    const QString &previous = MainModule::PreviousComboText;
-    if (popup->isEnabled() && !previous.isEmpty() && previous != popup->currentText())
-        MainModule::RowEditPending = true;
-}
+using fields::KeyCode;
+using fields::MarkPopupChange;
 
 void FillPopup(QComboBox *popup, const QStringList &rows)
 {
@@ -80,16 +71,12 @@ void SchedulePage::TFScheduleEditName_TextChange(QLineEdit *control)
     ComboScheduleFrequency()->setEnabled(named);
     ComboScheduleCommandAT()->setEnabled(named && ComboScheduleCommandAT()->count() > 0);
     TextAreaScheduleEditATCommand()->setEnabled(named);
-    if (control->isEnabled())
-        MainModule::RowEditPending = true;
+    fields::MarkIfEnabled(control);
 }
 
 bool SchedulePage::TFScheduleEditName_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
 {
-    if (!control->isEnabled())
-        return false;
-    TextFieldMenu::AppendClipboardItems(control, base);
-    return true;
+    return fields::EditMenu(control, base);
 }
 
 bool SchedulePage::TFScheduleEditName_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
@@ -102,12 +89,7 @@ void SchedulePage::TFScheduleEditName_Open(QLineEdit *control)
     control->clear();
 }
 
-void SchedulePage::TFScheduleEditName_LostFocus(QLineEdit *control)
-{
-    const QString cleaned = MainModule::RemoveControlCharacters(control->text());
-    if (cleaned != control->text())
-        control->setText(cleaned);
-}
+void SchedulePage::TFScheduleEditName_LostFocus(QLineEdit *control) { fields::CleanUp(control); }
 
 void SchedulePage::LblScheduleDateTime_Open(QLabel *control)
 {
@@ -157,8 +139,7 @@ void SchedulePage::TFScheduleDateTime_Open(QLineEdit *control)
 
 void SchedulePage::TFScheduleDateTime_TextChange(QLineEdit *control)
 {
-    if (control->isEnabled())
-        MainModule::RowEditPending = true;
+    fields::MarkIfEnabled(control);
 }
 
 bool SchedulePage::TFScheduleDateTime_ConstructContextualMenu(QLineEdit *, QMenu *, int, int)
@@ -188,7 +169,7 @@ void SchedulePage::ComboScheduleCondition_Open(QComboBox *control)
 
 void SchedulePage::ComboScheduleCondition_GotFocus(QComboBox *control)
 {
-    MainModule::PreviousComboText = control->currentText();
+    fields::RememberPopupText(control);
 }
 
 void SchedulePage::LblScheduleFrequency_Open(QLabel *control)
@@ -211,7 +192,7 @@ void SchedulePage::ComboScheduleFrequency_Open(QComboBox *control)
 
 void SchedulePage::ComboScheduleFrequency_GotFocus(QComboBox *control)
 {
-    MainModule::PreviousComboText = control->currentText();
+    fields::RememberPopupText(control);
 }
 
 void SchedulePage::LblScheduleEditATCommand_Open(QLabel *control)
@@ -222,10 +203,7 @@ void SchedulePage::LblScheduleEditATCommand_Open(QLabel *control)
 bool SchedulePage::TextAreaScheduleEditATCommand_ConstructContextualMenu(QPlainTextEdit *control, QMenu *base, int,
                                                                          int)
 {
-    if (!control->isEnabled())
-        return false;
-    TextAreaMenu::AppendClipboardItems(control, base);
-    return true;
+    return fields::EditMenu(control, base);
 }
 
 bool SchedulePage::TextAreaScheduleEditATCommand_ContextualMenuAction(QPlainTextEdit *control, QAction *hitItem)
@@ -235,20 +213,13 @@ bool SchedulePage::TextAreaScheduleEditATCommand_ContextualMenuAction(QPlainText
 
 bool SchedulePage::TextAreaScheduleEditATCommand_KeyDown(QPlainTextEdit *control, const QString &key)
 {
-    const int code = KeyCode(key);
-    if (key.isEmpty())
-        return false;
-    if (ScheduleRules::RefuseCommandKey(code))
-        return true;
-    // A typed character that would go beyond the limit.
-    const int kept = int(control->toPlainText().size()) - int(control->textCursor().selectedText().size());
-    return TypesCharacter(code) && kept >= CommandLimit;
+    const int code = fields::KeyCode(key);
+    return !key.isEmpty() && fields::RefuseAreaKey(control, code, ScheduleRules::RefuseCommandKey(code), CommandLimit);
 }
 
 void SchedulePage::TextAreaScheduleEditATCommand_TextChange(QPlainTextEdit *control)
 {
-    if (control->isEnabled())
-        MainModule::RowEditPending = true;
+    fields::MarkIfEnabled(control);
 }
 
 void SchedulePage::TextAreaScheduleEditATCommand_Open(QPlainTextEdit *control)
@@ -256,13 +227,7 @@ void SchedulePage::TextAreaScheduleEditATCommand_Open(QPlainTextEdit *control)
     control->clear();
 }
 
-void SchedulePage::TextAreaScheduleEditATCommand_LostFocus(QPlainTextEdit *control)
-{
-    const QString text = control->toPlainText();
-    const QString cleaned = MainModule::RemoveControlCharacters(text);
-    if (cleaned != text)
-        control->setPlainText(cleaned);
-}
+void SchedulePage::TextAreaScheduleEditATCommand_LostFocus(QPlainTextEdit *control) { fields::CleanUp(control); }
 
 void SchedulePage::LblScheduleDescription_Open(QLabel *control)
 {
@@ -284,7 +249,7 @@ void SchedulePage::ComboScheduleCommandAT_Change(QComboBox *control)
 
 void SchedulePage::ComboScheduleCommandAT_GotFocus(QComboBox *control)
 {
-    MainModule::PreviousComboText = control->currentText();
+    fields::RememberPopupText(control);
 }
 
 bool SchedulePage::CanvasScheduleHelp_MouseDown(platform::ImageCanvas *control, int, int)

@@ -3,6 +3,7 @@
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/FormStyles.h"
 #include "corvane/shell/Images.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -58,7 +59,7 @@ void SchedulePage::CreateSchedulePageControls(QWidget *page)
     // List pane
     m_CanvasGroupsSchedule = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsScheduleClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsSchedule);
-    m_ScheduleListbox = pages::MakeListbox(page, "ScheduleListbox", 6);
+    m_ScheduleListbox = pages::TakeListbox(page, pages::SchedulePageIndex);
     pages::LayOutRecordList(m_ScheduleListbox, 9);
     PAGE_ROUTE_LIST(ScheduleListbox);
     m_LblGroupSCHEDULEPrompt = pages::MakeListPrompt(m_ScheduleListbox, "LblGroupSCHEDULEPrompt");

@@ -6,15 +6,6 @@ namespace ScheduleRules {
 
 namespace {
 
-bool RefuseKey(int code, int own1, int own2)
-{
-    if (KeyFilters::IsEditingKey(code))
-        return false;
-    if (code == own1 || code == own2)
-        return true;
-    return !((code >= 32 && code <= 125) || code >= 128);
-}
-
 QString TwoDigits(int value) { return QStringLiteral("%1").arg(value % 100, 2, 10, QLatin1Char('0')); }
 
 bool AllDigits(const QString &text)
@@ -28,9 +19,9 @@ bool AllDigits(const QString &text)
 
 } // namespace
 
-bool RefuseNameKey(int code) { return RefuseKey(code, '"', ','); }
+bool RefuseNameKey(int code) { return KeyFilters::RefuseTextKey(code, u"\","); }
 
-bool RefuseCommandKey(int code) { return RefuseKey(code, '<', '>'); }
+bool RefuseCommandKey(int code) { return KeyFilters::RefuseTextKey(code, u"<>"); }
 
 PickerValues PickerValuesOf(const QString &stored, const QDateTime &now)
 {

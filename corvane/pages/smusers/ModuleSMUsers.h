@@ -12,7 +12,7 @@ class QVariant;
 namespace ModuleSMUsers {
 
 // Row of the page list whose record the edit pane shows; -1 none.
-extern int SelectedRow;
+extern int &SelectedRow;
 
 // The record line of the row: its ID, then the name and the number escaped
 // ("," as \2C, the double quote as \22); empty fields stay.
@@ -38,10 +38,11 @@ bool IsChangeMark(const QVariant &tag);
 
 // Writes the form's name and number into the row SelectedRow (false) or
 // into the first empty row (true, a clone, which then becomes the selected
-// row), after "Are You Sure?". Local mode sends the record to the device
-// and wants its "#WRITE=" echo; Remote mode from firmware 5 sends it
-// through the relay; otherwise only the row changes. A refused or failed
-// transfer leaves the rows as they were.
+// row), after "Are You Sure?". The record goes out through the shared page
+// exchange (RecordExchange): Local mode sends it to the device and wants
+// its "#WRITE=" echo, Remote mode from firmware 5 through the relay with
+// its fields escaped as on the serial line; otherwise only the row changes.
+// A refused or failed transfer leaves the rows as they were.
 void WriteSMUsersRecord(bool toFirstEmptyRow);
 
 // Empties the record of the list's selected row after "Are You Sure?",
@@ -49,11 +50,13 @@ void WriteSMUsersRecord(bool toFirstEmptyRow);
 void DeleteSMUsersRecord();
 
 // Empties every record of the page after the pending edit and the user's
-// consent, on the device's page first in Local and Remote mode.
+// consent, on the device's page first in Local and Remote mode
+// (RecordExchange::DeleteAllRecords).
 void DeleteAllSMUsers();
 
 // Reads the page again from the device of the Local session and rebuilds
-// the rows from its answer; an answer without records leaves them.
+// the rows from its S records (RecordExchange::ReadPage); an answer of "OK"
+// alone leaves them.
 void ReadSMUsersPage();
 
 // The start-up value of SelectedRow.
@@ -64,22 +67,6 @@ void InitSelectedSMUsersRow();
 // that is empty or an SM user's number. The first failing field is refused
 // (beep, text selected, focus).
 bool ValidateEditSMUsers();
-
-// The command texts (pure). Local: the record line in quotes, fields escaped,
-// ended by CR; an empty name and number give the bare record ID (a delete).
-// The relay's carries the fields unescaped and no CR.
-QString LocalWriteCommand(const QString &recordId, const QString &name, const QString &number);
-QString LocalDeleteCommand(const QString &recordIdOrPage);
-QString RelayWriteCommand(const QString &recordId, const QString &name, const QString &number);
-QString RelayDeleteCommand(const QString &recordIdOrPage);
-// Whether a field can travel unescaped in a relay command without changing
-// it: no double quote, no comma, no control character.
-bool IsRelayField(const QString &field);
-
-// The record lines text of a page read's answer (pure): empty for an answer
-// of "OK" alone; otherwise the "#READ=" framing taken off, LF dropped and a
-// final CR "OK" cut, one record line per CR.
-QString PageReadAnswerText(const QString &reply);
 
 void resetForTests();
 

@@ -1,8 +1,11 @@
 #include "corvane/pages/smusers/SMUsersPage.h"
 
+#include "corvane/pages/common/FormStyles.h"
+
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/Fonts.h"
 
@@ -12,7 +15,6 @@ namespace {
 
 // The looks of the form's controls: header title and index, form labels and
 // fields, the description.
-const QColor HeaderGrey(0xCC, 0xCC, 0xCC);
 const QColor LabelGrey(0x9F, 0x9F, 0x9F);
 const QColor FieldText(0x33, 0x33, 0x33);
 
@@ -21,22 +23,6 @@ void SetTextColour(QWidget *control, const QColor &colour, QPalette::ColorRole r
     QPalette palette = control->palette();
     palette.setColor(role, colour);
     control->setPalette(palette);
-}
-
-void StyleHeaderTitle(QLabel *title)
-{
-    title->setFont(platform::NamedFont(QStringLiteral("Verdana"), 20, true));
-    SetTextColour(title, HeaderGrey);
-    title->setAutoFillBackground(false);
-    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-void StyleHeaderIndex(QLabel *index)
-{
-    index->setFont(platform::NamedFont(QStringLiteral("Verdana"), 25, true));
-    SetTextColour(index, HeaderGrey);
-    index->setAutoFillBackground(true);
-    index->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void StyleFormLabel(QLabel *label, int textSize)
@@ -83,7 +69,7 @@ void SMUsersPage::CreateSMUsersPageControls(QWidget *page)
     // List pane
     m_CanvasButtonGroupSMUsers = imagebuttons::MakeSet(page, imagebuttons::CanvasButtonGroupSMUsersClass());
     PAGE_ROUTE_MOUSE(CanvasButtonGroupSMUsers);
-    m_SMUsersListbox = pages::MakeListbox(page, "SMUsersListbox", 3);
+    m_SMUsersListbox = pages::TakeListbox(page, pages::SMUsersPageIndex);
     pages::LayOutRecordList(m_SMUsersListbox, 0);
     PAGE_ROUTE_LIST(SMUsersListbox);
     m_LblGroupSMUserPrompt = pages::MakeListPrompt(m_SMUsersListbox, "LblGroupSMUserPrompt");
@@ -113,12 +99,9 @@ void SMUsersPage::LayOutSMUsersForm()
     using namespace pages;
     const QString any; // texts of the creation are fetched for no language
 
-    StyleHeaderTitle(m_LblGroupSMUserPrompt1);
+    // The heading's icon is placed by its set.
     m_LblGroupSMUserPrompt1->setText(ModuleDynamicConstant::KTooltipSMUsers(any));
-    PlaceOnPage(m_LblGroupSMUserPrompt1, QRect(320, 79, 330, 37), LockLeft | LockTop | LockRight);
-    StyleHeaderIndex(m_LblSMUserIndex);
-    m_LblSMUserIndex->setText(QStringLiteral("S001"));
-    PlaceOnPage(m_LblSMUserIndex, QRect(699, 79, 76, 37), LockTop | LockRight);
+    FormStyles::LayOutHeading(m_LblGroupSMUserPrompt1, nullptr, nullptr, m_LblSMUserIndex, "S001");
 
     StyleFormLabel(m_LblSMUsersEditName, 12);
     m_LblSMUsersEditName->setText(ModuleDynamicConstant::KTooltipEditName(any));

@@ -7,6 +7,7 @@
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/FactoryDefaults.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/remote/RelayCommand.h"
 #include "corvane/remote/RemoteCursor.h"
 #include "corvane/shell/WindowMain.h"
@@ -19,7 +20,7 @@
 
 namespace ModuleSystem {
 
-int SelectedRow = -1;
+int &SelectedRow = MainModule::SelectedRows[3];
 
 namespace {
 
@@ -27,24 +28,11 @@ namespace K = ModuleDynamicConstant;
 
 const QLatin1String TwitterRecord("Y006");
 
-platform::ListBox *List() { return WindowMainInstance()->SystemListbox(); }
+platform::ListBox *List() { return MainModule::PageListbox(3); }
 
 bool IsRow(int row) { return row >= 0 && row < List()->RowCount(); }
 
 QString SelectedRecordId() { return IsRow(SelectedRow) ? List()->Cell(SelectedRow, 0) : QString(); }
-
-// The device refused a record, or echoed something it should not have:
-// "ERROR!" and, when it said something, its answer between single quotes.
-void ShowDeviceRefusal()
-{
-    QString text = K::KErrorComPort(MainModule::Language);
-    if (!MainModule::LastReply.isEmpty())
-        text += QStringLiteral("\n'") + MainModule::LastReply + QLatin1Char('\'');
-    SetDefaultCursor();
-    platform::Beep();
-    platform::MessageBox::Show(text, platform::MessageBox::OkOnly, MainModule::AppTitle,
-                               platform::MessageBox::Warning, WindowMainInstance());
-}
 
 // The write list goes to the device or the relay by the connection mode;
 // true when it was taken or nothing had to be sent. A record without a relay
@@ -55,7 +43,7 @@ bool SendSystemRecord(const QStringList &record, bool relayWrite)
         return true;
     // The relay gets the fields escaped as the device does: unescaped, a
     // comma or a double quote would split the record on the device.
-    return RecordExchange::SendRecord(record, true);
+    return RecordExchange::SendRecord(record);
 }
 
 // The taken record into its row: the mark cleared first, then the cells
@@ -162,13 +150,16 @@ bool WriteDefaultSystemRecord(int row)
         return true;
 
     if (ConnectionMode == 2) {
-        if (!RecordExchange::SendRecord(record, false))
+        if (!RecordExchange::SendRecord(record))
             return false;
+        // The device record is judged by the ID of its echo, as every record
+        // is; the row then takes the WebID the device holds, which a device
+        // that has none echoes empty.
         bool deviceRecord = false;
         const QString webId = SystemRecords::EchoedWebId(LastReply, &deviceRecord);
-        if (deviceRecord) {
-            if (webId.size() != SystemRecords::WebIdLength) {
-                ShowDeviceRefusal();
+        if (id == QLatin1String("Y001")) {
+            if (!deviceRecord) {
+                RecordExchange::ShowDeviceRefusal();
                 return false;
             }
             record[7] = webId;

@@ -17,7 +17,7 @@
 namespace ModuleSystem {
 
 // Row of the page list whose record the edit pane shows; -1 none.
-extern int SelectedRow;
+extern int &SelectedRow;
 
 // The form of PagePanelSystem that shows the record at the open
 // configuration's firmware; 0 for an ID that is no System record.

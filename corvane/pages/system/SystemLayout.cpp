@@ -277,7 +277,7 @@ void LayOutSystemPage(SystemPage *page)
 {
     page->LblGroupSystemPrompt1()->setText(K::KTooltipSystem(QString()));
     FormStyles::LayOutHeading(page->LblGroupSystemPrompt1(), page->CanvasSystemIcon(1), IconDevice(),
-                              page->LblSystemIndex(), "Y001", 295);
+                              page->LblSystemIndex(), "Y001", FormStyles::TwoIconHeading);
 
     PlaceOnPage(page->PagePanelSystem(), FormPanelPlace, LockLeft | LockTop | LockRight | LockBottom);
     LayOutDevice(page);

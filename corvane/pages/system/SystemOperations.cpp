@@ -70,6 +70,8 @@ void ResetSystemPage()
     using namespace MainModule;
     WindowMain *w = WindowMainInstance();
     platform::ListBox *list = w->SystemListbox();
+    if (RecordExchange::RefusedWhileExchanging())
+        return;
     if (!ConfirmDiscardChanges()) {
         list->setFocus();
         return;

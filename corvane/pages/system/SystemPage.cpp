@@ -3,6 +3,7 @@
 #include "corvane/pages/common/ImageButtons.h"
 #include "corvane/pages/common/ListPaneLayout.h"
 #include "corvane/pages/common/PageRoutes.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/system/SystemLayout.h"
 
 void SystemPage::CreateSystemPageControls(QWidget *page)
@@ -209,7 +210,7 @@ void SystemPage::CreateSystemPageControls(QWidget *page)
     // List pane
     m_CanvasGroupsSystems = imagebuttons::MakeSet(page, imagebuttons::CanvasGroupsSystemsClass());
     PAGE_ROUTE_MOUSE(CanvasGroupsSystems);
-    m_SystemListbox = pages::MakeListbox(page, "SystemListbox", 8);
+    m_SystemListbox = pages::TakeListbox(page, pages::SystemPageIndex);
     pages::LayOutRecordList(m_SystemListbox, 3);
     PAGE_ROUTE_LIST(SystemListbox);
     m_LblGroupSystemPrompt = pages::MakeListPrompt(m_SystemListbox, "LblGroupSystemPrompt");

@@ -86,7 +86,7 @@ QString EchoedWebId(const QString &reply, bool *isDeviceRecord)
     QString text = reply.mid(7).trimmed();
     if (text.startsWith(Quote))
         text.remove(0, 1);
-    *isDeviceRecord = text.startsWith(QLatin1String("Y001"));
+    *isDeviceRecord = text.startsWith(QLatin1String("Y001"), Qt::CaseInsensitive);
     if (!*isDeviceRecord)
         return QString();
     const int lineEnd = static_cast<int>(text.indexOf(CR, 1));
@@ -94,7 +94,9 @@ QString EchoedWebId(const QString &reply, bool *isDeviceRecord)
         text.truncate(lineEnd);
     if (text.endsWith(Quote))
         text.chop(1);
-    return text.split(Comma).last();
+    // The WebID is the record's last field, column 7; a device without one
+    // may leave the field out altogether.
+    return text.split(Comma).value(7);
 }
 
 int ClockRow(const QString &cell, int rowCount)

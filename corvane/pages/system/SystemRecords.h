@@ -42,9 +42,10 @@ struct FactoryContext {
 // and Y004 from firmware 5, Y006 below firmware 4).
 QStringList FactoryRecord(const QString &recordId, const FactoryContext &context);
 
-// The WebID in a "#WRITE=" echo of the device record: the last field of the
-// echoed Y001 line. isDeviceRecord tells whether the echo is of Y001 at all;
-// for any other echo the result is empty.
+// The WebID in a "#WRITE=" echo of the device record: column 7 of the
+// echoed Y001 line, empty when the device holds none or leaves the field
+// out. isDeviceRecord tells whether the echo is of Y001 at all (letter case
+// aside); for any other echo the result is empty.
 QString EchoedWebId(const QString &reply, bool *isDeviceRecord);
 // A WebID has exactly this many characters.
 inline constexpr int WebIdLength = 30;

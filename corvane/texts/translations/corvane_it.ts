@@ -407,6 +407,18 @@
         <source>No free position left in this group</source>
         <translation>Nessuna posizione libera in questo gruppo</translation>
     </message>
+    <message id="ModuleDynamicConstant.KInfoDeviceStillAnswering">
+        <source>The device is still answering: close the program when it has finished.</source>
+        <translation>Il dispositivo sta ancora rispondendo: chiudere il programma quando ha finito.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoSimPagesLeftOut">
+        <source>The SIM was not unlocked: the SM users, ME users and Recipients pages were left out.</source>
+        <translation>La SIM non è stata sbloccata: le pagine Utenti SM, Utenti ME e Destinatari sono state escluse.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoPageNotConfirmed">
+        <source>The device did not confirm that the page was erased: its records are marked as not confirmed.</source>
+        <translation>Il dispositivo non ha confermato la cancellazione della pagina: i suoi record sono segnati come non confermati.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>File della guida non trovato.</translation>
@@ -1005,7 +1017,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyCallsOutMode">
         <source>ORIGINATED CALLS MODE</source>
-        <translation>MODALITÀ CHIAMATE USCENTI</translation>
+        <translation>MODO CHIAMATE USCENTI</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyCallsOutTime">
         <source>ORIGINATED CALL TIME</source>
@@ -1041,11 +1053,11 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyEvents">
         <source>TRIG EVENT</source>
-        <translation>EVENTO ATTIVANTE</translation>
+        <translation>EVENTO</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyEventsAND">
         <source>&amp;&amp; TRIG EVENT</source>
-        <translation>&amp;&amp; EVENTO ATTIVANTE</translation>
+        <translation>&amp;&amp; EVENTO</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyWebMinTimeV500">
         <source>MIN TIME BETWEEN CONNECTIONS</source>
@@ -1101,7 +1113,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditRecipientPhone2">
         <source>ALTERNATE CALL</source>
-        <translation>CHIAMATA ALTERNATIVA</translation>
+        <translation>CHIAMATA ALT.</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditRecipientSms">
         <source>SMS</source>
@@ -1173,7 +1185,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditForwardingRecipient">
         <source>RECIPIENT PHONE NUMBER / EMAIL</source>
-        <translation>NUMERO DI TELEFONO / EMAIL DEL DESTINATARIO</translation>
+        <translation>TELEFONO / EMAIL DESTINATARIO</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditForwardingSender">
         <source>SENDER PHONE NUMBER</source>
@@ -1361,7 +1373,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsPulseCountersThrT">
         <source>ACCUMULATED COUNTS THRS</source>
-        <translation>SOGLIA CONTEGGI ACCUMULATI</translation>
+        <translation>SOGLIA CONTEGGI TOTALI</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsPulseCountersThrTHelpTag">
         <source>0(Disabled)...999999 Counts</source>
@@ -1641,7 +1653,7 @@
     </message>
     <message id="ModuleDynamicConstant.KAudioNone">
         <source>No Audio</source>
-        <translation>Nessun audio</translation>
+        <translation>Nessuno</translation>
     </message>
     <message id="ModuleDynamicConstant.KAudioTone">
         <source>Tone</source>
@@ -1665,11 +1677,11 @@
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl04">
         <source>T&lt;x&gt;: activate reaching time threshold</source>
-        <translation>T&lt;x&gt;: attiva al raggiungimento della soglia di tempo</translation>
+        <translation>T&lt;x&gt;: attiva alla soglia di tempo</translation>
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl05">
         <source>P&lt;x&gt;: activate reaching counter threshold</source>
-        <translation>P&lt;x&gt;: attiva al raggiungimento della soglia di conteggio</translation>
+        <translation>P&lt;x&gt;: attiva alla soglia di conteggio</translation>
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl06">
         <source>P&lt;x&gt;: activate on overflow threshold</source>
@@ -1681,7 +1693,7 @@
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl08">
         <source>P&lt;x&gt;: activate on overflow / release on underflow</source>
-        <translation>P&lt;x&gt;: attiva sopra la soglia massima / disattiva sotto la minima</translation>
+        <translation>P&lt;x&gt;: attiva su massimo / disattiva su minimo</translation>
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl09">
         <source>A&lt;x&gt;: activate rising above high threshold</source>
@@ -1693,7 +1705,7 @@
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl11">
         <source>A&lt;x&gt;: activate rising above / release falling below</source>
-        <translation>A&lt;x&gt;: attiva salendo sopra / disattiva scendendo sotto</translation>
+        <translation>A&lt;x&gt;: attiva sopra / disattiva sotto</translation>
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl12">
         <source>S&lt;x&gt;: activate below / release above setpoint</source>
@@ -1705,7 +1717,7 @@
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl14">
         <source>S&lt;x&gt;: activate below / release above setpoint + safe</source>
-        <translation>S&lt;x&gt;: attiva sotto / disattiva sopra il setpoint + sicurezza</translation>
+        <translation>S&lt;x&gt;: attiva sotto / disattiva sopra + sicur.</translation>
     </message>
     <message id="ModuleDynamicConstant.KMonthsJanuary">
         <source>January</source>
@@ -1829,7 +1841,7 @@
     </message>
     <message id="ModuleDynamicConstant.KDescriptionChannelsAnalogInputs">
         <source>Disable/select analog input channel and assign a meaningful NAME.&#xd;Input can receive 0...10V / 0...20mA signals or NTC sensor.&#xd;Information belonging to this channel will be included within device status messages only if enabled.&#xd;Set the ACTIVATION TIME required to detect changes.&#xd;Set the optional ZERO offset (as a percent of input range), the TOP value corresponding to full scale reading and the UNIT to be used for this measurement.&#xd;Set thresholds for the measured value and optional audio feedback to be reproduced on local buzzer or speaker on low/high threshold detection. Thresholds HYSTERESIS can be adjusted for analog signals.&#xd;Celsius / Fahrenheit selection available for NTC operation.&#xd;Specify the TEXT to be used for internal logger, local and remote tracing.</source>
-        <translation>Disabilitare/selezionare il canale di ingresso analogico e assegnargli un NOME significativo.&#xd;L'ingresso accetta segnali 0...10V / 0...20mA o un sensore NTC.&#xd;Le informazioni di questo canale saranno incluse nei messaggi di stato del dispositivo solo se abilitato.&#xd;Impostare il TEMPO DI ATTIVAZIONE necessario per rilevare le variazioni.&#xd;Impostare l'offset di ZERO facoltativo (in percentuale del campo di ingresso), il valore di FONDO SCALA corrispondente alla lettura massima e l'UNITÀ da usare per questa misura.&#xd;Impostare le soglie del valore misurato e un segnale audio facoltativo da riprodurre sul cicalino o sull'altoparlante locale al rilevamento della soglia bassa o alta. L'ISTERESI delle soglie è regolabile per i segnali analogici.&#xd;Selezione Celsius / Fahrenheit disponibile per il funzionamento con NTC.&#xd;Specificare il TESTO da usare per il registro interno e per il tracciamento locale e remoto.</translation>
+        <translation>Disabilitare/selezionare il canale di ingresso analogico e assegnargli un NOME significativo.&#xd;L'ingresso accetta segnali 0...10V / 0...20mA o un sensore NTC.&#xd;Il canale entra nei messaggi di stato solo se abilitato.&#xd;Impostare il TEMPO DI ATTIVAZIONE necessario per rilevare le variazioni.&#xd;Impostare l'offset di ZERO facoltativo (in percentuale del campo di ingresso), il valore di FONDO SCALA corrispondente alla lettura massima e l'UNITÀ da usare per questa misura.&#xd;Impostare le soglie e un segnale audio facoltativo per la soglia bassa o alta. L'ISTERESI delle soglie è regolabile per i segnali analogici.&#xd;Selezione Celsius / Fahrenheit disponibile per il funzionamento con NTC.&#xd;Specificare il TESTO da usare per il registro interno e per il tracciamento locale e remoto.</translation>
     </message>
     <message id="ModuleDynamicConstant.KDescriptionChannelsCounterInputs">
         <source>Disable/enable multifunction input as digital input and assign a meaningful NAME.&#xd;Information belonging to this channel will be included within device status messages only if enabled.&#xd;Set the ACTIVATION TIME required to detect changes.&#xd;An optional audio feedback can be reproduced on local buzzer or speaker when the input is changing the status from close to open and vice-versa.&#xd;Specify the TEXT to be used for internal logger, local and remote tracing.</source>

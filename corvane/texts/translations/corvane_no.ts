@@ -407,6 +407,18 @@
         <source>No free position left in this group</source>
         <translation>Ingen ledige plasser igjen i denne gruppen</translation>
     </message>
+    <message id="ModuleDynamicConstant.KInfoDeviceStillAnswering">
+        <source>The device is still answering: close the program when it has finished.</source>
+        <translation>Enheten svarer fortsatt: lukk programmet når den er ferdig.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoSimPagesLeftOut">
+        <source>The SIM was not unlocked: the SM users, ME users and Recipients pages were left out.</source>
+        <translation>SIM-kortet ble ikke låst opp: sidene SM-brukere, ME-brukere og Mottakere ble utelatt.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoPageNotConfirmed">
+        <source>The device did not confirm that the page was erased: its records are marked as not confirmed.</source>
+        <translation>Enheten bekreftet ikke at siden ble slettet: postene er merket som ikke bekreftet.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>Finner ikke hjelpefilen.</translation>
@@ -945,7 +957,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditSystemIFTTTEmailSenderV500">
         <source>SENDER EMAIL</source>
-        <translation>AVSENDERS E-POST</translation>
+        <translation>AVSENDER</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditSystemIFTTTEmailCCV500">
         <source>CC EMAIL</source>
@@ -1005,7 +1017,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyCallsOutMode">
         <source>ORIGINATED CALLS MODE</source>
-        <translation>MODUS FOR UTGÅENDE ANROP</translation>
+        <translation>UTGÅENDE ANROP</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyCallsOutTime">
         <source>ORIGINATED CALL TIME</source>
@@ -1041,11 +1053,11 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyEvents">
         <source>TRIG EVENT</source>
-        <translation>UTLØSENDE HENDELSE</translation>
+        <translation>UTLØSER</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyEventsAND">
         <source>&amp;&amp; TRIG EVENT</source>
-        <translation>&amp;&amp; UTLØSENDE HENDELSE</translation>
+        <translation>&amp;&amp; UTLØSER</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyWebMinTimeV500">
         <source>MIN TIME BETWEEN CONNECTIONS</source>
@@ -1101,7 +1113,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditRecipientPhone2">
         <source>ALTERNATE CALL</source>
-        <translation>ALTERNATIVT ANROP</translation>
+        <translation>ALT. ANROP</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditRecipientSms">
         <source>SMS</source>
@@ -1189,7 +1201,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditScheduleDateTime">
         <source>DATE AND TIME</source>
-        <translation>DATO OG KLOKKESLETT</translation>
+        <translation>DATO OG TID</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditScheduleCondition">
         <source>CONDITION</source>
@@ -1229,7 +1241,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsUnit">
         <source>UNIT</source>
-        <translation>MÅLEENHET</translation>
+        <translation>ENH.</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsDigitalInputTime">
         <source>ACTIVATION TIME</source>
@@ -1261,7 +1273,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsAudioOPNBlackout">
         <source>RESTORE</source>
-        <translation>GJENOPPRETTING</translation>
+        <translation>GJENOPPR.</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsDigitalInputsAudioClsBlackout">
         <source>Audio to be Played at Power Supply Restore</source>
@@ -1345,7 +1357,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsPulseCountersPPM">
         <source>PULSES/cnt</source>
-        <translation>PULSER/telling</translation>
+        <translation>PULS/telling</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsPulseThrB">
         <source>UNDERFLOW THRS</source>
@@ -1613,11 +1625,11 @@
     </message>
     <message id="ModuleDynamicConstant.KSunrise">
         <source>Sunrise</source>
-        <translation>Soloppgang</translation>
+        <translation>Sol opp</translation>
     </message>
     <message id="ModuleDynamicConstant.KSunset">
         <source>Sunset</source>
-        <translation>Solnedgang</translation>
+        <translation>Sol ned</translation>
     </message>
     <message id="ModuleDynamicConstant.KDisable">
         <source>DISABLE</source>
@@ -1681,7 +1693,7 @@
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl08">
         <source>P&lt;x&gt;: activate on overflow / release on underflow</source>
-        <translation>P&lt;x&gt;: aktiver ved overflyt / deaktiver ved underflyt</translation>
+        <translation>P&lt;x&gt;: på ved overflyt / av ved underflyt</translation>
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl09">
         <source>A&lt;x&gt;: activate rising above high threshold</source>
@@ -1693,7 +1705,7 @@
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl11">
         <source>A&lt;x&gt;: activate rising above / release falling below</source>
-        <translation>A&lt;x&gt;: aktiver ved stigning over / deaktiver ved fall under</translation>
+        <translation>A&lt;x&gt;: aktiver over / deaktiver under</translation>
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl12">
         <source>S&lt;x&gt;: activate below / release above setpoint</source>
@@ -1705,7 +1717,7 @@
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl14">
         <source>S&lt;x&gt;: activate below / release above setpoint + safe</source>
-        <translation>S&lt;x&gt;: aktiver under / deaktiver over settpunkt + sikker</translation>
+        <translation>S&lt;x&gt;: på under / av over settpunkt + sikker</translation>
     </message>
     <message id="ModuleDynamicConstant.KMonthsJanuary">
         <source>January</source>

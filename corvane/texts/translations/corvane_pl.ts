@@ -407,6 +407,18 @@
         <source>No free position left in this group</source>
         <translation>Brak wolnych pozycji w tej grupie</translation>
     </message>
+    <message id="ModuleDynamicConstant.KInfoDeviceStillAnswering">
+        <source>The device is still answering: close the program when it has finished.</source>
+        <translation>Urządzenie wciąż odpowiada: zamknij program, gdy skończy.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoSimPagesLeftOut">
+        <source>The SIM was not unlocked: the SM users, ME users and Recipients pages were left out.</source>
+        <translation>Karta SIM nie została odblokowana: strony Użytkownicy SM, Użytkownicy ME i Odbiorcy zostały pominięte.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoPageNotConfirmed">
+        <source>The device did not confirm that the page was erased: its records are marked as not confirmed.</source>
+        <translation>Urządzenie nie potwierdziło usunięcia strony: jej rekordy oznaczono jako niepotwierdzone.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>Nie znaleziono pliku pomocy.</translation>
@@ -693,11 +705,11 @@
     </message>
     <message id="ModuleDynamicConstant.KEvent23">
         <source>Falling Below Pulse Counter 1 Ratio</source>
-        <translation>Spadek częstotliwości licznika impulsów 1 poniżej progu</translation>
+        <translation>Spadek częst. licznika impulsów 1 poniżej progu</translation>
     </message>
     <message id="ModuleDynamicConstant.KEvent24">
         <source>Falling Below Pulse Counter 2 Ratio</source>
-        <translation>Spadek częstotliwości licznika impulsów 2 poniżej progu</translation>
+        <translation>Spadek częst. licznika impulsów 2 poniżej progu</translation>
     </message>
     <message id="ModuleDynamicConstant.KEvent31">
         <source>Counter Input 1 Opening</source>
@@ -709,11 +721,11 @@
     </message>
     <message id="ModuleDynamicConstant.KEvent33">
         <source>Rising Above Pulse Counter 1 Ratio</source>
-        <translation>Wzrost częstotliwości licznika impulsów 1 powyżej progu</translation>
+        <translation>Wzrost częst. licznika impulsów 1 powyżej progu</translation>
     </message>
     <message id="ModuleDynamicConstant.KEvent34">
         <source>Rising Above Pulse Counter 2 Ratio</source>
-        <translation>Wzrost częstotliwości licznika impulsów 2 powyżej progu</translation>
+        <translation>Wzrost częst. licznika impulsów 2 powyżej progu</translation>
     </message>
     <message id="ModuleDynamicConstant.KEvent35">
         <source>Rising (Above) Time Counter 1</source>
@@ -745,7 +757,7 @@
     </message>
     <message id="ModuleDynamicConstant.KEvent43">
         <source>Falling Below Low Internal Temperature</source>
-        <translation>Spadek poniżej dolnego progu temperatury wewnętrznej</translation>
+        <translation>Spadek poniżej dolnego progu temp. wewnętrznej</translation>
     </message>
     <message id="ModuleDynamicConstant.KEvent50">
         <source>Rising Above High Battery</source>
@@ -761,7 +773,7 @@
     </message>
     <message id="ModuleDynamicConstant.KEvent53">
         <source>Rising Above High Internal Temperature</source>
-        <translation>Wzrost powyżej górnego progu temperatury wewnętrznej</translation>
+        <translation>Wzrost powyżej górnego progu temp. wewnętrznej</translation>
     </message>
     <message id="ModuleDynamicConstant.KEvent70">
         <source>MCC changed</source>
@@ -917,7 +929,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditSystemTwitterAccount">
         <source>USER NAME</source>
-        <translation>NAZWA UŻYTKOWNIKA</translation>
+        <translation>UŻYTKOWNIK</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditSystemTwitterShortCode">
         <source>OPERATOR SHORTCODE</source>
@@ -977,7 +989,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyUsersInteractiveSms">
         <source>INTERACTIVE SMS</source>
-        <translation>SMS INTERAKTYWNY</translation>
+        <translation>SMS INTERAKT.</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyCallsInMode">
         <source>BEHAVIOUR ON INCOMING CALLS</source>
@@ -1005,7 +1017,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyCallsOutMode">
         <source>ORIGINATED CALLS MODE</source>
-        <translation>TRYB POŁĄCZEŃ WYCHODZĄCYCH</translation>
+        <translation>TRYB POŁ. WYCHODZĄCYCH</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyCallsOutTime">
         <source>ORIGINATED CALL TIME</source>
@@ -1041,11 +1053,11 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyEvents">
         <source>TRIG EVENT</source>
-        <translation>WYZWALACZ</translation>
+        <translation>ZDARZENIE</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyEventsAND">
         <source>&amp;&amp; TRIG EVENT</source>
-        <translation>&amp;&amp; WYZWALACZ</translation>
+        <translation>&amp;&amp; ZDARZ.</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditPolicyWebMinTimeV500">
         <source>MIN TIME BETWEEN CONNECTIONS</source>
@@ -1077,7 +1089,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditInteractiveSms">
         <source>INTERACTIVE SMS</source>
-        <translation>SMS INTERAKTYWNY</translation>
+        <translation>SMS INTERAKT.</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditExpiry">
         <source>EXPIRY</source>
@@ -1101,7 +1113,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditRecipientPhone2">
         <source>ALTERNATE CALL</source>
-        <translation>POŁĄCZENIE ZAPASOWE</translation>
+        <translation>POŁ. ZAPASOWE</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditRecipientSms">
         <source>SMS</source>
@@ -1109,7 +1121,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditRecipientXSms">
         <source>EXTENDED SMS</source>
-        <translation>ROZSZERZONY SMS</translation>
+        <translation>SMS ROZSZ.</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditRecipientEmail">
         <source>EMAIL</source>
@@ -1229,7 +1241,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsUnit">
         <source>UNIT</source>
-        <translation>JEDNOSTKA</translation>
+        <translation>JEDN.</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsDigitalInputTime">
         <source>ACTIVATION TIME</source>
@@ -1237,7 +1249,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsAudioOPN">
         <source>ON OPEN</source>
-        <translation>PRZY ROZWARCIU</translation>
+        <translation>ROZWARCIE</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsDigitalInputsAudioOpn">
         <source>Audio to be Played at the Opening</source>
@@ -1245,7 +1257,7 @@
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsAudioCLS">
         <source>ON CLOSE</source>
-        <translation>PRZY ZWARCIU</translation>
+        <translation>ZWARCIE</translation>
     </message>
     <message id="ModuleDynamicConstant.KTooltipEditChannelsDigitalInputsAudioCls">
         <source>Audio to be Played at the Closing</source>
@@ -1525,7 +1537,7 @@
     </message>
     <message id="ModuleDynamicConstant.KPolicyAnyIcomingCall">
         <source>AT ANY INCOMING CALL</source>
-        <translation>PRZY KAŻDYM POŁĄCZENIU PRZYCHODZĄCYM</translation>
+        <translation>KAŻDE POŁĄCZENIE PRZYCH.</translation>
     </message>
     <message id="ModuleDynamicConstant.KPolicyAnyLocalEvent">
         <source>AT ANY LOCAL EVENT&#xd;</source>
@@ -1561,11 +1573,11 @@
     </message>
     <message id="ModuleDynamicConstant.KForwardingOpAND">
         <source>ALL THE KEYWORDS</source>
-        <translation>WSZYSTKIE SŁOWA KLUCZOWE</translation>
+        <translation>WSZYSTKIE SŁOWA</translation>
     </message>
     <message id="ModuleDynamicConstant.KForwardingOpOR">
         <source>AT LEAST ONE KEYWORD</source>
-        <translation>CO NAJMNIEJ JEDNO SŁOWO KLUCZOWE</translation>
+        <translation>CO NAJMNIEJ JEDNO</translation>
     </message>
     <message id="ModuleDynamicConstant.KScheduleConditionNone">
         <source>None</source>
@@ -1613,11 +1625,11 @@
     </message>
     <message id="ModuleDynamicConstant.KSunrise">
         <source>Sunrise</source>
-        <translation>Wschód słońca</translation>
+        <translation>Wschód</translation>
     </message>
     <message id="ModuleDynamicConstant.KSunset">
         <source>Sunset</source>
-        <translation>Zachód słońca</translation>
+        <translation>Zachód</translation>
     </message>
     <message id="ModuleDynamicConstant.KDisable">
         <source>DISABLE</source>
@@ -1641,7 +1653,7 @@
     </message>
     <message id="ModuleDynamicConstant.KAudioNone">
         <source>No Audio</source>
-        <translation>Brak dźwięku</translation>
+        <translation>Cisza</translation>
     </message>
     <message id="ModuleDynamicConstant.KAudioTone">
         <source>Tone</source>
@@ -1673,15 +1685,15 @@
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl06">
         <source>P&lt;x&gt;: activate on overflow threshold</source>
-        <translation>P&lt;x&gt;: załącz po przekroczeniu progu maksymalnego</translation>
+        <translation>P&lt;x&gt;: załącz powyżej progu maks.</translation>
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl07">
         <source>P&lt;x&gt;: activate on underflow threshold</source>
-        <translation>P&lt;x&gt;: załącz po spadku poniżej progu minimalnego</translation>
+        <translation>P&lt;x&gt;: załącz poniżej progu min.</translation>
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl08">
         <source>P&lt;x&gt;: activate on overflow / release on underflow</source>
-        <translation>P&lt;x&gt;: załącz przy progu maks. / wyłącz przy progu min.</translation>
+        <translation>P&lt;x&gt;: załącz przy maks. / wyłącz przy min.</translation>
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl09">
         <source>A&lt;x&gt;: activate rising above high threshold</source>
@@ -1693,19 +1705,19 @@
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl11">
         <source>A&lt;x&gt;: activate rising above / release falling below</source>
-        <translation>A&lt;x&gt;: załącz po wzroście powyżej / wyłącz po spadku poniżej</translation>
+        <translation>A&lt;x&gt;: załącz powyżej / wyłącz poniżej</translation>
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl12">
         <source>S&lt;x&gt;: activate below / release above setpoint</source>
-        <translation>S&lt;x&gt;: załącz poniżej / wyłącz powyżej wartości zadanej</translation>
+        <translation>S&lt;x&gt;: załącz poniżej / wyłącz powyżej progu</translation>
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl13">
         <source>S&lt;x&gt;: activate above / release below setpoint</source>
-        <translation>S&lt;x&gt;: załącz powyżej / wyłącz poniżej wartości zadanej</translation>
+        <translation>S&lt;x&gt;: załącz powyżej / wyłącz poniżej progu</translation>
     </message>
     <message id="ModuleDynamicConstant.KDigitalOutputsLocalControl14">
         <source>S&lt;x&gt;: activate below / release above setpoint + safe</source>
-        <translation>S&lt;x&gt;: załącz poniżej / wyłącz powyżej wartości zadanej + tryb bezpieczny</translation>
+        <translation>S&lt;x&gt;: załącz poniżej / wyłącz powyżej + bezp.</translation>
     </message>
     <message id="ModuleDynamicConstant.KMonthsJanuary">
         <source>January</source>
@@ -1769,11 +1781,11 @@
     </message>
     <message id="ModuleDynamicConstant.KDescriptionMEUsers">
         <source>Enter the NAME for the user enabled to operate the unit by free calls and shortcut commands.&#xd;- PHONE number recognized for calls and commands received within SMS.&#xd;- EMAIL address recognized for commands received within Subject line.&#xd;- TWITTER identifier recognized for commands received within a tweet.&#xd;- START, optional activation date/time&#xd;- EXPIRY, optional termination date/time (user will be deleted)&#xd;- TICKET, optional allowed number of operations (user is kept in memory)&#xd;An interactive SMS could be issued when this user becomes active, is removed or a ticket is consumed.&#xd;Set POLICIES P002 if you want to enable users group on daily basis.&#xd;Enable/disable group 2 using START2/STOP2 commands. </source>
-        <translation>Wpisz NAZWĘ użytkownika uprawnionego do obsługi urządzenia za pomocą bezpłatnych połączeń i skrótów poleceń.&#xd;- TELEFON: numer rozpoznawany przy połączeniach i poleceniach odebranych w SMS-ach.&#xd;- E-MAIL: adres rozpoznawany przy poleceniach odebranych w temacie wiadomości.&#xd;- TWITTER: identyfikator rozpoznawany przy poleceniach odebranych w tweecie.&#xd;- AKTYWACJA: opcjonalna data/godzina aktywacji&#xd;- WYGAŚNIĘCIE: opcjonalna data/godzina zakończenia (użytkownik zostanie usunięty)&#xd;- LIMIT UŻYĆ: opcjonalna dozwolona liczba operacji (użytkownik pozostaje w pamięci)&#xd;Interaktywny SMS może zostać wysłany, gdy użytkownik staje się aktywny, zostaje usunięty lub wykorzystuje jedno użycie.&#xd;Ustaw ZASADY P002, jeśli grupa użytkowników ma być włączana w wybrane dni i godziny.&#xd;Włączanie/wyłączanie grupy 2 poleceniami START2/STOP2.</translation>
+        <translation>Wpisz NAZWĘ użytkownika obsługującego urządzenie połączeniami i skrótami poleceń.&#xd;- TELEFON: numer rozpoznawany przy połączeniach i poleceniach odebranych w SMS-ach.&#xd;- E-MAIL: adres rozpoznawany przy poleceniach odebranych w temacie wiadomości.&#xd;- TWITTER: identyfikator rozpoznawany przy poleceniach odebranych w tweecie.&#xd;- AKTYWACJA: opcjonalna data/godzina aktywacji&#xd;- WYGAŚNIĘCIE: opcjonalna data/godzina usunięcia&#xd;- LIMIT UŻYĆ: opcjonalna liczba operacji&#xd;SMS interaktywny może być wysłany przy aktywacji, usunięciu lub użyciu.&#xd;Ustaw ZASADY P002, jeśli grupa użytkowników ma być włączana w wybrane dni i godziny.&#xd;Włączanie/wyłączanie grupy 2 poleceniami START2/STOP2.</translation>
     </message>
     <message id="ModuleDynamicConstant.KDescriptionRecipients">
         <source>Enter the NAME for the recipient that will receive one or more alerts issued when the selected EVENT occurs:&#xd;- CALL, plays a voice message if the recipient answers the call.&#xd;- ALTERNATE CALL, used when the primary call fails.&#xd;- SMS, including the specific TEXT.&#xd;- EXTENDED SMS, including the specific TEXT and device status.&#xd;- EMAIL, including specific TEXT in Subject line and device status in body email.&#xd;- TEXT to be used within alerts.&#xd;Set POLICIES P003 if you want to enable recipients on daily basis.&#xd;Check if you want to include this text within the report issued on NOW request. &#xd;Enable / disable recipient(s) using ALERT NOALERT command.</source>
-        <translation>Wpisz NAZWĘ odbiorcy, który otrzyma jedno lub więcej powiadomień wysyłanych po wystąpieniu wybranego ZDARZENIA:&#xd;- POŁĄCZENIE: odtwarza komunikat głosowy, jeśli odbiorca odbierze połączenie.&#xd;- POŁĄCZENIE ZAPASOWE: używane, gdy połączenie główne się nie powiedzie.&#xd;- SMS: zawiera określony TEKST.&#xd;- ROZSZERZONY SMS: zawiera określony TEKST i stan urządzenia.&#xd;- E-MAIL: zawiera określony TEKST w temacie i stan urządzenia w treści wiadomości.&#xd;- TEKST używany w powiadomieniach.&#xd;Ustaw ZASADY P003, jeśli odbiorcy mają być włączani w wybrane dni i godziny.&#xd;Zaznacz, jeśli ten tekst ma być dołączany do raportu wysyłanego na żądanie NOW.&#xd;Włączanie/wyłączanie odbiorców poleceniami ALERT i NOALERT.</translation>
+        <translation>Wpisz NAZWĘ odbiorcy powiadomień o wybranym ZDARZENIU:&#xd;- POŁĄCZENIE: odtwarza komunikat głosowy, jeśli odbiorca odbierze połączenie.&#xd;- POŁĄCZENIE ZAPASOWE: używane, gdy połączenie główne się nie powiedzie.&#xd;- SMS: zawiera określony TEKST.&#xd;- ROZSZERZONY SMS: zawiera określony TEKST i stan urządzenia.&#xd;- E-MAIL: TEKST w temacie i stan urządzenia w treści.&#xd;- TEKST używany w powiadomieniach.&#xd;Ustaw ZASADY P003, jeśli odbiorcy mają być włączani w wybrane dni i godziny.&#xd;Zaznacz, jeśli ten tekst ma być dołączany do raportu wysyłanego na żądanie NOW.&#xd;Włączanie/wyłączanie odbiorców poleceniami ALERT i NOALERT.</translation>
     </message>
     <message id="ModuleDynamicConstant.KDescriptionSystemDevice">
         <source>Enter information related to this device:&#xd;- IDENTIFIER: name sent as prefix to messages e.g. “Site No 20”&#xd;- PHONE number in international format of the installed SIM card&#xd;- EMAIL address shown as the sender within email messages&#xd;- PASSWORD to access device from console and web.&#xd;- CLOCK: can set automatically or manually&#xd;- WEBID to access the Internet account once webservices are enabled.</source>
@@ -1921,7 +1933,7 @@
     </message>
     <message id="ModuleDynamicConstant.KDescriptionSchedule">
         <source>Create an operation to be executed at due date and time, assigning a meaningful DESCRIPTION.&#xd;Select DATE AND TIME to enter:&#xd;- AT specific hour:minute&#xd;- SUNRISE (will be updated automatically every Sunday) +/- OFFSET&#xd;- SUNSET (will be updated automatically every Sunday) +/- OFFSET&#xd;This activity will be deployed only if the specified CONDITION is satisfied.&#xd;Set if this activity must be executed (FREQUENCY) ONCE or DAILY, WEEKLY, MONTHLY, YEARLY.&#xd;Selecting ONCE, the activity will be deleted once executed.&#xd;Select the operation or enter a command sequence (up to 5) to be executed.</source>
-        <translation>Utwórz operację wykonywaną w określonym dniu i o określonej godzinie, nadając jej czytelny OPIS.&#xd;Wybierz DATĘ I GODZINĘ, aby ustawić:&#xd;- O określonej godzinie:minucie&#xd;- WSCHÓD SŁOŃCA (aktualizowany automatycznie w każdą niedzielę) +/- PRZESUNIĘCIE&#xd;- ZACHÓD SŁOŃCA (aktualizowany automatycznie w każdą niedzielę) +/- PRZESUNIĘCIE&#xd;Czynność zostanie wykonana tylko wtedy, gdy spełniony jest ustawiony WARUNEK.&#xd;Określ, czy czynność ma być wykonywana (CZĘSTOTLIWOŚĆ) JEDNORAZOWO, CODZIENNIE, CO TYDZIEŃ, CO MIESIĄC lub CO ROK.&#xd;Po wybraniu JEDNORAZOWO czynność zostanie usunięta po wykonaniu.&#xd;Wybierz operację lub wpisz sekwencję poleceń (do 5) do wykonania.</translation>
+        <translation>Utwórz operację na określony dzień i godzinę, z czytelnym OPISEM.&#xd;Wybierz DATĘ I GODZINĘ, aby ustawić:&#xd;- O określonej godzinie:minucie&#xd;- WSCHÓD SŁOŃCA (aktualizowany automatycznie w każdą niedzielę) +/- PRZESUNIĘCIE&#xd;- ZACHÓD SŁOŃCA (aktualizowany automatycznie w każdą niedzielę) +/- PRZESUNIĘCIE&#xd;Czynność zostanie wykonana tylko wtedy, gdy spełniony jest ustawiony WARUNEK.&#xd;CZĘSTOTLIWOŚĆ: JEDNORAZOWO, CODZIENNIE, CO TYDZIEŃ, CO MIESIĄC lub CO ROK.&#xd;Po wybraniu JEDNORAZOWO czynność zostanie usunięta po wykonaniu.&#xd;Wybierz operację lub wpisz sekwencję poleceń (do 5) do wykonania.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,106 @@
+#include "corvane/pages/common/FieldBehaviours.h"
+
+#include "corvane/device/InputChecks.h"
+#include "corvane/pages/common/KeyFilters.h"
+#include "corvane/pages/common/RecordRows.h"
+#include "corvane/pages/common/TextAreaMenu.h"
+#include "corvane/pages/common/TextFieldMenu.h"
+#include "corvane/records/MainModule.h"
+#include "platform/MessageBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace fields {
+
+int KeyCode(const QString &key) { return key.isEmpty() ? -1 : key.at(0).unicode(); }
+
+void MarkIfEnabled(const QWidget *control)
+{
+    if (control->isEnabled())
+        MainModule::RowEditPending = true;
+}
+
+void RememberPopupText(const QComboBox *popup) { MainModule::PreviousComboText = popup->currentText(); }
+
+void MarkPopupChange(const QComboBox *popup)
+{
+    const QString &previous = MainModule::PreviousComboText;
+    if (popup->isEnabled() && !previous.isEmpty() && previous != popup->currentText())
+        MainModule::RowEditPending = true;
+}
+
+void CleanUp(QLineEdit *field)
+{
+    const QString cleaned = MainModule::RemoveControlCharacters(field->text());
+    if (cleaned != field->text())
+        field->setText(cleaned);
+}
+
+void CleanUp(QPlainTextEdit *area)
+{
+    const QString text = area->toPlainText();
+    const QString cleaned = MainModule::RemoveControlCharacters(text);
+    if (cleaned != text)
+        area->setPlainText(cleaned);
+}
+
+namespace {
+
+// Set while a refused field takes the focus back.
+bool TakingFocusBack = false;
+
+} // namespace
+
+void RefuseOnLeaving(QWidget *field)
+{
+    if (TakingFocusBack)
+        return;
+    platform::Beep();
+    // The field drops its selection as the focus leaves it: the selection
+    // and the focus come back together once the change is over.
+    QPointer<QWidget> refused(field);
+    QTimer::singleShot(0, field, [refused] {
+        if (!refused)
+            return;
+        TakingFocusBack = true;
+        refused->setFocus(Qt::OtherFocusReason);
+        if (auto *line = qobject_cast<QLineEdit *>(refused.data()))
+            line->selectAll();
+        else if (auto *area = qobject_cast<QPlainTextEdit *>(refused.data()))
+            area->selectAll();
+        TakingFocusBack = false;
+    });
+}
+
+bool EditMenu(QLineEdit *field, QMenu *base)
+{
+    if (!field->isEnabled())
+        return false;
+    TextFieldMenu::AppendClipboardItems(field, base);
+    return true;
+}
+
+bool EditMenu(QPlainTextEdit *area, QMenu *base)
+{
+    if (!area->isEnabled())
+        return false;
+    TextAreaMenu::AppendClipboardItems(area, base);
+    return true;
+}
+
+bool RefuseAreaKey(const QPlainTextEdit *area, int code, bool refusedByRule, int limit)
+{
+    if (refusedByRule || TextAreaMenu::RefuseLineBreakPaste(code))
+        return true;
+    if (!KeyFilters::TypesCharacter(code))
+        return false;
+    const int kept = int(area->toPlainText().size()) - int(area->textCursor().selectedText().size());
+    return kept >= limit;
+}
+
+} // namespace fields
