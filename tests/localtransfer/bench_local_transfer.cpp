@@ -10,6 +10,7 @@
 
 #include "corvane/device/DeviceSession.h"
 #include "corvane/records/MainModule.h"
+#include "platform/PictureCache.h"
 #include "tools/devsim/PacedLine.h"
 
 #include <QApplication>
@@ -73,6 +74,8 @@ void Print(const char *model, const char *direction, const Figures &figures)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The windows show the program's own pictures, as they do when it runs.
+    platform::PictureCache::SetFolder(QString::fromUtf8(PROGRAM_IMAGES));
     bool allOk = true;
     std::printf("%-7s %-6s %8s %9s %9s %7s %7s\n", "model", "run", "chars", "wall s", "bound s", "ratio", "1-way");
     for (const char *model : {"Orvel", "Fenna", "Quenda", "Ilvar"}) {

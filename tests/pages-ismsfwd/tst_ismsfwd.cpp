@@ -323,7 +323,7 @@ private slots:
         keyword->setText("a b");
         W()->TFForwardingEditKeyword(1)->setFocus();
         QCOMPARE(platform::BeepCount(), 1);
-        QCOMPARE(QApplication::focusWidget(), keyword);
+        QTRY_COMPARE(QApplication::focusWidget(), keyword);
         keyword->setText("a,b");
         W()->TFForwardingEditKeyword(1)->setFocus();
         QCOMPARE(platform::BeepCount(), 1); // the comma is the form check's
@@ -334,8 +334,12 @@ private slots:
         sender->setText("0123");
         recipient->setFocus();
         sender->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), recipient);
+        QTest::qWait(50);
         QCOMPARE(QApplication::focusWidget(), recipient);
         QCOMPARE(platform::BeepCount(), 2);
+        recipient->clear();
+        sender->clear();
 
         W()->PagePanelGroups()->SetValue(7);
         QLineEdit *text = W()->TFInteractiveSmsEditSmsText();
@@ -700,7 +704,7 @@ private slots:
         QCOMPARE(MessageBox::shownTexts().first(), QString("This may take some time.\nAre You Sure?"));
         QCOMPARE(LastCommand(*fixture.device), QString("at#write=\"F\""));
         QVERIFY(Fwd()->Cell(4, 1).isEmpty());
-        QCOMPARE(W()->ProgressBarGroups()->maximum() >= 0, true);
+        QCOMPARE(W()->ProgressBarGroups()->maximum(), Fwd()->RowCount());
 
         // A time-out leaves the rows and ends the busy state.
         Fwd()->SetCell(4, 1, "+39");

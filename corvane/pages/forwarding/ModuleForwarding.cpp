@@ -1,6 +1,7 @@
 #include "corvane/pages/forwarding/ModuleForwarding.h"
 
 #include "corvane/device/InputChecks.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
@@ -19,7 +20,7 @@ int &SelectedRow = MainModule::SelectedRows[8];
 
 namespace {
 
-constexpr int ThisPage = 8;
+constexpr int ThisPage = pages::ForwardingPageIndex;
 constexpr int KeywordCount = 5;
 constexpr int FirstKeywordColumn = 4;
 

@@ -1,6 +1,7 @@
 #include "corvane/pages/schedule/ModuleSchedule.h"
 
 #include "corvane/device/DeviceTime.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
@@ -20,7 +21,7 @@ int &SelectedRow = MainModule::SelectedRows[9];
 
 namespace {
 
-constexpr int ThisPage = 9;
+constexpr int ThisPage = pages::SchedulePageIndex;
 enum Column { IdColumn, NameColumn, DateTimeColumn, ConditionColumn, FrequencyColumn, CommandColumn };
 
 platform::ListBox *List() { return MainModule::PageListbox(9); }
