@@ -39,11 +39,20 @@ QString FileDialog::GetOpenFileName(const QString &title, const QString &folder,
 }
 
 QString FileDialog::GetSaveFileName(const QString &title, const QString &suggestedPath, const QString &filter,
-                                    QWidget *parent)
+                                    QWidget *parent, const QString &defaultSuffix)
 {
     if (state().testMode)
         return scripted();
-    return QFileDialog::getSaveFileName(OwnerWindow(parent), title, suggestedPath, filter);
+    if (defaultSuffix.isEmpty())
+        return QFileDialog::getSaveFileName(OwnerWindow(parent), title, suggestedPath, filter);
+    // The static function has no default suffix: the same dialog, built here.
+    QFileDialog dialog(OwnerWindow(parent), title, suggestedPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void FileDialog::setTestMode(bool on) { state().testMode = on; }
