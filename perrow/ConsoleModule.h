@@ -32,8 +32,8 @@ extern bool CommandBusy;
 extern bool OperationRunning;
 extern bool TraceOutputOn;
 extern int LostCtsTicks;
-// Console access on the device in use was opened by UnlockConsole and has
-// not been ended with "at#kend" since.
+// Console access on the device in use may be open: UnlockConsole opened it
+// or sent it a password, and no "at#kend" has ended it since.
 extern bool ConsoleAccessOpen;
 
 // Settings: the devices' factory default console password, the password

@@ -241,6 +241,7 @@ bool OpenConsoleAccess()
         return true;
 
     if (!ConsolePassword.isEmpty()) {
+        ConsoleAccessOpen = true; // a device that took the password may have opened
         result = window->SendTerminalToDevice(kopen(ConsolePassword), QString(kCr), 1500, 0, true, false);
         if (result == -1 || result == 1)
             return false;
@@ -264,6 +265,7 @@ bool OpenConsoleAccess()
     int busy = 30;
     for (;;) {
         // Sending the typed password
+        ConsoleAccessOpen = true;
         result = window->SendTerminalToDevice(kopen(typed), QString(kCr), 1500, 0, true, false);
         if (result == 1)
             return false;
@@ -341,10 +343,11 @@ bool OpenConsoleAccess()
 
 bool UnlockConsole()
 {
-    const bool open = OpenConsoleAccess();
-    if (open)
+    if (OpenConsoleAccess()) {
         ConsoleAccessOpen = true;
-    return open;
+        return true;
+    }
+    return false;
 }
 
 void TraceOff(bool echo)

@@ -442,21 +442,22 @@ void WindowTerminal::ComboCloseSequence()
 
 void WindowTerminal::ComboOpenSequence(int row)
 {
+    // The chooser's exchanges start afresh: a cancel left from an earlier,
+    // abandoned exchange does not ask its question here.
+    TransferAbort = false;
     // Moving to another port: console access opened on the device in use is
     // ended first, and the password that device accepted is forgotten, so it
     // is never offered to another device.
-    if (!CurrentComPort.isEmpty() && ConsoleAccessOpen && m_serial->isOpen()) {
+    if (!CurrentComPort.isEmpty() && ConsoleAccessOpen) {
         TerminalIsOpen = false;
         EndConsoleAccessQuietly(false);
+        TransferAbort = false; // an old port that failed leaves no cancel behind
     }
     m_serial->close();
     m_timerBackground->stop();
     CurrentComPort.clear();
     ConsolePassword.clear();
     ConsoleAccessOpen = false;
-    // The chooser's check starts afresh: a cancel left from an earlier,
-    // abandoned exchange does not ask its question here.
-    TransferAbort = false;
     LastReply.clear();
     if (!OpenPortNamed(m_combo->itemText(row))) {
         ComboFailure(true);

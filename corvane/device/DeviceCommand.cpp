@@ -144,13 +144,7 @@ int Exchange::run()
     if (!IsDeviceText(m_caller.command)) {
         LastReply.clear();
         platform::Beep();
-        QString shown;
-        for (QChar c : m_caller.command) {
-            if (c.unicode() > 0xFF && !shown.contains(c))
-                shown += c;
-        }
-        ShowWarning(ModuleDynamicConstant::KErrorUnsendableCharacter(Language)
-                        .arg(shown));
+        ShowWarning(UnsendableCharactersMessage(m_caller.command));
         step = Step::Abandon;
     }
     for (;;) {
@@ -623,6 +617,16 @@ bool IsDeviceText(const QString &text)
             return false;
     }
     return true;
+}
+
+QString UnsendableCharactersMessage(const QString &text)
+{
+    QString shown;
+    for (QChar c : text) {
+        if (c.unicode() > 0xFF && !shown.contains(c))
+            shown += c;
+    }
+    return ModuleDynamicConstant::KErrorUnsendableCharacter(Language).arg(shown);
 }
 
 int FindEchoedLine(const QString &echo, const QStringList &lines)

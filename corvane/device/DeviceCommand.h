@@ -50,6 +50,10 @@ void ConfigureSerialControls(QSerialPort &port, QTimer &timer);
 // be sent. Editors check their fields with it before a record goes out.
 bool IsDeviceText(const QString &text);
 
+// The warning for a text that IsDeviceText refuses: the keyed text naming
+// each character it cannot carry once, in the order they first appear.
+QString UnsendableCharactersMessage(const QString &text);
+
 // The position in lines of the first line that a bulk-write echo confirms,
 // or -1. An echo confirms only a line with its own record ID; among those,
 // Y001 confirms a line it contains, Y006 the first Y006 line whatever it

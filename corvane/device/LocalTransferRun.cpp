@@ -1,6 +1,7 @@
 // The run of the local transfer window: what a release on its cancel or
 // confirm button does.
 
+#include "corvane/device/DeviceCommand.h"
 #include "corvane/device/DeviceSession.h"
 #include "corvane/device/LocalTransferFrame.h"
 #include "corvane/device/LocalTransferMessages.h"
@@ -63,6 +64,13 @@ void WindowLocal::CanvasLocal_MouseUp(int index, int, int)
         return;
     }
 
+    // A window opened while the device still answers another exchange
+    // starts nothing: its port test would close the port under that
+    // exchange.
+    if (DeviceExchangeUnderWay()) {
+        platform::Beep();
+        return;
+    }
     button->ShowOver();
     platform::RunEvents(20);
     move(x(), y() - 1);

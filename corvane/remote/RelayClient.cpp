@@ -17,10 +17,10 @@ namespace K = ModuleDynamicConstant;
 
 namespace {
 
-constexpr char EOT = 4, ACK = 6, DLE = 16, NAK = 21, EM = 25;
+constexpr char EOT = 4, ACK = 6, DLE = 16, NAK = 21, CAN = 24, EM = 25;
 // The relay's answers are small; a reply beyond this is not a relay's.
 constexpr int MaxReplyBytes = 4 * 1024 * 1024;
-constexpr int ConnectTicks = 60, LoginTicks = 72;
+constexpr int ConnectTicks = 60, LoginTicks = 72, AnswerTicks = 120;
 
 // The platform's tick clock: 60 ticks a second.
 qint64 ticks(const QElapsedTimer &clock) { return clock.elapsed() * 60 / 1000; }
@@ -34,6 +34,12 @@ bool isLoginField(const QString &text)
             return false;
     }
     return true;
+}
+
+// Whether a byte is one of those that end the relay's answers.
+bool endsAnswer(char byte)
+{
+    return byte == EOT || byte == ACK || byte == DLE || byte == NAK || byte == CAN || byte == EM;
 }
 
 QString failLogin(const QString &error)
@@ -127,6 +133,34 @@ QString RelayLogin(const QString &webId, const QString &password)
     return failLogin(QStringLiteral("ERROR:103 PORTs NOT AVAILABLE"));
 }
 
+void DiscardRelayInput(QTcpSocket *socket)
+{
+    // What has reached the machine is taken in first, then dropped.
+    platform::RunEvents(2);
+    socket->readAll();
+}
+
+QByteArray RelayAnswer(QTcpSocket *socket, int ticksToWait)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray answer;
+    for (;;) {
+        platform::RunEvents(2);
+        if (socket->bytesAvailable() > 0) {
+            answer += socket->readAll();
+            if (endsAnswer(answer.back()) || answer.size() > MaxReplyBytes)
+                return answer;
+        } else {
+            if (socket->state() != QAbstractSocket::ConnectedState)
+                return answer;
+            platform::RunEvents(2);
+        }
+        if (ticks(clock) > ticksToWait)
+            return answer;
+    }
+}
+
 int RelayUpload()
 {
     QTcpSocket *socket = WindowMainInstance()->TCPSocketV500();
@@ -134,22 +168,17 @@ int RelayUpload()
         platform::Beep();
         return RelayNotConnected;
     }
+    DiscardRelayInput(socket);
     QString text = MainModule::ConfigText;
     // The whole configuration travels as one line: CR becomes VT, and a
     // line feed (which no record holds) is not sent, so that it cannot end
     // the line early.
     text.replace(QChar(13), QChar(11)).remove(QChar(10));
-    QElapsedTimer clock;
-    clock.start();
     socket->write(QByteArray("$") + text.toLatin1() + QByteArray("\n"));
-    for (;;) {
-        platform::RunEvents(2);
-        if (socket->bytesAvailable() > 0)
-            return socket->readAll().endsWith(char(EOT)) ? RelayOk : RelayOtherAnswer;
-        platform::RunEvents(2);
-        if (ticks(clock) > 120)
-            return RelayNoAnswer;
-    }
+    const QByteArray answer = RelayAnswer(socket, AnswerTicks);
+    if (answer.isEmpty())
+        return RelayNoAnswer;
+    return answer.endsWith(char(EOT)) ? RelayOk : RelayOtherAnswer;
 }
 
 QString RelayLoginFailureText(const QString &reply)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+class QTcpSocket;
 
 // The client of the legacy relay: one TCP connection (the main window's
 // TCPSocketV500) that logs in with a Web ID and a password, carries whole
@@ -42,6 +45,18 @@ QString RelayLogin(const QString &webId, const QString &password);
 // not log in, shows no message and leaves the connection open. 0 accepted,
 // -1 no connection (beeps), -2 no answer within 2 s, -21 any other answer.
 int RelayUpload();
+
+// Drops whatever the relay sent that nobody waited for (a late answer to an
+// earlier line), so that it is not taken for the answer to the next one.
+// Called before every upload and command is written.
+void DiscardRelayInput(QTcpSocket *socket);
+
+// The relay's answer to the line just written: what arrives up to and
+// including the control byte that ends it (EOT, ACK, DLE, NAK, CAN or EM),
+// however many pieces it comes in. Stops early when ticksToWait ticks have
+// passed or the link has dropped; then what came so far (maybe nothing) is
+// returned, without its end.
+QByteArray RelayAnswer(QTcpSocket *socket, int ticksToWait);
 
 // The message for a RelayLogin result that cannot open a configuration, or
 // an empty text for a reply that begins with a model word and CR.

@@ -3,6 +3,7 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/remote/RelayClient.h"
 #include "corvane/remote/RemoteCursor.h"
+#include "corvane/remote/WebAnswers.h"
 #include "corvane/remote/WindowRemote.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -11,7 +12,6 @@
 #include "platform/Network.h"
 #include "platform/PagePanel.h"
 
-#include <QElapsedTimer>
 #include <QTcpSocket>
 
 namespace K = ModuleDynamicConstant;
@@ -30,8 +30,22 @@ int fail(const QString &message, int code)
     return code;
 }
 
-// Logs in through the remote opening window; true when the connection is
-// open.
+// The refusal of a login to a device that is not the open configuration's:
+// the stop message that the uploads give for another model.
+void refuseOtherDevice()
+{
+    using platform::MessageBox;
+    platform::Beep();
+    MessageBox::Show(K::KErrorIncompatibleDevice(Language), MessageBox::OkOnly, AppTitle, MessageBox::Critical,
+                     WindowMainInstance());
+}
+
+// Logs in again through the remote opening window; true when the connection
+// is open. The commands that follow belong to the open configuration, so
+// only its device is logged in to: the Web ID confirmed in the window must
+// be the configuration's (RemoteWebID) and the model of the relay's reply
+// its model, otherwise nothing is sent. A failed login keeps RemoteWebID,
+// which still names the open configuration's device.
 bool logIn()
 {
     WindowMain *window = WindowMainInstance();
@@ -40,18 +54,26 @@ bool logIn()
     ShowWindowRemote();
     if (window->WebIDbyUser.isEmpty() || window->KOpenPasswordByUser.isEmpty())
         return false;
+    if (RemoteWebID.isEmpty() || WebID != RemoteWebID) {
+        refuseOtherDevice();
+        return false;
+    }
     SetWaitCursor();
     window->PagePanelGroups()->setEnabled(false);
     const QString reply = RelayLogin(WebID, WebPassword);
-    const QString failure = RelayLoginFailureText(reply);
+    QString failure = RelayLoginFailureText(reply);
+    if (failure.isEmpty() && ModelOfPage(reply, true)->word != DeviceModel) {
+        RelayClose();
+        refuseOtherDevice();
+        window->PagePanelGroups()->setEnabled(true);
+        return false;
+    }
     if (!failure.isEmpty()) {
         fail(failure, RelayNotConnected);
-        RemoteWebID.clear();
         DevicePassword.clear();
         window->PagePanelGroups()->setEnabled(true);
         return false;
     }
-    RemoteWebID = WebID;
     DevicePassword = WebPassword;
     window->PagePanelGroups()->setEnabled(true);
     SetDefaultCursor();
@@ -76,23 +98,16 @@ int RelayCommand(const QString &command)
             continue;
         }
 
-        QElapsedTimer clock;
-        clock.start();
+        // A late answer to an earlier command must not pass for this one's.
+        DiscardRelayInput(socket);
         socket->write(QByteArray("!") + command.toLatin1() + QByteArray("\n"));
-        QByteArray reply;
-        for (;;) {
-            platform::RunEvents(2);
-            if (socket->bytesAvailable() > 0) {
-                reply += socket->readAll();
-                if (reply.endsWith(char(ACK)))
-                    return RelayOk;
-                if (reply.endsWith(char(CAN)))
-                    return fail(K::KErrorQueueBusy(Language), RelayQueueBusy);
-                return fail(K::KErrorRemote(Language), RelayOtherAnswer);
-            }
-            platform::RunEvents(2);
-            if (clock.elapsed() * 60 / 1000 > 120)
-                return fail(K::KErrorComTimeout(Language), RelayNoAnswer);
-        }
+        const QByteArray reply = RelayAnswer(socket, 120);
+        if (reply.isEmpty())
+            return fail(K::KErrorComTimeout(Language), RelayNoAnswer);
+        if (reply.endsWith(char(ACK)))
+            return RelayOk;
+        if (reply.endsWith(char(CAN)))
+            return fail(K::KErrorQueueBusy(Language), RelayQueueBusy);
+        return fail(K::KErrorRemote(Language), RelayOtherAnswer);
     }
 }

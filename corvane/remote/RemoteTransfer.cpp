@@ -1,5 +1,6 @@
 #include "corvane/remote/RemoteTransfer.h"
 
+#include "corvane/device/DeviceCommand.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/PageListStore.h"
 #include "corvane/records/MainModule.h"
@@ -34,8 +35,9 @@ using platform::MessageBox;
 namespace {
 
 const QLatin1String GetCfgTemplate("API/cfg.php?f=<WebID>&p=<PWD>");
-// The upload's address ends with a carriage return after the password.
-const QLatin1String PostPutTemplate("API/put.php?f=<WebID>&d=<TYPE>&p=<PWD>\r");
+// The upload's address ends with the password itself: a line end after it
+// would travel, percent-encoded, as part of the password.
+const QLatin1String PostPutTemplate("API/put.php?f=<WebID>&d=<TYPE>&p=<PWD>");
 const QLatin1String GetCmdTemplate("API/cmd.php?f=<WebID>&p=<PWD>&q=SYNC");
 const QLatin1String TextPlain("Text/Plain");
 const QLatin1String ThreeBlanks("   ");
@@ -70,6 +72,22 @@ bool acceptSimCapacity()
     question.replace(QChar(13), QChar(10));
     return MessageBox::Show(question, MessageBox::YesNo, AppTitle, MessageBox::Information, window())
         != MessageBox::No;
+}
+
+// Whether the pages can go to the device as they stand: the device's
+// encoding takes one byte per character, and a character beyond it would
+// arrive as "?". When not, a beep and the warning naming those characters.
+// ConfigText is left as it was.
+bool pagesAreDeviceText()
+{
+    const QString kept = ConfigText;
+    BuildConfigurationText();
+    const QString pages = ConfigText;
+    ConfigText = kept;
+    if (IsDeviceText(pages))
+        return true;
+    showWarning(UnsendableCharactersMessage(pages), AppTitle);
+    return false;
 }
 
 void showIncompatibleDevice()
@@ -182,6 +200,8 @@ void serviceCopyArrived(const RemoteModel *model)
 
     BuildConfigurationText();
     ConfigText += QStringLiteral("\r\n\r\n\r\n\r\n");
+    // The pages were found to be device text when the upload began, and
+    // the page panel has been disabled since.
     w->DataSocketPOST_PUT()->SetRequestContent(ConfigText.toLatin1(), TextPlain);
     const RemoteModel *own = ModelOfWord(DeviceModel);
     platform::RunEvents(300);
@@ -346,6 +366,14 @@ void StartRemoteDownload()
 void StartRemoteUpload(bool andExit)
 {
     window()->RequestOpening = andExit ? QStringLiteral("UploadAndExit") : QStringLiteral("Upload");
+    // A character that the device's encoding cannot carry would reach it as
+    // "?"; such an upload is refused before anything is sent, and the
+    // configuration stays open in its mode with its changes.
+    if (!pagesAreDeviceText()) {
+        configurationPageTail();
+        SetDefaultCursor();
+        return;
+    }
     if (andExit || WebID.size() == 30)
         startConfigurationRequest();
     else
@@ -407,11 +435,16 @@ void WebUploadPageReceived(HttpSocket *socket, int httpStatus, const QByteArray 
     platform::RunEvents(20);
 }
 
-void WebSynchroniseAnswered(int httpStatus)
+void WebSynchroniseAnswered(int httpStatus, const QByteArray &content)
 {
     WindowMain *w = window();
     w->TimerSocketTimeout()->stop();
-    const QString answer = RemoteErrorText(httpStatus, QString());
+    // The service refuses with a status 200 and an answer word as the page
+    // ("INSUFFICIENTCREDITS", "FAIL", ...), so the page is judged with its
+    // status, as the answers to the other two requests are: a refusal
+    // leaves the device as it was, and an "UploadAndExit" stays in Remote
+    // mode with its changes.
+    const QString answer = RemoteErrorText(httpStatus, QString::fromLatin1(content.left(50)));
     if (answer != QLatin1String("OK")) {
         SetDefaultCursor();
         showWarning(K::KErrorRemote(QString()) + QStringLiteral("\n ") + answer, AppTitle + QStringLiteral(" GET_CMD"));
@@ -447,13 +480,23 @@ void WebRequestTimedOut()
         HandleRemoteRequestFailure(QString());
         return;
     }
-    w->TimerSocketTimeout()->stop();
+    QTimer *timer = w->TimerSocketTimeout();
+    const int waited = timer->interval();
+    timer->stop();
+    HttpSocket *socket = w->DataSocketGET_CFG();
+    // Only silence is asked again: a page that is still arriving on a slow
+    // link is waited for, since sending again would abort it.
+    if (socket->IsReceiving(waited)) {
+        timer->setInterval(2300);
+        timer->setSingleShot(true);
+        timer->start();
+        return;
+    }
     if (RequestRetries <= 0) {
         HandleRemoteRequestFailure(QString());
         return;
     }
     --RequestRetries;
-    HttpSocket *socket = w->DataSocketGET_CFG();
     socket->SetRequestContent(QByteArray(), TextPlain);
     socket->Purge();
     w->TimerSocketTimeout()->setInterval(2300);

@@ -29,6 +29,6 @@ QString WebRequestUrl(const QString &pathAndQuery, const QString &webId, const Q
 // Steps of the web exchange that the socket handlers run.
 void WebConfigurationPageReceived(HttpSocket *socket, int httpStatus, const QByteArray &content);
 void WebUploadPageReceived(HttpSocket *socket, int httpStatus, const QByteArray &content);
-void WebSynchroniseAnswered(int httpStatus);
+void WebSynchroniseAnswered(int httpStatus, const QByteArray &content);
 void WebRequestTimedOut();
 void WebConfigurationRequestFailed(int networkError);

@@ -158,10 +158,13 @@ int CountSmUserRecords()
 {
     if (ConfigText.isEmpty())
         return 0;
+    // The service's copy may come with CR LF or LF line ends; every line end
+    // counts alike, so that no record is missed and no false question about
+    // the SIM's capacity is asked.
     int count = 0;
-    const QStringList pieces = ConfigText.split(QChar(13));
-    for (const QString &piece : pieces) {
-        if (piece.startsWith(QLatin1Char('S')) && IsValidRecordLine(piece))
+    const QStringList lines = RecordLinesOfText(ConfigText);
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1Char('S')))
             ++count;
     }
     return count;

@@ -19,7 +19,8 @@ QString RemoteErrorText(int status, const QString &text);
 // left, the user is told, and the busy display ends.
 void HandleRemoteRequestFailure(const QVariant &status);
 
-// The number of SM users record lines in ConfigText.
+// The number of SM users record lines in ConfigText, whatever its line ends
+// (CR, CR LF or LF).
 int CountSmUserRecords();
 
 // The code by which an error of an HTTP socket (a QNetworkReply::NetworkError)

@@ -1,11 +1,47 @@
 #include "corvane/shell/HttpSocket.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QUrl>
+
+namespace {
+
+// The body of a POST, which can be read from its start once. The network
+// layer rewinds a body to send its request again by itself when the
+// connection drops under it; this one refuses to be rewound once any of it
+// has been read, so the request ends with an error instead of reaching the
+// service a second time.
+class SendOnceBody : public QIODevice {
+public:
+    SendOnceBody(const QByteArray &data, QObject *parent) : QIODevice(parent), m_data(data)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_data.size(); }
+    bool seek(qint64 pos) override { return pos >= m_readUpTo && QIODevice::seek(pos); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 at = pos();
+        const qint64 count = qBound(qint64(0), qint64(m_data.size()) - at, maxSize);
+        memcpy(data, m_data.constData() + at, size_t(count));
+        m_readUpTo = qMax(m_readUpTo, at + count);
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray m_data;
+    qint64 m_readUpTo = 0;
+};
+
+} // namespace
 
 HttpSocket::HttpSocket(QObject *parent) : QObject(parent) {}
 
@@ -54,7 +90,12 @@ void HttpSocket::Post(const QString &url)
         request.setRawHeader(header.first, header.second);
     if (!m_contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, m_contentType);
-    start(manager()->post(request, m_content), url, QString());
+    request.setHeader(QNetworkRequest::ContentLengthHeader, qint64(m_content.size()));
+    auto *body = new SendOnceBody(m_content, this);
+    QNetworkReply *reply = manager()->post(request, body);
+    body->setParent(reply);
+    start(reply, url, QString());
+    m_posting = true;
 }
 
 void HttpSocket::start(QNetworkReply *reply, const QString &url, const QString &file)
@@ -64,10 +105,14 @@ void HttpSocket::start(QNetworkReply *reply, const QString &url, const QString &
     m_file = file;
     m_received.clear();
     m_headersSent = false;
+    m_posting = false;
+    m_lastErrorCode = 0;
+    m_lastArrival.invalidate();
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         if (reply != m_reply || m_headersSent)
             return;
         m_headersSent = true;
+        m_lastArrival.start();
         emit Connected();
         emit HeadersReceived(reply->rawHeaderPairs(),
                              reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
@@ -77,6 +122,7 @@ void HttpSocket::start(QNetworkReply *reply, const QString &url, const QString &
             return;
         const QByteArray data = reply->readAll();
         m_received += data;
+        m_lastArrival.start();
         emit ReceiveProgress(m_received.size(), reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(),
                              data);
     });
@@ -106,6 +152,9 @@ void HttpSocket::finished()
     if (reply->error() != QNetworkReply::NoError && status == 0) {
         m_received.clear();
         m_lastErrorCode = int(reply->error());
+        // A POST whose body would not be sent again lost its connection.
+        if (m_posting && reply->error() == QNetworkReply::ContentReSendError)
+            m_lastErrorCode = int(QNetworkReply::RemoteHostClosedError);
         emit Error(m_lastErrorCode);
         return;
     }
@@ -122,6 +171,11 @@ void HttpSocket::finished()
         return;
     }
     emit PageReceived(m_url, status, headers, content);
+}
+
+bool HttpSocket::IsReceiving(int withinMs) const
+{
+    return !m_reply.isNull() && m_lastArrival.isValid() && m_lastArrival.elapsed() < withinMs;
 }
 
 void HttpSocket::Purge() { m_received.clear(); }

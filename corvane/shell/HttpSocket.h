@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -30,12 +31,19 @@ public:
     // Starts an asynchronous GET; the answer comes with PageReceived, or
     // with DownloadComplete when a file is given to hold it.
     void Get(const QString &url, const QString &file = QString());
-    // Starts an asynchronous POST of the request content.
+    // Starts an asynchronous POST of the request content. The content goes
+    // out at most once: when the connection drops under it, the request
+    // ends with an Error (RemoteHostClosedError) instead of being sent again
+    // by the network layer.
     void Post(const QString &url);
 
     bool IsBusy() const { return !m_reply.isNull(); }
-    // The code of the last Error signal (a QNetworkReply::NetworkError), 0
-    // before any; closing the socket keeps it.
+    // Whether the answer to the request in flight is arriving: its headers
+    // or part of its page came within the last withinMs milliseconds.
+    bool IsReceiving(int withinMs) const;
+    // The code of the last Error signal of the present request (a
+    // QNetworkReply::NetworkError), 0 before any; every new request starts
+    // at 0, and closing the socket keeps it.
     int LastErrorCode() const { return m_lastErrorCode; }
     // Sends what is still buffered (nothing is held back here).
     void Flush() {}
@@ -68,5 +76,7 @@ private:
     QString m_url;
     QString m_file;
     bool m_headersSent = false;
+    bool m_posting = false;
+    QElapsedTimer m_lastArrival;
     int m_lastErrorCode = 0;
 };

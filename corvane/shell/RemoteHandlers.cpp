@@ -43,9 +43,12 @@ void WindowMain::DataSocketGET_CMD_DownloadComplete(HttpSocket *, const QString 
 {
     resetProgress(ProgressBarGroups());
 }
-void WindowMain::DataSocketGET_CMD_HeadersReceived(HttpSocket *, const HttpHeaders &, int httpStatus)
+void WindowMain::DataSocketGET_CMD_HeadersReceived(HttpSocket *, const HttpHeaders &, int) {}
+// The synchronise answer is judged by its status and its page together.
+void WindowMain::DataSocketGET_CMD_PageReceived(HttpSocket *, const QString &, int httpStatus, const HttpHeaders &,
+                                                const QByteArray &content)
 {
-    WebSynchroniseAnswered(httpStatus);
+    WebSynchroniseAnswered(httpStatus, content);
 }
 
 void WindowMain::DataSocketGET_CFG_PageReceived(HttpSocket *socket, const QString &, int httpStatus,

@@ -369,6 +369,10 @@ void WindowMain::_CreateControls18()
     connect(cmd, &HttpSocket::HeadersReceived, this, [this, cmd](const HttpHeaders &headers, int status) {
         DataSocketGET_CMD_HeadersReceived(cmd, headers, status);
     });
+    connect(cmd, &HttpSocket::PageReceived, this,
+            [this, cmd](const QString &url, int status, const HttpHeaders &headers, const QByteArray &content) {
+                DataSocketGET_CMD_PageReceived(cmd, url, status, headers, content);
+            });
 
     m_dataSocketGET_CFG = new HttpSocket(this);
     m_dataSocketGET_CFG->setObjectName(QStringLiteral("DataSocketGET_CFG"));

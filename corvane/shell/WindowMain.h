@@ -135,6 +135,8 @@ public:
     void DataSocketGET_CMD_DownloadComplete(HttpSocket *socket, const QString &url, int httpStatus,
                                             const HttpHeaders &headers, const QString &file);
     void DataSocketGET_CMD_HeadersReceived(HttpSocket *socket, const HttpHeaders &headers, int httpStatus);
+    void DataSocketGET_CMD_PageReceived(HttpSocket *socket, const QString &url, int httpStatus,
+                                        const HttpHeaders &headers, const QByteArray &content);
     void DataSocketGET_CFG_PageReceived(HttpSocket *socket, const QString &url, int httpStatus,
                                         const HttpHeaders &headers, const QByteArray &content);
     void DataSocketGET_CFG_Error(HttpSocket *socket, int code);

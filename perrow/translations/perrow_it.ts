@@ -305,7 +305,7 @@
     </message>
     <message id="ModuleDynamicConstants.K_EnableSimVerify">
         <source>Enable SIM PIN protection</source>
-        <translation>Abilita la protezione con PIN della SIM</translation>
+        <translation>Protezione PIN della SIM</translation>
     </message>
     <message id="ModuleDynamicConstants.K_NewPIN">
         <source>New PIN</source>

@@ -17,6 +17,8 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/shell/LocalWindowCall.h"
 #include "platform/FileDialog.h"
+#include "platform/ImageCanvas.h"
+#include "platform/PagePanel.h"
 
 #include <QLabel>
 #include <QSet>
@@ -95,6 +97,7 @@ private slots:
     void localButtonOpensTheWindow();
     void readWithoutSimPages();
     void writeWithoutSimPages();
+    void shiftClickReadsThePageAgain();
     void readFaults_data();
     void readFaults();
     void cancelDuringRead_data();
@@ -244,6 +247,38 @@ void TestLocalTransfer::writeWithoutSimPages()
     QVERIFY(f.device->configuration().page(QLatin1Char('S')).isEmpty());
     QVERIFY(f.sessionEnded());
     QCOMPARE(WindowMainInstance()->LabelMainPrompt()->text(), K::KInfoSimPagesLeftOut(MainModule::Language));
+}
+
+// A Shift-click on a page button in Local mode reads that page again: only
+// its own records come in (another page's line in the answer is left out),
+// the framing is read without regard to letter case, and the rows carry the
+// model's template marks as after the whole read.
+void TestLocalTransfer::shiftClickReadsThePageAgain()
+{
+    f.device->setModel(QStringLiteral("Fenna"));
+    f.device->configuration().loadText(SmallConfigurationText(QStringLiteral("Fenna")));
+    QVERIFY(f.runRead());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    WindowMain *window = WindowMainInstance();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    platform::ImageCanvas *system = window->CanvasToolbarGroups(3);
+    LocalFixture::click(system);
+    const QStringList channels = LocalFixture::idsOf(4);
+    QCOMPARE(f.sent("at#read=\"Y\""), 1);
+
+    f.device->addFault(LocalFixture::fault(Fault::Reply, "at#read=\"Y\"", 1,
+                                           "#read=\"Y001,DEV,,,0,,5827,\"\r\n#READ=\"Y006,TWITTER,a,,1\"\r\n"
+                                           "#READ=\"H009,X\"\r\nOK\r\n"));
+    QTest::mousePress(system, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+    QTest::mouseRelease(system, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+    QCOMPARE(f.sent("at#read=\"Y\""), 2);
+    QCOMPARE(LocalFixture::idsOf(3), (QStringList{"Y001", "zY006"}));
+    QCOMPARE(window->SystemListbox()->RowTag(1).toString(), QStringLiteral("z"));
+    QCOMPARE(window->SystemListbox()->Cell(0, 1), QStringLiteral("DEV"));
+    QCOMPARE(LocalFixture::idsOf(4), channels);
+    QVERIFY(window->PagePanelGroups()->isEnabled());
+    QCOMPARE(LocalFixture::messages(), QStringList());
 }
 
 // Faults while the pages are read -> whether the read still succeeds, and

@@ -230,9 +230,10 @@ private slots:
         Show("H017");
         QCOMPARE(W()->ComboChannelsTimeCountersEditTime(0)->currentIndex(), 0);
         QCOMPARE(W()->ComboChannelsTimeCountersEditTime(1)->currentIndex(), 0);
-        // 59 seconds rows: no row for 0 seconds.
-        if (W()->ComboChannelsTimeCountersEditTime(2)->count() == 59)
-            QCOMPARE(W()->ComboChannelsTimeCountersEditTime(2)->currentIndex(), -1);
+        // 59 seconds rows while hours and minutes are 0: no row for 0
+        // seconds, so none is chosen.
+        QCOMPARE(W()->ComboChannelsTimeCountersEditTime(2)->count(), 59);
+        QCOMPARE(W()->ComboChannelsTimeCountersEditTime(2)->currentIndex(), -1);
     }
 
     // Counter inputs

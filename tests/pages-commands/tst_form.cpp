@@ -267,6 +267,74 @@ private slots:
         QCOMPARE(AtText()->toPlainText(), QString(98, QLatin1Char('b')) + "cd");
     }
 
+    // The AT text is one line of commands: keypad Enter is refused as Return
+    // is, and a line break that would come in by pasting is refused with a
+    // beep rather than joined to its neighbours on leaving.
+    void atTextTakesNoLineBreak()
+    {
+        WindowMain *w = Window();
+        showNamed({"PUMP", "", "", "", "ab"});
+        AtText()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(AtText()));
+        AtText()->moveCursor(QTextCursor::End);
+        QTest::keyClick(AtText(), Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(AtText(), Qt::Key_Return);
+        QCOMPARE(AtText()->toPlainText(), QString("ab"));
+
+        QMenu menu;
+        menu.addAction("Paste")->setData("Paste");
+        for (const QString &lines : {QString("AT1\nAT2"), QString("AT1\r\nAT2"), QString("AT1\r")}) {
+            QGuiApplication::clipboard()->setText(lines);
+            const int beeps = platform::BeepCount();
+            QVERIFY(w->TextAreaCommandsEditATCommand_ContextualMenuAction(AtText(), ItemOf(menu, "Paste")));
+            QTest::keyClick(AtText(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(AtText()->toPlainText(), QString("ab"));
+            QCOMPARE(platform::BeepCount(), beeps + 2);
+        }
+        // One line pastes by either way.
+        QGuiApplication::clipboard()->setText("AT1");
+        AtText()->moveCursor(QTextCursor::End);
+        QTest::keyClick(AtText(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(w->TextAreaCommandsEditATCommand_ContextualMenuAction(AtText(), ItemOf(menu, "Paste")));
+        QCOMPARE(AtText()->toPlainText(), QString("abAT1AT1"));
+    }
+
+    // A paste goes in at the caret as typing would: the text behind the caret
+    // stays, and what the limit does not take is refused with a beep.
+    void pasteIntoAFullField()
+    {
+        WindowMain *w = Window();
+        showNamed({"PUMP", "", "", "", ""});
+        QMenu menu;
+        menu.addAction("Paste")->setData("Paste");
+        const QString full = QStringLiteral("ABCDEFGHIJKLMNOPQRST"); // the name's 20
+        Name()->setText(full);
+        Name()->setCursorPosition(2);
+        QGuiApplication::clipboard()->setText("xy");
+        int beeps = platform::BeepCount();
+        QVERIFY(w->TFCommandsEditID_ContextualMenuAction(Name(), ItemOf(menu, "Paste")));
+        QCOMPARE(Name()->text(), full);
+        QCOMPARE(platform::BeepCount(), beeps + 1);
+
+        // One place left: the first pasted character goes in at the caret.
+        Name()->setText(full.left(19));
+        Name()->setCursorPosition(2);
+        beeps = platform::BeepCount();
+        QVERIFY(w->TFCommandsEditID_ContextualMenuAction(Name(), ItemOf(menu, "Paste")));
+        QCOMPARE(Name()->text(), QString("ABxCDEFGHIJKLMNOPQRS"));
+        QCOMPARE(Name()->cursorPosition(), 3);
+        QCOMPARE(platform::BeepCount(), beeps + 1);
+
+        // A selection makes room: exactly the limit, no beep.
+        Name()->setText(full);
+        Name()->setSelection(2, 2);
+        beeps = platform::BeepCount();
+        QVERIFY(w->TFCommandsEditID_ContextualMenuAction(Name(), ItemOf(menu, "Paste")));
+        QCOMPARE(Name()->text(), QString("ABxyEFGHIJKLMNOPQRST"));
+        QCOMPARE(Name()->cursorPosition(), 4);
+        QCOMPARE(platform::BeepCount(), beeps);
+    }
+
     // Leaving a field cleans its text; leaving the key field keeps digits.
     void cleanUpOnLeaving_data()
     {

@@ -10,8 +10,10 @@
 #include "corvane/shell/Images.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "tests/device/DeviceFixture.h"
+#include "tests/support/FakeRelay.h"
 
 #include "platform/ImageCanvas.h"
+#include "platform/Network.h"
 #include "platform/ListBox.h"
 #include "platform/PagePanel.h"
 #include "platform/PictureCache.h"
@@ -23,7 +25,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QHostAddress>
 #include <QRadioButton>
+#include <QTcpSocket>
 #include <QtTest>
 
 using platform::MessageBox;
@@ -319,7 +323,7 @@ private slots:
         keyword->setText("a b");
         W()->TFForwardingEditKeyword(1)->setFocus();
         QCOMPARE(platform::BeepCount(), 1);
-        QCOMPARE(QApplication::focusWidget(), keyword);
+        QTRY_COMPARE(QApplication::focusWidget(), keyword);
         keyword->setText("a,b");
         W()->TFForwardingEditKeyword(1)->setFocus();
         QCOMPARE(platform::BeepCount(), 1); // the comma is the form check's
@@ -330,8 +334,12 @@ private slots:
         sender->setText("0123");
         recipient->setFocus();
         sender->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), recipient);
+        QTest::qWait(50);
         QCOMPARE(QApplication::focusWidget(), recipient);
         QCOMPARE(platform::BeepCount(), 2);
+        recipient->clear();
+        sender->clear();
 
         W()->PagePanelGroups()->SetValue(7);
         QLineEdit *text = W()->TFInteractiveSmsEditSmsText();
@@ -539,6 +547,61 @@ private slots:
         QVERIFY(MessageBox::shownTexts().size() == 1); // the question alone
     }
 
+    // Remote mode from firmware 5 on: the relay gets every record with its
+    // fields escaped as the serial writes escape them, so a comma or a
+    // double quote in a text cannot split the record on the device.
+    void relayWritesAndDeletions()
+    {
+        testsupport::FakeRelay relay;
+        QTcpSocket *link = W()->TCPSocketV500();
+        link->connectToHost(QHostAddress::LocalHost, relay.port(0));
+        QTRY_VERIFY(link->state() == QAbstractSocket::ConnectedState);
+        platform::SetNetworkAnswerForTests(1);
+        MainModule::ConnectionMode = 3;
+        MainModule::FirmwareVersion = QStringLiteral("5");
+
+        ModuleInteractiveSms::SelectedRow = 0;
+        W()->TFInteractiveSmsEditSmsText()->setText("Hi, \"there\"");
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleInteractiveSms::WriteInteractiveSmsRecord(false);
+        QCOMPARE(relay.commands.value(0), QByteArray("write=\"M001,Hi\\2C \\22there\\22\""));
+        QCOMPARE(Sms()->Cell(0, 1), QString("Hi, \"there\""));
+
+        ShowRule(2);
+        W()->TFFarwardingEditRecipient()->setText("+39");
+        W()->TFForwardingEditKeyword(0)->setText("on,\"now\"");
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleForwarding::WriteForwardingRecord(false);
+        QCOMPARE(relay.commands.value(1), QByteArray("write=\"F003,+39,,A,on\\2C\\22now\\22,,,,\""));
+        QCOMPARE(Fwd()->Cell(2, 4), QString("on,\"now\""));
+        QVERIFY(MainModule::ConfigurationModified);
+
+        // A rule the relay refuses stays as it was.
+        relay.setFault(testsupport::FakeRelay::Fault::CommandOther);
+        W()->TFForwardingEditKeyword(0)->setText("off");
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleForwarding::WriteForwardingRecord(false);
+        QCOMPARE(relay.commands.value(2), QByteArray("write=\"F003,+39,,A,off,,,,\""));
+        QCOMPARE(MessageBox::lastShownText(), QString("Remote Error"));
+        QCOMPARE(Fwd()->Cell(2, 4), QString("on,\"now\""));
+        relay.setFault(testsupport::FakeRelay::Fault::None);
+
+        // Deleting one rule sends its bare ID, deleting all the page letter.
+        Fwd()->SetListIndex(2);
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleForwarding::DeleteForwardingRecord();
+        QCOMPARE(relay.commands.value(3), QByteArray("write=\"F003\""));
+        QVERIFY(Fwd()->Cell(2, 4).isEmpty());
+        Fwd()->SetCell(4, 1, "+39");
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleForwarding::DeleteAllForwarding();
+        QCOMPARE(relay.commands.value(4), QByteArray("write=\"F\""));
+        QVERIFY(Fwd()->Cell(4, 1).isEmpty());
+        QCOMPARE(relay.commands.size(), 5);
+        link->abort();
+        platform::SetNetworkAnswerForTests(-1);
+    }
+
     // Local mode against the simulated device.
     void localWrites()
     {
@@ -641,7 +704,7 @@ private slots:
         QCOMPARE(MessageBox::shownTexts().first(), QString("This may take some time.\nAre You Sure?"));
         QCOMPARE(LastCommand(*fixture.device), QString("at#write=\"F\""));
         QVERIFY(Fwd()->Cell(4, 1).isEmpty());
-        QCOMPARE(W()->ProgressBarGroups()->maximum() >= 0, true);
+        QCOMPARE(W()->ProgressBarGroups()->maximum(), Fwd()->RowCount());
 
         // A time-out leaves the rows and ends the busy state.
         Fwd()->SetCell(4, 1, "+39");

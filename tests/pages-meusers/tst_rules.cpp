@@ -2,6 +2,7 @@
 // text of the start and expiry fields and its stored form, the ticket row of
 // a stored count, and the keys of the e-mail and Twitter fields.
 #include "corvane/pages/meusers/MEUsersRules.h"
+#include "corvane/shell/Preferences.h"
 
 #include <QDateTime>
 #include <QtTest>
@@ -27,7 +28,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, value);
-        QCOMPARE(LeadingInteger(text), value);
+        QCOMPARE(Preferences::LeadingNumber(text), value);
     }
 
     void dateTimeText()

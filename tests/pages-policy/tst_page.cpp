@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QtTest>
 
 using platform::MessageBox;
@@ -231,6 +232,42 @@ private slots:
         W()->ComboPolicyCallsInTTA()->setCurrentIndex(29);
         WriteShown();
         QCOMPARE(List()->Cell(row, 6), QString("30"));
+    }
+
+    // With every control of the rule form enabled, Tab goes: name, first
+    // event, preset, AT text, trace, second and third event; the help button
+    // is passed over. The AT text takes no line break from keypad Enter.
+    void tamselKeyboard()
+    {
+        W()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(W()));
+        SetRecord("P011", "Door,0521,,at#out1=1");
+        Show("P011");
+        QLineEdit *name = W()->TFPolicyTamselEditName();
+        QPlainTextEdit *command = W()->TextAreaPolicyEditTamselATCommand();
+        const QList<QWidget *> order = {name,
+                                        W()->ComboPolicyTamselEditEvents(),
+                                        W()->ComboPolicyCommandAT(),
+                                        command,
+                                        W()->TFPolicyEditTamselTrace(),
+                                        W()->ComboPolicyTamselEditEvents1(),
+                                        W()->ComboPolicyTamselEditEvents2()};
+        for (QWidget *control : order)
+            QVERIFY2(control->isEnabled() && control->isVisible(), qPrintable(control->objectName()));
+        name->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(name));
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_COMPARE(QApplication::focusWidget(), order.at(i));
+        }
+
+        command->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(command));
+        command->moveCursor(QTextCursor::End);
+        QTest::keyClick(command, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(command, Qt::Key_Return);
+        QTest::keyClicks(command, "x");
+        QCOMPARE(command->toPlainText(), QString("at#out1=1x"));
     }
 
     // The rule form: the event lists are built on arrival for the model and

@@ -10,6 +10,7 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 using namespace policytest;
 
@@ -67,6 +68,80 @@ private slots:
         QCOMPARE(List()->Cell(RowOf("P006"), 3), QString("SMS FROM"));
         QVERIFY(!MainModule::ConfigurationModified);
         QCOMPARE(MessageBox::lastShownText(), ModuleDynamicConstant::KErrorQueueBusy(MainModule::Language));
+    }
+
+    // A rule goes to the relay from firmware 5 (and with an empty version)
+    // with its four cells escaped as the device write has them; below
+    // firmware 5 nothing is sent and the row takes the rule.
+    void tamselThroughTheRelay_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("firmware 5") << "5" << true;
+        QTest::newRow("no version") << "" << true;
+        QTest::newRow("firmware 4.99") << "4.99" << false;
+    }
+    void tamselThroughTheRelay()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(bool, sent);
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+        Fresh();
+        MainModule::ConnectionMode = 3;
+        MainModule::FirmwareVersion = firmware;
+        SetRecord("P011", "Door,0521,,at#out1=1");
+        List()->SetCellTag(RowOf("P011"), 0, Red);
+        Show("P011");
+        W()->TFPolicyTamselEditName()->setText("Door, back");
+        W()->TFPolicyEditTamselTrace()->setText("TR");
+        W()->TextAreaPolicyEditTamselATCommand()->setPlainText("at#out1=1,\"x\"");
+        WriteShown();
+        if (sent) {
+            QCOMPARE(fixture.relay.commands.size(), 1);
+            QCOMPARE(fixture.relay.commands.value(0),
+                     QByteArray("write=\"P011,Door\\2C back,0521,TR,at#out1=1\\2C\\22x\\22\""));
+        } else {
+            QVERIFY(fixture.relay.commands.isEmpty());
+        }
+        QCOMPARE(List()->Cell(RowOf("P011"), 1), QString("Door, back"));
+        QCOMPARE(List()->Cell(RowOf("P011"), 4), QString("at#out1=1,\"x\""));
+        QVERIFY(!RecordExchange::IsChangeMark(List()->CellTag(RowOf("P011"), 0)));
+        QVERIFY(MainModule::ConfigurationModified);
+
+        // A refusal by the relay leaves the row and its mark.
+        if (!sent)
+            return;
+        fixture.relay.setFault(testsupport::FakeRelay::Fault::CommandCAN);
+        MainModule::ConfigurationModified = false;
+        List()->SetCellTag(RowOf("P011"), 0, Red);
+        W()->TFPolicyEditTamselTrace()->setText("NEW");
+        WriteShown();
+        QCOMPARE(List()->Cell(RowOf("P011"), 3), QString("TR"));
+        QVERIFY(RecordExchange::IsChangeMark(List()->CellTag(RowOf("P011"), 0)));
+        QVERIFY(!MainModule::ConfigurationModified);
+    }
+
+    // The web link of firmware 5 goes escaped like every other relay write.
+    void webLinkV500ThroughTheRelay()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+        Fresh();
+        MainModule::ConnectionMode = 3;
+        MainModule::FirmwareVersion = QStringLiteral("5");
+        SetRecord("P008", "L,0,48,T");
+        List()->SetCell(RowOf("P008"), 1, "WEB, \"LINK\"");
+        Show("P008");
+        QCOMPARE(W()->PagePanelPolicy()->Value(), 8);
+        W()->TFPolicyWebEditTraceV500()->setText("T2");
+        WriteShown();
+        QCOMPARE(fixture.relay.commands.size(), 1);
+        QCOMPARE(fixture.relay.commands.value(0), QByteArray("write=\"P008,WEB\\2C \\22LINK\\22,0,48,T2\""));
+        QCOMPARE(Line("P008"), QString("P008,WEB\\2C \\22LINK\\22,0,48,T2"));
+        QVERIFY(MainModule::ConfigurationModified);
     }
 };
 

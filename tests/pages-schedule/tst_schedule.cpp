@@ -372,7 +372,14 @@ private slots:
         QCOMPARE(Name()->text(), QString("On now"));
         QTest::keyClicks(Command(), "at#a=\"1,2\"<>");
         QTest::keyClick(Command(), Qt::Key_Return);
+        QTest::keyClick(Command(), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(Command()->toPlainText(), QString("at#a=\"1,2\""));
+        // A line break does not come in by the paste shortcut either.
+        QGuiApplication::clipboard()->setText("at#b\nat#c");
+        QTest::keyClick(Command(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Command()->toPlainText(), QString("at#a=\"1,2\""));
+        QCOMPARE(platform::BeepCount(), 1);
+        platform::ResetBeepCount();
         Command()->setPlainText(QString(99, QLatin1Char('a')));
         QTest::keyClicks(Command(), "bc");
         QCOMPARE(Command()->toPlainText().size(), 100);

@@ -92,7 +92,7 @@ void TestSystemEditorForm::openedControls()
     QCOMPARE(w->ComboSystemPop3EditTime(2)->itemText(11), QStringLiteral(" 55 m"));
 
     // The design texts are gone, the captions in the language.
-    QVERIFY(w->TFSystemSmtpEditPort()->text().isEmpty() || RowOf("Y003") >= 0);
+    QVERIFY(w->TFSystemSmtpEditPort()->text().isEmpty());
     QCOMPARE(w->LblSystemPop3EditPassword()->text(), w->LblSystemSmtpEditPassword()->text());
     QCOMPARE(w->LblSystemDeviceEditName()->text(), K::KTooltipEditSystemID(MainModule::Language));
     QCOMPARE(w->CBSystemRemoteTraceEN()->text(), K::KTooltipEditSystemRemoteTraceEnable(MainModule::Language));
@@ -122,7 +122,7 @@ void TestSystemEditorForm::layoutLimitsAndOrder()
     QVERIFY(!(w->TFSystemDeviceEditWebID()->focusPolicy() & Qt::TabFocus));
     QVERIFY(!(w->TFSystemTwitterEditAccount()->focusPolicy() & Qt::TabFocus));
     QCOMPARE(w->ButtonSystemTwitterRegistration()->focusPolicy(), Qt::NoFocus);
-    QVERIFY(w->CBSystemIFTTTEditTrace()->isChecked() || RowOf("Y007") >= 0);
+    QVERIFY(w->CBSystemIFTTTEditTrace()->isChecked()); // ticked in the layout
 
     // Tab runs down the Device form: name, phone, e-mail, password, clock.
     QCOMPARE(w->TFSystemDeviceEditName()->nextInFocusChain(), w->TFSystemDeviceEditPhone());

@@ -262,6 +262,15 @@ private slots:
         QVERIFY(window->Canvas(6)->isEnabled());
     }
 
+    void aCancelLeftBehindDoesNotQuestionTheCheck()
+    {
+        TransferAbort = true; // as an exchange given up earlier leaves it
+        choosePort();
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        QCOMPARE(CurrentComPort, device->portPath());
+        QVERIFY(window->Canvas(6)->isEnabled());
+    }
+
     void exchangeResults()
     {
         choosePort();
@@ -419,7 +428,7 @@ private slots:
         }
         QCOMPARE(UnlockConsole(), open);
         QCOMPARE(MessageBox::shownTexts(), messages);
-        QCOMPARE(ConsoleAccessOpen, open);
+        QCOMPARE(ConsoleAccessOpen, !typed.isEmpty()); // "at#kend" is owed once a password went out
         TransferAbort = false;
 
         // The operation stops when the console stays locked.

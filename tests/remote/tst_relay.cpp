@@ -175,10 +175,90 @@ private slots:
         QVERIFY(connected());
     }
 
+    // An answer that comes in two segments is judged by the byte that ends
+    // it, not by its first piece.
+    void splitAnswerIsAccepted()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+        fixture.relay.setFault(FakeRelay::Fault::AnswerSplit);
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001,A,1\"")), 0);
+        ConfigText = QStringLiteral("Orvel\rS001,A,1\r");
+        QCOMPARE(RelayUpload(), 0);
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+    }
+
+    // An ACK that comes after the client gave up is not the acceptance of
+    // the next command or upload.
+    void lateAnswerIsNotTakenForTheNext()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+        fixture.relay.setFault(FakeRelay::Fault::CommandLate);
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001\"")), -2);
+        QTest::qWait(800); // the late ACK arrives meanwhile
+        fixture.relay.setFault(FakeRelay::Fault::CommandSilent);
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S002\"")), -2);
+        QCOMPARE(MessageBox::shownTexts(), (QStringList{QStringLiteral("TIMEOUT"), QStringLiteral("TIMEOUT")}));
+
+        fixture.relay.setFault(FakeRelay::Fault::CommandLate);
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S003\"")), -2);
+        QTest::qWait(800);
+        fixture.relay.setFault(FakeRelay::Fault::None);
+        ConfigText = QStringLiteral("Orvel\rS001,A,1\r");
+        QCOMPARE(RelayUpload(), 0);
+        QCOMPARE(fixture.relay.commands.size(), 3);
+        QCOMPARE(fixture.relay.uploads.size(), 1);
+    }
+
+    // After the link dropped, only the open configuration's device is
+    // logged in to again: another Web ID is refused before anything is sent,
+    // a device of another model right after its login reply.
+    void reloginOnlyToTheOpenDevice_data()
+    {
+        QTest::addColumn<QString>("webId");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("logins");
+        QTest::newRow("another Web ID") << "7654321" << QByteArray("Orvel\rS001,A,1") << 0;
+        QTest::newRow("another model") << RelayId << QByteArray("Fenna\rS001,A,1") << 1;
+    }
+    void reloginOnlyToTheOpenDevice()
+    {
+        QFETCH(QString, webId);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, logins);
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, ConfigurationPage(QStringLiteral("Orvel"), 1, false).chopped(1));
+        fixture.relay.addDevice(QStringLiteral("7654321"), Password, "Orvel\rS001,A,1");
+        WebID = RelayId;
+        WebPassword = Password;
+        StartRemoteDownload();
+        QCOMPARE(ConnectionMode, 3);
+        fixture.relay.addDevice(RelayId, Password, reply);
+        fixture.relay.dropConnections();
+        QVERIFY(RemoteFixture::waitFor([] { return !connected(); }, 2000));
+        const int loginsBefore = fixture.relay.loginLines.size();
+
+        RemoteFixture::answerRemoteWindow(webId, Password);
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001,A,1\"")), -1);
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Incompatible Device")});
+        QCOMPARE(fixture.relay.loginLines.size(), loginsBefore + logins);
+        QVERIFY(fixture.relay.commands.isEmpty());
+        QVERIFY(!connected());
+        QCOMPARE(RemoteWebID, RelayId);
+        QCOMPARE(DeviceModel, QStringLiteral("Orvel"));
+        QCOMPARE(ConnectionMode, 3);
+    }
+
     void commandLogsInThroughTheWindow()
     {
         RemoteFixture fixture;
         fixture.relay.addDevice(RelayId, Password, "Quenda\rS001,A,1");
+        // The open configuration's device, whose link has dropped.
+        RemoteWebID = RelayId;
+        DeviceModel = QStringLiteral("Quenda");
         RemoteFixture::answerRemoteWindow(RelayId, Password);
         QCOMPARE(RelayCommand(QStringLiteral("write=\"R\"")), 0);
         QCOMPARE(fixture.relay.commands, QList<QByteArray>{"write=\"R\""});
@@ -205,14 +285,24 @@ private slots:
         QVERIFY(fixture.relay.commands.isEmpty());
         QCOMPARE(MessageBox::shownTexts(), (QStringList{QStringLiteral("Remote Error"), QStringLiteral("Remote Error")}));
 
-        // A failed login through the window: reported, nothing sent.
+        // A failed login through the window: reported, nothing sent. A
+        // configuration opened through the web service has a Web ID that
+        // the relay does not take.
         platform::SetNetworkAnswerForTests(1);
         RelayClose();
         MessageBox::clearRecord();
-        RemoteFixture::answerRemoteWindow(QString(30, QLatin1Char('7')), Password);
+        const QString serviceId(30, QLatin1Char('7'));
+        RemoteWebID = serviceId;
+        DevicePassword = Password;
+        DeviceModel = QStringLiteral("Orvel");
+        RemoteFixture::answerRemoteWindow(serviceId, Password);
         QCOMPARE(RelayCommand(QStringLiteral("write=\"S001\"")), -1);
         QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Device Unknown")});
-        QVERIFY(RemoteWebID.isEmpty());
+        QVERIFY(fixture.relay.loginLines.size() == 1 && fixture.relay.commands.isEmpty());
+        // The open configuration still names its device; the password that
+        // failed is forgotten.
+        QCOMPARE(RemoteWebID, serviceId);
+        QVERIFY(DevicePassword.isEmpty());
     }
 };
 

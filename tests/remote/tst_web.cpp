@@ -67,7 +67,9 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::newRow("empty") << "" << 0;
         QTest::newRow("two lines") << "S001,A,1\rS002,B,2" << 2;
-        QTest::newRow("CR LF: only the first") << "S001,A,1\r\nS002,B,2\r\nS003,C,3" << 1;
+        // Every line end counts alike.
+        QTest::newRow("CR LF") << "S001,A,1\r\nS002,B,2\r\nS003,C,3\r\n" << 3;
+        QTest::newRow("LF") << "S001,A,1\nS002,B,2" << 2;
         QTest::newRow("other pages and model line") << "Orvel\rY001,D\rR001,X\rS000,Z\rS001,A" << 1;
     }
     void countSmUserRecords()
@@ -108,9 +110,9 @@ private slots:
 
     void urlValuesCannotExtendTheQuery()
     {
-        const QString url = WebRequestUrl(QStringLiteral("API/put.php?f=<WebID>&d=<TYPE>&p=<PWD>\r"),
-                                          QStringLiteral("12&q=SYNC"), QStringLiteral("a b"), QStringLiteral("o"));
-        QVERIFY(url.endsWith(QLatin1String("API/put.php?f=12%26q%3DSYNC&d=o&p=a%20b\r")));
+        const QString url = WebRequestUrl(QStringLiteral("API/put.php?f=<WebID>&d=<TYPE>&p=<PWD>"),
+                                          QStringLiteral("12&q=SYNC"), QStringLiteral("a\rb"), QStringLiteral("o"));
+        QVERIFY(url.endsWith(QLatin1String("API/put.php?f=12%26q%3DSYNC&d=o&p=a%0Db")));
     }
 };
 
@@ -235,7 +237,9 @@ private slots:
         const FakeWebService::Request put = requests.at(1);
         QCOMPARE(put.method, QByteArray("POST"));
         QCOMPARE(put.contentType, QByteArray("Text/Plain"));
-        QVERIFY(put.target.endsWith("&d=o&p=5827%0D"));
+        // The address ends with the password itself, which the service
+        // compares exactly.
+        QVERIFY(put.target.endsWith("&d=o&p=5827"));
         QVERIFY(put.body.startsWith("S001,"));
         QVERIFY(put.body.endsWith("\r\r\n\r\n\r\n\r\n"));
         QCOMPARE(requests.at(2).query.queryItemValue(QStringLiteral("q")), QStringLiteral("SYNC"));

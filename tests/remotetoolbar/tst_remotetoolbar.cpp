@@ -115,6 +115,7 @@ private slots:
     void uploadRoads();
     void leavingRemoteMode_data();
     void leavingRemoteMode();
+    void exitUploadLeavesWhenSynchronised_data();
     void exitUploadLeavesWhenSynchronised();
 };
 
@@ -412,11 +413,24 @@ void TestRemoteToolbar::leavingRemoteMode()
     }
 }
 
+void TestRemoteToolbar::exitUploadLeavesWhenSynchronised_data()
+{
+    QTest::addColumn<QByteArray>("synchronisePage");
+    QTest::newRow("synchronised") << QByteArray("queued");
+    // A refusal word with status 200: the device was not brought up to
+    // date, so the edited configuration stays open in Remote mode.
+    QTest::newRow("refused") << QByteArray("INSUFFICIENTCREDITS");
+}
+
 void TestRemoteToolbar::exitUploadLeavesWhenSynchronised()
 {
+    QFETCH(QByteArray, synchronisePage);
+    const bool refused = synchronisePage != "queued";
     RemoteFixture fixture;
     RemoteToolbar toolbar(fixture);
     fixture.web.addDevice(ServiceId, Password, ConfigurationPage(QStringLiteral("Orvel"), 4, true));
+    fixture.web.setBehaviour(QStringLiteral("API/cmd.php"), testsupport::FakeWebService::Behaviour::Answer, 200,
+                             synchronisePage);
     QString text = QString::fromLatin1(ConfigurationPage(QStringLiteral("Orvel"), 2, true));
     // The Web ID of the device record is offered, locked.
     text.replace(QStringLiteral(",5827,\r"), QStringLiteral(",5827,") + ServiceId + QStringLiteral("\r"));
@@ -440,6 +454,18 @@ void TestRemoteToolbar::exitUploadLeavesWhenSynchronised()
     QCOMPARE(offeredWebId, ServiceId);
     // Remote mode lasts until the device has been asked to synchronise.
     QCOMPARE(ConnectionMode, 3);
+    if (refused) {
+        QVERIFY(RemoteFixture::waitFor([] { return MessageBox::shownTexts().size() == 2; }, 10000));
+        QCOMPARE(MessageBox::lastShownText(),
+                 K::KErrorRemote(QString()) + QStringLiteral("\n ") + K::KWebErrorINSUFFICIENTCREDITS(Language));
+        QVERIFY(RemoteFixture::waitFor([&] { return fixture.window()->PagePanelGroups()->isEnabled(); }, 3000));
+        QCOMPARE(ConnectionMode, 3);
+        QCOMPARE(DeviceModel, QStringLiteral("Orvel"));
+        QVERIFY(ConfigurationModified);
+        QCOMPARE(fixture.window()->SMUsersListbox()->RowCount() >= 2, true);
+        QCOMPARE(fixture.web.requestCount(QStringLiteral("API/cmd.php")), 1);
+        return;
+    }
     QVERIFY(RemoteFixture::waitFor([] { return ConnectionMode == 0; }, 10000));
     QVERIFY(RemoteFixture::waitFor([&] { return fixture.window()->PagePanelGroups()->isEnabled(); }, 3000));
     QCOMPARE(MessageBox::shownTexts(), QStringList{K::KSaveConfRemote(QString())});

@@ -1,6 +1,8 @@
 #include "tests/support/FakeRelay.h"
 
 #include <QHostAddress>
+#include <QPointer>
+#include <QTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -44,6 +46,12 @@ quint16 FakeRelay::port(int index) const { return m_servers[index]->serverPort()
 
 void FakeRelay::addDevice(const QString &webId, const QString &password, const QByteArray &reply)
 {
+    for (Device &device : m_devices) {
+        if (device.webId == webId) {
+            device = Device{webId, password, reply};
+            return;
+        }
+    }
     m_devices.append(Device{webId, password, reply});
 }
 
@@ -78,19 +86,41 @@ void FakeRelay::serve(QTcpSocket *socket, int portIndex)
     socket->setProperty("buffer", buffer);
 }
 
+void FakeRelay::answerLine(QTcpSocket *socket, Fault fault, char byte)
+{
+    QPointer<QTcpSocket> guarded(socket);
+    if (fault == Fault::AnswerSplit) {
+        socket->write("QUE");
+        socket->flush();
+        QTimer::singleShot(150, this, [guarded, byte] {
+            if (guarded)
+                guarded->write("UED" + QByteArray(1, byte));
+        });
+        return;
+    }
+    if (fault == Fault::CommandLate) {
+        QTimer::singleShot(2500, this, [guarded, byte] {
+            if (guarded)
+                guarded->write(QByteArray(1, byte));
+        });
+        return;
+    }
+    socket->write(QByteArray(1, byte));
+}
+
 void FakeRelay::handleLine(QTcpSocket *socket, int portIndex, const QByteArray &line)
 {
     const Fault fault = faultOn(portIndex);
     if (line.startsWith('$')) {
         uploads.append(line.mid(1));
-        socket->write(QByteArray(1, fault == Fault::UploadOther ? NAK : EOT));
+        answerLine(socket, fault, fault == Fault::UploadOther ? NAK : EOT);
         return;
     }
     if (line.startsWith('!')) {
         commands.append(line.mid(1));
         if (fault == Fault::CommandSilent)
             return;
-        socket->write(QByteArray(1, fault == Fault::CommandCAN ? CAN : fault == Fault::CommandOther ? DLE : ACK));
+        answerLine(socket, fault, fault == Fault::CommandCAN ? CAN : fault == Fault::CommandOther ? DLE : ACK);
         return;
     }
     loginLines.append(line);

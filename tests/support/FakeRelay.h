@@ -26,6 +26,9 @@ public:
         CommandSilent, // commands are not answered
         UploadOther,   // uploads are answered with another byte
         ErrorReply,    // the login is answered with "ERROR:<text>" and EOT
+        AnswerSplit,   // uploads and commands are answered "QUEUED" and their byte,
+                       // in two segments 150 ms apart
+        CommandLate,   // uploads and commands are answered after 2.5 s, beyond the client's wait
     };
 
     FakeRelay();
@@ -33,7 +36,8 @@ public:
 
     quint16 port(int index) const;
 
-    // reply: model line and record lines separated by CR, without EOT.
+    // reply: model line and record lines separated by CR, without EOT. A
+    // device already known by the Web ID is replaced.
     void addDevice(const QString &webId, const QString &password, const QByteArray &reply);
     // The fault for the ports whose bit is set in portMask (1 first, 2 second).
     void setFault(Fault fault, int portMask = 3, const QByteArray &errorText = {});
@@ -50,6 +54,8 @@ public:
 private:
     void serve(QTcpSocket *socket, int portIndex);
     void handleLine(QTcpSocket *socket, int portIndex, const QByteArray &line);
+    // Writes an answer to an upload or a command as the fault wants it.
+    void answerLine(QTcpSocket *socket, Fault fault, char byte);
     Fault faultOn(int portIndex) const;
 
     QTcpServer *m_servers[2];

@@ -1,6 +1,8 @@
 #include "tests/support/FakeWebService.h"
 
 #include <QHostAddress>
+#include <QPointer>
+#include <QTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -9,6 +11,7 @@ namespace testsupport {
 
 FakeWebService::FakeWebService() : m_server(new QTcpServer(this))
 {
+    m_clock.start();
     m_server->listen(QHostAddress::LocalHost, 0);
     connect(m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server->nextPendingConnection()) {
@@ -76,6 +79,7 @@ void FakeWebService::serve(QTcpSocket *socket)
     const QUrl url = QUrl::fromEncoded(request.target);
     request.path = url.path().mid(1);
     request.query = QUrlQuery(url);
+    request.atMs = m_clock.elapsed();
     m_requests.append(request);
 
     const Scripted scripted = m_scripted.value(request.path);
@@ -83,35 +87,53 @@ void FakeWebService::serve(QTcpSocket *socket)
     case Behaviour::Silent: return;
     case Behaviour::Drop: socket->abort(); return;
     case Behaviour::Answer: answer(socket, scripted.status, scripted.page); return;
-    case Behaviour::Normal: break;
+    case Behaviour::Normal:
+    case Behaviour::Trickle: break;
     }
+    const bool trickle = scripted.behaviour == Behaviour::Trickle;
     const QString webId = request.query.queryItemValue(QStringLiteral("f"), QUrl::FullyDecoded);
-    QString password = request.query.queryItemValue(QStringLiteral("p"), QUrl::FullyDecoded);
-    // The upload's address ends with a carriage return after the password.
-    if (request.path == QLatin1String("API/put.php") && password.endsWith(QLatin1Char('\r')))
-        password.chop(1);
+    const QString password = request.query.queryItemValue(QStringLiteral("p"), QUrl::FullyDecoded);
     if (!m_passwords.contains(webId) || m_passwords.value(webId) != password) {
-        answer(socket, 404, "Not Found");
+        answer(socket, 404, "Not Found", trickle);
         return;
     }
     if (request.path == QLatin1String("API/cfg.php"))
-        answer(socket, 200, m_pages.value(webId));
+        answer(socket, 200, m_pages.value(webId), trickle);
     else if (request.path == QLatin1String("API/put.php")) {
         m_pages.insert(webId, request.body);
-        answer(socket, 200, "OK");
+        answer(socket, 200, "OK", trickle);
     } else if (request.path == QLatin1String("API/cmd.php"))
-        answer(socket, 200, "queued");
+        answer(socket, 200, "queued", trickle);
     else
-        answer(socket, 404, "Not Found");
+        answer(socket, 404, "Not Found", trickle);
 }
 
-void FakeWebService::answer(QTcpSocket *socket, int status, const QByteArray &page)
+void FakeWebService::answer(QTcpSocket *socket, int status, const QByteArray &page, bool trickle)
 {
-    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " Answer\r\n";
-    response += "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(page.size())
-        + "\r\nConnection: close\r\n\r\n" + page;
-    socket->write(response);
-    socket->disconnectFromHost();
+    const QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " Answer\r\nContent-Type: text/plain\r\n"
+        + "Content-Length: " + QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n";
+    if (!trickle) {
+        socket->write(head + page);
+        socket->disconnectFromHost();
+        return;
+    }
+    // The head goes at once, the page in pieces: a slow link that keeps
+    // delivering.
+    socket->write(head);
+    socket->flush();
+    const int pieces = qMax(1, m_tricklePieces);
+    const int pieceSize = int(page.size() / pieces) + 1;
+    QPointer<QTcpSocket> guarded(socket);
+    for (int piece = 0; piece < pieces; ++piece) {
+        QTimer::singleShot((piece + 1) * m_trickleMs, this, [guarded, page, piece, pieceSize, pieces] {
+            if (!guarded)
+                return;
+            guarded->write(page.mid(piece * pieceSize, pieceSize));
+            guarded->flush();
+            if (piece == pieces - 1)
+                guarded->disconnectFromHost();
+        });
+    }
 }
 
 } // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -14,9 +15,10 @@ namespace testsupport {
 
 // A stand-in for the web administration service on loopback. It answers
 // "API/cfg.php" (the configuration of a known Web ID and password, else
-// 404), "API/put.php" (stores the body, "OK") and "API/cmd.php" (200), and
-// can be told to answer an endpoint otherwise: another status or page,
-// silence, or a dropped connection.
+// 404), "API/put.php" (stores the body, "OK") and "API/cmd.php" (200,
+// "queued"); passwords are compared exactly. It can be told to answer an
+// endpoint otherwise: another status or page, silence, a dropped
+// connection, or its usual answer trickling in piece by piece.
 class FakeWebService : public QObject {
 public:
     struct Request {
@@ -26,8 +28,10 @@ public:
         QUrlQuery query;
         QByteArray contentType;
         QByteArray body;
+        qint64 atMs = 0; // when it arrived, in ms since the service began
     };
-    enum class Behaviour { Normal, Answer, Silent, Drop };
+    // Trickle: the usual answer, sent in pieces (setTrickle).
+    enum class Behaviour { Normal, Answer, Silent, Drop, Trickle };
 
     FakeWebService();
     ~FakeWebService() override;
@@ -42,13 +46,19 @@ public:
 
     // How an endpoint ("API/cfg.php" ...) answers from now on.
     void setBehaviour(const QString &path, Behaviour behaviour, int status = 200, const QByteArray &page = {});
+    // A trickled answer comes in this many pieces, intervalMs apart.
+    void setTrickle(int pieces, int intervalMs)
+    {
+        m_tricklePieces = pieces;
+        m_trickleMs = intervalMs;
+    }
 
     const QList<Request> &requests() const { return m_requests; }
     int requestCount(const QString &path) const;
 
 private:
     void serve(QTcpSocket *socket);
-    void answer(QTcpSocket *socket, int status, const QByteArray &page);
+    void answer(QTcpSocket *socket, int status, const QByteArray &page, bool trickle = false);
 
     struct Scripted {
         Behaviour behaviour = Behaviour::Normal;
@@ -61,6 +71,9 @@ private:
     QHash<QString, Scripted> m_scripted;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<Request> m_requests;
+    QElapsedTimer m_clock;
+    int m_tricklePieces = 6;
+    int m_trickleMs = 600;
 };
 
 } // namespace testsupport

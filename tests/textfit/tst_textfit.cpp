@@ -3,6 +3,7 @@
 #include "corvane/device/WindowKopen.h"
 #include "corvane/device/WindowLocal.h"
 #include "corvane/device/WindowPINPUK.h"
+#include "corvane/pages/common/PageList.h"
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/remote/WindowRemote.h"
@@ -199,7 +200,7 @@ private slots:
                 for (int row = 0; row < rows; ++row) {
                     // As a click on the row: selected, then shown.
                 list->SetListIndex(row);
-                emit list->CellClick(row, 0);
+                pages::PageListCellClick(page, list, row);
                     QCoreApplication::processEvents();
                     QStringList shown;
                     for (const QWidget *control : window->PagePanelGroups()->currentWidget()->findChildren<QWidget *>()) {

@@ -11,6 +11,7 @@
 #include "corvane/device/WindowKopen.h"
 #include "corvane/device/WindowLocal.h"
 #include "corvane/device/WindowPINPUK.h"
+#include "corvane/pages/common/PageList.h"
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/remote/WindowRemote.h"
@@ -121,7 +122,7 @@ int main(int argc, char *argv[])
             for (int row = 0; row < rows; ++row) {
                 // As a click on the row: selected, then shown.
                 list->SetListIndex(row);
-                emit list->CellClick(row, 0);
+                pages::PageListCellClick(page, list, row);
                 save(window, models.at(m) + QLatin1Char('-') + list->Cell(row, 0));
             }
         }

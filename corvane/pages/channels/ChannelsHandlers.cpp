@@ -14,14 +14,15 @@ pages::EditToolbar EditToolbar(ChannelsPage *page)
 {
     auto confirm = [page] {
         pages::ConfirmShownForm(page->PagePanelChannels()->Value(),
-                                {{1, ModuleChannels::ValidateEditChannelsDigitalInputs},
-                                 {2, ModuleChannels::ValidateEditChannelsAnalogInputs},
-                                 {3, ModuleChannels::ValidateEditChannelsCounterInputs},
-                                 {4, ModuleChannels::ValidateEditChannelsTimeCounters},
-                                 {5, ModuleChannels::ValidateEditChannelsPulseCounters},
-                                 {6, ModuleChannels::ValidateEditChannelsDigitalOutputs},
-                                 {7, ModuleChannels::ValidateEditChannelsBattTemp},
-                                 {8, nullptr}},
+                                {{ModuleChannels::DigitalInputsKind, ModuleChannels::ValidateEditChannelsDigitalInputs},
+                                 {ModuleChannels::AnalogInputsKind, ModuleChannels::ValidateEditChannelsAnalogInputs},
+                                 {ModuleChannels::CounterInputsKind, ModuleChannels::ValidateEditChannelsCounterInputs},
+                                 {ModuleChannels::TimeCountersKind, ModuleChannels::ValidateEditChannelsTimeCounters},
+                                 {ModuleChannels::PulseCountersKind, ModuleChannels::ValidateEditChannelsPulseCounters},
+                                 {ModuleChannels::DigitalOutputsKind, ModuleChannels::ValidateEditChannelsDigitalOutputs},
+                                 {ModuleChannels::BattTempKind, ModuleChannels::ValidateEditChannelsBattTemp},
+                                 // The geofence is written unchecked.
+                                 {ModuleChannels::GeofenceKind, nullptr}},
                                 ModuleChannels::WriteChannelsRecord);
     };
     return pages::FixedRecordsToolbar({imagebuttons::CanvasEditChannelsClass(), page->ChannelsListbox(),

@@ -1,5 +1,7 @@
 #include "corvane/pages/channels/ChannelsLists.h"
 
+#include "corvane/shell/Preferences.h"
+
 #include "corvane/texts/ChoiceLists.h"
 
 #include <QComboBox>
@@ -80,24 +82,7 @@ void UpdateSecondsRow(const TimePopups &popups)
     }
 }
 
-int LeadingNumber(const QString &cell)
-{
-    int i = 0;
-    while (i < cell.size() && cell.at(i) == QLatin1Char(' '))
-        ++i;
-    bool negative = false;
-    if (i < cell.size() && (cell.at(i) == QLatin1Char('-') || cell.at(i) == QLatin1Char('+'))) {
-        negative = cell.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    qint64 value = 0;
-    for (; i < cell.size() && cell.at(i).isDigit() && cell.at(i).unicode() < 128; ++i) {
-        value = value * 10 + (cell.at(i).unicode() - '0');
-        if (value > std::numeric_limits<int>::max())
-            value = std::numeric_limits<int>::max();
-    }
-    return int(negative ? -value : value);
-}
+int LeadingNumber(const QString &cell) { return Preferences::LeadingNumber(cell); }
 
 int ActivationSeconds(int hoursRow, int minutesRow, int secondsRow, int secondsRows)
 {

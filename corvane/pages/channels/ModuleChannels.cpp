@@ -145,7 +145,7 @@ void SendChannelsRecord(const QStringList &cells)
         return;
     // The relay gets the fields escaped as the device does: unescaped, a
     // comma or a double quote would shift the record's fields.
-    if (!RecordExchange::SendRecord(cells, true))
+    if (!RecordExchange::SendRecord(cells))
         return;
     StoreWrittenRecord(row, cells);
 }
@@ -167,7 +167,7 @@ bool WriteDefaultChannelsRecord(int row)
         if (RelayCommand(QStringLiteral("write=\"") + id + QLatin1Char('"')) != 0)
             return false;
     } else if (MainModule::ConnectionMode == 2) {
-        if (!RecordExchange::SendRecord(cells, false))
+        if (!RecordExchange::SendRecord(cells))
             return false;
     }
     StoreWrittenRecord(row, cells);

@@ -143,7 +143,7 @@ void WriteCommandsRecord()
                                 w->TFCommandsEditDtmf()->text(), w->TFCommandsEditTrace()->text(),
                                 w->TextAreaCommandsEditATCommand()->toPlainText()})
         fields << RecordExchange::FieldText(text);
-    const bool accepted = RecordExchange::SendRecord(QStringList{id} + fields, true);
+    const bool accepted = RecordExchange::SendRecord(QStringList{id} + fields);
     if (accepted)
         StoreWritten(row, fields);
     SetDefaultCursor();
@@ -189,7 +189,7 @@ bool WriteDefaultCommandsRecord(int row)
     // The relay resets a record from its bare ID; the device takes the
     // factory record itself.
     const bool accepted = MainModule::ConnectionMode == 3 ? RecordExchange::SendEmptying(id, 3000)
-                                                          : RecordExchange::SendRecord(QStringList{id} + fields, true);
+                                                          : RecordExchange::SendRecord(QStringList{id} + fields);
     if (!accepted)
         return false;
     StoreWritten(row, fields);

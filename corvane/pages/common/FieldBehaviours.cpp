@@ -54,6 +54,14 @@ namespace {
 // Set while a refused field takes the focus back.
 bool TakingFocusBack = false;
 
+void SelectAll(QWidget *field)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->selectAll();
+    else if (auto *area = qobject_cast<QPlainTextEdit *>(field))
+        area->selectAll();
+}
+
 } // namespace
 
 void RefuseOnLeaving(QWidget *field)
@@ -61,27 +69,28 @@ void RefuseOnLeaving(QWidget *field)
     if (TakingFocusBack)
         return;
     platform::Beep();
-    // The field drops its selection as the focus leaves it: the selection
-    // and the focus come back together once the change is over.
+    SelectAll(field);
+    // The focus comes back once the change that took it away is over; the
+    // field dropped its selection as it lost the focus, so that comes back
+    // too.
     QPointer<QWidget> refused(field);
     QTimer::singleShot(0, field, [refused] {
         if (!refused)
             return;
         TakingFocusBack = true;
         refused->setFocus(Qt::OtherFocusReason);
-        if (auto *line = qobject_cast<QLineEdit *>(refused.data()))
-            line->selectAll();
-        else if (auto *area = qobject_cast<QPlainTextEdit *>(refused.data()))
-            area->selectAll();
+        SelectAll(refused.data());
         TakingFocusBack = false;
     });
 }
 
-bool EditMenu(QLineEdit *field, QMenu *base)
+bool EditMenu(QLineEdit *field, QMenu *base) { return EditMenu(field, base, MainModule::Language); }
+
+bool EditMenu(QLineEdit *field, QMenu *base, const QString &language)
 {
     if (!field->isEnabled())
         return false;
-    TextFieldMenu::AppendClipboardItems(field, base);
+    TextFieldMenu::AppendClipboardItems(field, base, language);
     return true;
 }
 

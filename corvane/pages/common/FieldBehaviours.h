@@ -35,14 +35,16 @@ void CleanUp(QLineEdit *field);
 void CleanUp(QPlainTextEdit *area);
 
 // A value refused as its field loses the focus: a beep, the whole text
-// selected and the focus back in the field once the focus change is over.
-// The field that loses the focus to that return is not refused in turn, so
-// two refused fields cannot take the focus from each other without end.
+// selected, and the focus back in the field with its text selected once the
+// focus change is over. The field that loses the focus to that return is not
+// refused in turn, so two refused fields cannot take the focus from each
+// other without end.
 void RefuseOnLeaving(QWidget *field);
 
 // The Cut, Copy and Paste menu of an enabled field or area (only the items
 // that can do something); a disabled one shows no menu.
 bool EditMenu(QLineEdit *field, QMenu *base);
+bool EditMenu(QLineEdit *field, QMenu *base, const QString &language);
 bool EditMenu(QPlainTextEdit *area, QMenu *base);
 
 // The key filter of a text area that holds AT commands: refused when the

@@ -31,6 +31,14 @@ int IndexOf(const QObject *control)
 
 QString KeyText(const QKeyEvent *event)
 {
+    // The clipboard shortcuts by what they do, whatever text the platform
+    // gives them.
+    if (event->matches(QKeySequence::Copy))
+        return QString(QChar(3));
+    if (event->matches(QKeySequence::Paste))
+        return QString(QChar(22));
+    if (event->matches(QKeySequence::Cut))
+        return QString(QChar(24));
     switch (event->key()) {
     case Qt::Key_Return: return QString(QChar(13));
     case Qt::Key_Enter: return QString(QChar(3));

@@ -61,7 +61,8 @@ private:
 int IndexOf(const QObject *control);
 
 // The key of a key event as the handlers see it: the typed text, or for the
-// keys that type none a control character (Return 13, Enter 3, Tab 9,
+// keys that type none a control character (the copy, paste and cut
+// shortcuts 3, 22 and 24, Return 13, Enter 3, Tab 9,
 // Backspace 8, Delete 127, Escape 27, Home 1, End 4, Page Up 11, Page Down 12,
 // Left 28, Right 29, Up 30, Down 31). Empty for keys that stand for nothing,
 // such as a modifier pressed alone. The KeyDown route of a multi-line text

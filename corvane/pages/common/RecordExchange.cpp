@@ -57,13 +57,8 @@ bool RelayCanCarry(const QString &command)
 {
     if (MainModule::IsDeviceText(command))
         return true;
-    QString shown;
-    for (QChar c : command) {
-        if (c.unicode() > 0xFF && !shown.contains(c))
-            shown += c;
-    }
     SetDefaultCursor();
-    ShowWarning(K::KErrorUnsendableCharacter(MainModule::Language).arg(shown));
+    ShowWarning(MainModule::UnsendableCharactersMessage(command));
     return false;
 }
 
@@ -185,25 +180,24 @@ bool AskAreYouSure()
 
 QString FieldText(const QString &text) { return MainModule::RemoveControlCharacters(text); }
 
-bool SendRecord(const QStringList &record, bool escapeForRelay)
+bool SendRecord(const QStringList &record)
 {
     using namespace MainModule;
-    const QString id = record.value(0);
+    // Both roads carry the record as the device stores it: the ID, then
+    // every field escaped, so that a comma or a double quote in a field
+    // cannot split the record or end the quoted command.
+    QString content = record.value(0);
+    for (int i = 1; i < record.size(); ++i)
+        content += QLatin1Char(',') + EscapeRecordField(record.at(i));
     bool accepted = true;
     SetWaitCursor();
     if (ConnectionMode == 2) {
-        QString content = id;
-        for (int i = 1; i < record.size(); ++i)
-            content += QLatin1Char(',') + EscapeRecordField(record.at(i));
         const int result = SendDeviceCommand(QStringLiteral("at#write=") + Quoted(content) + CR,
                                              QStringLiteral("OK") + CR, 3000, 0, true);
         accepted = result == 0 && LastReply.startsWith(QLatin1String("#WRITE="), Qt::CaseInsensitive);
         if (result == 2 || (result == 0 && !accepted))
             ShowDeviceRefusal();
     } else if (ConnectionMode == 3 && RelayTakesRecords()) {
-        QString content = id;
-        for (int i = 1; i < record.size(); ++i)
-            content += QLatin1Char(',') + (escapeForRelay ? EscapeRecordField(record.at(i)) : record.at(i));
         const QString command = QStringLiteral("write=") + Quoted(content);
         accepted = RelayCanCarry(command) && RelayCommand(command) == 0;
     }

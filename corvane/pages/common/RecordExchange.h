@@ -41,15 +41,15 @@ bool RefusedWhileExchanging();
 // below code 32, which would end the command line before its end.
 QString FieldText(const QString &text);
 
-// Sends one record, its record ID first and then its fields, by the
-// connection mode: Local as "at#write=" with every field escaped, accepted
-// only with the device's "#WRITE=" echo; Remote from firmware 5 on (or with
-// no firmware text) as "write=" through the relay, its fields escaped only
-// when escapeForRelay is set; below firmware 5, in File mode and without a
-// connection nothing is sent. True when the record counts as accepted. A
-// refusal by the device is shown; every other failure has been shown by the
-// engine or the relay client. The wait cursor shows meanwhile.
-bool SendRecord(const QStringList &record, bool escapeForRelay);
+// Sends one record, its record ID first and then its fields, every field
+// escaped, by the connection mode: Local as "at#write=", accepted only with
+// the device's "#WRITE=" echo; Remote from firmware 5 on (or with no
+// firmware text) as "write=" through the relay; below firmware 5, in File
+// mode and without a connection nothing is sent. True when the record counts
+// as accepted. A refusal by the device is shown; every other failure has
+// been shown by the engine or the relay client. The wait cursor shows
+// meanwhile.
+bool SendRecord(const QStringList &record);
 
 // Empties one record (a record ID) or a whole page (its page letter) on the
 // device or through the relay, by the same roads; accepted on the engine's

@@ -37,9 +37,10 @@ void Paste(QLineEdit *field, const QString &pasted)
         platform::Beep();
 }
 
-bool AppendClipboardItems(QLineEdit *field, QMenu *menu)
+bool AppendClipboardItems(QLineEdit *field, QMenu *menu) { return AppendClipboardItems(field, menu, MainModule::Language); }
+
+bool AppendClipboardItems(QLineEdit *field, QMenu *menu, const QString &language)
 {
-    const QString &language = MainModule::Language;
     bool appended = false;
     if (field->hasSelectedText()) {
         AddItem(menu, K::KPopupMenuCut(language), QStringLiteral("Cut"));
@@ -53,7 +54,7 @@ bool AppendClipboardItems(QLineEdit *field, QMenu *menu)
     return appended;
 }
 
-void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers, int firstToken)
+void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers, int firstToken, int lastToken)
 {
     const QString &language = MainModule::Language;
     if (afterOthers)
@@ -61,7 +62,7 @@ void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers
     const QString shown[] = {K::KShortCutPhone00(language), K::KShortCutPhone01(language),
                              K::KShortCutPhone02(language), K::KShortCutPhone03(language),
                              K::KShortCutPhone04(language), K::KShortCutPhone05(language)};
-    for (int token = qMax(firstToken, 0); token < 6; ++token)
+    for (int token = qMax(firstToken, 0); token <= qMin(lastToken, 5); ++token)
         AddItem(menu, shown[token], QStringLiteral("##%1").arg(token));
     // At most one item carries the mark: the first whose tag is the whole text.
     const QString text = field->text();

@@ -17,11 +17,14 @@ namespace TextFieldMenu {
 // Appends Cut and Copy when the field has selected text, and Paste when the
 // clipboard holds text; true when it appended anything.
 bool AppendClipboardItems(QLineEdit *field, QMenu *menu);
+// The same with the captions in the given language.
+bool AppendClipboardItems(QLineEdit *field, QMenu *menu, const QString &language);
 
 // Appends a separator when `afterOthers`, then the token items from
-// "##<firstToken>" to "##5"; the item whose tag equals the field's whole
-// text carries the check mark.
-void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers, int firstToken = 0);
+// "##<firstToken>" to "##<lastToken>"; the item whose tag equals the field's
+// whole text carries the check mark.
+void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers, int firstToken = 0,
+                                 int lastToken = 5);
 
 // Pastes the text as typing would: in place of the selection or at the
 // caret, the caret then right behind it, and no more of it than the field's

@@ -5,6 +5,7 @@
 #include "corvane/pages/forwarding/ForwardingPage.h"
 
 #include "corvane/device/InputChecks.h"
+#include "corvane/pages/common/FieldBehaviours.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/KeyFilters.h"
 #include "corvane/pages/common/TextFieldMenu.h"
@@ -23,11 +24,7 @@ namespace K = ModuleDynamicConstant;
 
 constexpr int KeywordCount = 5;
 
-void MarkEditedWhenEnabled(const QWidget *control)
-{
-    if (control->isEnabled())
-        MainModule::RowEditPending = true;
-}
+void MarkEditedWhenEnabled(const QWidget *control) { fields::MarkIfEnabled(control); }
 
 void SetTextIfChanged(QLineEdit *field, const QString &text)
 {
@@ -55,12 +52,7 @@ void ForwardingPage::RefuseLeftField(QLineEdit *field)
 {
     if (QApplication::focusWidget() == ForwardingListbox())
         return;
-    // While a refused field takes the focus back, the field that the focus
-    // leaves again is not checked: two failing fields would otherwise hand
-    // the focus to each other without end.
-    m_refusingField = true;
-    pages::RefuseField(field);
-    m_refusingField = false;
+    fields::RefuseOnLeaving(field);
 }
 
 // Heading
@@ -100,9 +92,9 @@ bool ForwardingPage::TFFarwardingEditRecipient_KeyDown(QLineEdit *, const QStrin
 
 void ForwardingPage::TFFarwardingEditRecipient_LostFocus(QLineEdit *control)
 {
-    if (m_refusingField || !control->isVisible())
+    if (!control->isVisible())
         return;
-    SetTextIfChanged(control, MainModule::RemoveControlCharacters(control->text()));
+    fields::CleanUp(control);
     const QString text = control->text();
     if (!MainModule::IsValidDialString(text, false) && !MainModule::IsValidEmail(text))
         RefuseLeftField(control);
@@ -144,7 +136,7 @@ bool ForwardingPage::TFForwardingEditSender_ContextualMenuAction(QLineEdit *cont
 
 void ForwardingPage::TFForwardingEditSender_LostFocus(QLineEdit *control)
 {
-    if (m_refusingField || !control->isVisible())
+    if (!control->isVisible())
         return;
     SetTextIfChanged(control, MainModule::FilterPhoneInput(control->text(), false));
     if (!MainModule::IsValidDialString(control->text(), false))
@@ -210,12 +202,10 @@ bool ForwardingPage::TFForwardingEditKeyword_ContextualMenuAction(QLineEdit *con
 
 void ForwardingPage::TFForwardingEditKeyword_LostFocus(QLineEdit *control)
 {
-    if (m_refusingField)
-        return;
     QLineEdit *member = TFForwardingEditKeyword(pages::IndexOf(control));
     if (!member || !pages::IsShownOnPage(member) || !member->isVisible())
         return;
-    SetTextIfChanged(member, MainModule::RemoveControlCharacters(member->text()));
+    fields::CleanUp(member);
     const QString text = member->text();
     if (!text.isEmpty() && (text.contains(QLatin1Char(' ')) || text.contains(QLatin1Char('"'))))
         RefuseLeftField(member);

@@ -1,8 +1,7 @@
-// The handlers of the Forwarding page's list pane. The edit toolbar's handlers
-// hand their member to the shared edit toolbar; each of the others still takes
-// its least form: it does nothing, and one that answers with a Boolean answers
-// false, so the control goes on as it would without a handler. The record
-// form's handlers are in ForwardingEditor.cpp.
+// The handlers of the Forwarding page's edit toolbar: each hands its member to
+// the shared edit toolbar with the page's list, checks and record
+// operations. The record form's handlers are in ForwardingEditor.cpp; the list's own
+// handlers are in the page's list-handler file.
 #include "corvane/pages/forwarding/ForwardingPage.h"
 
 #include "corvane/pages/common/EditToolbar.h"

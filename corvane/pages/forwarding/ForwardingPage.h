@@ -113,7 +113,6 @@ private:
     void RefuseLeftField(QLineEdit *field);
 
     // A refused field is taking the focus back.
-    bool m_refusingField = false;
     pages::ControlEvents m_events;
     QLabel *m_LblGroupForwardingPrompt1 = nullptr;
     platform::ImageCanvas *m_CanvasFarwardingIcon = nullptr;

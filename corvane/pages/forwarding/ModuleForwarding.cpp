@@ -1,6 +1,7 @@
 #include "corvane/pages/forwarding/ModuleForwarding.h"
 
 #include "corvane/device/InputChecks.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
@@ -19,7 +20,7 @@ int &SelectedRow = MainModule::SelectedRows[8];
 
 namespace {
 
-constexpr int ThisPage = 8;
+constexpr int ThisPage = pages::ForwardingPageIndex;
 constexpr int KeywordCount = 5;
 constexpr int FirstKeywordColumn = 4;
 
@@ -113,7 +114,7 @@ void WriteForwardingRecord(bool toFirstEmptyRow)
     if (!RecordExchange::AskAreYouSure())
         return;
     const QStringList record = PaneRecord(id);
-    if (!RecordExchange::SendRecord(record, false))
+    if (!RecordExchange::SendRecord(record))
         return;
     // The row takes the fields before it is selected, so that nothing that
     // follows the selection sees the old ones.

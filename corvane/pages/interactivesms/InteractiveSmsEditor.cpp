@@ -4,6 +4,7 @@
 #include "corvane/pages/interactivesms/InteractiveSmsPage.h"
 
 #include "corvane/device/InputChecks.h"
+#include "corvane/pages/common/FieldBehaviours.h"
 #include "corvane/pages/common/KeyFilters.h"
 #include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/records/MainModule.h"
@@ -34,22 +35,18 @@ void InteractiveSmsPage::LblInteractiveSmsEditSmsText_Open(QLabel *control)
 
 bool InteractiveSmsPage::TFInteractiveSmsEditSmsText_KeyDown(QLineEdit *, const QString &key)
 {
-    return !key.isEmpty() && KeyFilters::RefuseSmsTextKey(key.at(0).unicode());
+    return !key.isEmpty() && KeyFilters::RefuseSmsTextKey(fields::KeyCode(key));
 }
 
 void InteractiveSmsPage::TFInteractiveSmsEditSmsText_TextChange(QLineEdit *control)
 {
-    if (control->isEnabled())
-        MainModule::RowEditPending = true;
+    fields::MarkIfEnabled(control);
 }
 
 bool InteractiveSmsPage::TFInteractiveSmsEditSmsText_ConstructContextualMenu(QLineEdit *control, QMenu *base, int,
                                                                             int)
 {
-    if (!control->isEnabled())
-        return false;
-    TextFieldMenu::AppendClipboardItems(control, base);
-    return true;
+    return fields::EditMenu(control, base);
 }
 
 bool InteractiveSmsPage::TFInteractiveSmsEditSmsText_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
@@ -64,9 +61,7 @@ void InteractiveSmsPage::TFInteractiveSmsEditSmsText_Open(QLineEdit *control)
 
 void InteractiveSmsPage::TFInteractiveSmsEditSmsText_LostFocus(QLineEdit *control)
 {
-    const QString cleaned = MainModule::RemoveControlCharacters(control->text());
-    if (cleaned != control->text())
-        control->setText(cleaned);
+    fields::CleanUp(control);
 }
 
 void InteractiveSmsPage::LblInteractiveSmsDescription_Open(QLabel *control)

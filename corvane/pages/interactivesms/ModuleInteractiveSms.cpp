@@ -1,5 +1,6 @@
 #include "corvane/pages/interactivesms/ModuleInteractiveSms.h"
 
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
@@ -17,7 +18,7 @@ int &SelectedRow = MainModule::SelectedRows[7];
 
 namespace {
 
-constexpr int ThisPage = 7;
+constexpr int ThisPage = pages::InteractiveSmsPageIndex;
 constexpr int TextColumn = 1;
 
 platform::ListBox *List() { return MainModule::PageListbox(7); }
@@ -72,8 +73,7 @@ void WriteInteractiveSmsRecord(bool toFirstEmptyRow)
         return;
     WindowMain *w = WindowMainInstance();
     const QString text = RecordExchange::FieldText(w->TFInteractiveSmsEditSmsText()->text());
-    // The relay takes this page's text as it stands.
-    if (!RecordExchange::SendRecord({id, text}, false))
+    if (!RecordExchange::SendRecord({id, text}))
         return;
     // The row takes the text before it is selected, so that nothing that
     // follows the selection sees the old text.

@@ -6,6 +6,7 @@
 #include "corvane/pages/meusers/MEUsersPage.h"
 
 #include "corvane/device/InputChecks.h"
+#include "corvane/pages/common/FieldBehaviours.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/pages/meusers/MEUsersRules.h"
@@ -34,11 +35,7 @@ constexpr int TicketCountRows = 1000;
 
 QString Lang() { return MainModule::Language; }
 
-void MarkEditedWhenEnabled(const QWidget *control)
-{
-    if (control->isEnabled())
-        MainModule::RowEditPending = true;
-}
+void MarkEditedWhenEnabled(const QWidget *control) { fields::MarkIfEnabled(control); }
 
 void SetTextIfChanged(QLineEdit *field, const QString &text)
 {
@@ -47,29 +44,6 @@ void SetTextIfChanged(QLineEdit *field, const QString &text)
 }
 
 int CaretOf(const QLineEdit *field) { return field->hasSelectedText() ? field->selectionStart() : field->cursorPosition(); }
-
-void AddItem(QMenu *menu, const QString &caption, const QString &tag)
-{
-    QAction *item = menu->addAction(caption);
-    item->setData(tag);
-}
-
-// Cut and Copy while text is selected, Paste while the clipboard holds
-// text, captioned in the given language; whether any item was added.
-bool AddClipboardItems(QLineEdit *field, QMenu *menu, const QString &language)
-{
-    bool added = false;
-    if (field->hasSelectedText()) {
-        AddItem(menu, K::KPopupMenuCut(language), QStringLiteral("Cut"));
-        AddItem(menu, K::KPopupMenuCopy(language), QStringLiteral("Copy"));
-        added = true;
-    }
-    if (!QGuiApplication::clipboard()->text().isEmpty()) {
-        AddItem(menu, K::KPopupMenuPaste(language), QStringLiteral("Paste"));
-        added = true;
-    }
-    return added;
-}
 
 // Cut, Copy or Paste carried out on the field; the edit menu offers nothing
 // else.
@@ -81,23 +55,8 @@ bool EditAction(QLineEdit *field, QAction *chosen)
     return TextFieldMenu::Act(field, chosen);
 }
 
-bool EditMenu(QLineEdit *field, QMenu *base, const QString &language)
-{
-    if (!field->isEnabled())
-        return false;
-    AddClipboardItems(field, base, language);
-    return true;
-}
+using fields::EditMenu;
 
-struct SpecialRecipient {
-    const char *token;
-    QString (*caption)(const QString &);
-};
-
-const SpecialRecipient SpecialRecipients[] = {
-    {"##0", K::KShortCutPhone00}, {"##1", K::KShortCutPhone01}, {"##2", K::KShortCutPhone02},
-    {"##3", K::KShortCutPhone03}, {"##4", K::KShortCutPhone04},
-};
 
 // The date-time text of a new value: the current local date and time.
 QString NowText()
@@ -172,24 +131,16 @@ void NoticePopupOpen(QComboBox *popup)
     popup->setCurrentIndex(-1);
 }
 
-// While a refused field takes the focus back, the field that the focus
-// leaves is not refused: two failing fields would otherwise hand the focus
-// to each other without end. Nor is a field whose focus went to the page's
-// list (the edit toolbar moves it there before its form check), or a field
-// no longer on show.
-bool RefusingField = false;
-
+// A field is not refused on leaving when its focus went to the page's list
+// (the edit toolbar moves it there before its form check) or when it is no
+// longer on show; RefuseOnLeaving keeps two failing fields from handing the
+// focus to each other.
 bool ChecksOnLeaving(const QLineEdit *field, const platform::ListBox *list)
 {
-    return !RefusingField && field->isVisible() && QApplication::focusWidget() != list;
+    return field->isVisible() && QApplication::focusWidget() != list;
 }
 
-void RefuseLeftField(QLineEdit *field)
-{
-    RefusingField = true;
-    pages::RefuseField(field);
-    RefusingField = false;
-}
+using fields::RefuseOnLeaving;
 
 } // namespace
 
@@ -291,7 +242,7 @@ bool MEUsersPage::TFMEUsersEditName_ContextualMenuAction(QLineEdit *control, QAc
 
 void MEUsersPage::TFMEUsersEditName_LostFocus(QLineEdit *control)
 {
-    SetTextIfChanged(control, MainModule::RemoveControlCharacters(control->text()));
+    fields::CleanUp(control);
 }
 
 // Number
@@ -309,38 +260,22 @@ void MEUsersPage::TFMEUsersEditNumber_LostFocus(QLineEdit *control)
 {
     SetTextIfChanged(control, MainModule::FilterPhoneInput(control->text(), false));
     if (!MainModule::IsValidUserNumber(control->text()) && ChecksOnLeaving(control, MEUsersListbox()))
-        RefuseLeftField(control);
+        RefuseOnLeaving(control);
 }
 
 bool MEUsersPage::TFMEUsersEditNumber_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
 {
     if (!control->isEnabled())
         return false;
-    if (AddClipboardItems(control, base, Lang()))
-        base->addSeparator();
-    for (const SpecialRecipient &recipient : SpecialRecipients)
-        AddItem(base, recipient.caption(Lang()), QLatin1String(recipient.token));
-    for (QAction *item : base->actions()) {
-        if (!item->isSeparator() && item->data().toString() == control->text()) {
-            item->setCheckable(true);
-            item->setChecked(true);
-            break;
-        }
-    }
+    const bool clipboardItems = TextFieldMenu::AppendClipboardItems(control, base, Lang());
+    // The device memory keeps no sender of the last tweet: "##0" to "##4".
+    TextFieldMenu::AppendSpecialRecipientItems(control, base, clipboardItems, 0, 4);
     return true;
 }
 
 bool MEUsersPage::TFMEUsersEditNumber_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
 {
-    const QString tag = hitItem ? hitItem->data().toString() : QString();
-    for (const SpecialRecipient &recipient : SpecialRecipients) {
-        if (tag == QLatin1String(recipient.token)) {
-            control->setText(tag);
-            control->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    }
-    return EditAction(control, hitItem);
+    return TextFieldMenu::Act(control, hitItem);
 }
 
 // Tickets
@@ -454,9 +389,9 @@ bool MEUsersPage::TFMEUsersEmail_ContextualMenuAction(QLineEdit *control, QActio
 
 void MEUsersPage::TFMEUsersEmail_LostFocus(QLineEdit *control)
 {
-    SetTextIfChanged(control, MainModule::RemoveControlCharacters(control->text()));
+    fields::CleanUp(control);
     if (!MainModule::IsValidEmail(control->text()) && ChecksOnLeaving(control, MEUsersListbox()))
-        RefuseLeftField(control);
+        RefuseOnLeaving(control);
 }
 
 bool MEUsersPage::TFMEUsersEmail_KeyDown(QLineEdit *, const QString &key)
@@ -487,5 +422,5 @@ bool MEUsersPage::TFMEUsersTwitter_KeyDown(QLineEdit *, const QString &key)
 
 void MEUsersPage::TFMEUsersTwitter_LostFocus(QLineEdit *control)
 {
-    SetTextIfChanged(control, MainModule::RemoveControlCharacters(control->text()));
+    fields::CleanUp(control);
 }

@@ -1,5 +1,7 @@
 #include "corvane/pages/meusers/MEUsersRules.h"
 
+#include "corvane/shell/Preferences.h"
+
 #include "corvane/pages/smusers/SMUsersEditor.h"
 
 #include <QDateTime>
@@ -7,30 +9,6 @@
 #include <limits>
 
 namespace MEUsersRules {
-
-int LeadingInteger(const QString &text)
-{
-    int at = 0;
-    while (at < text.size() && text.at(at) == QLatin1Char(' '))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+'))) {
-        negative = text.at(at) == QLatin1Char('-');
-        ++at;
-    }
-    qint64 value = 0;
-    for (; at < text.size(); ++at) {
-        const QChar c = text.at(at);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        value = value * 10 + (c.unicode() - '0');
-        if (value > qint64(std::numeric_limits<int>::max()) + 1)
-            value = qint64(std::numeric_limits<int>::max()) + 1;
-    }
-    if (negative)
-        value = -value;
-    return int(qBound(qint64(std::numeric_limits<int>::min()), value, qint64(std::numeric_limits<int>::max())));
-}
 
 QString DateTimeText(const QDateTime &value)
 {
@@ -62,10 +40,10 @@ QString DeviceTimeOfText(const QString &text)
 
 int TicketRow(const QString &storedCount, int rowCount)
 {
-    return qBound(0, LeadingInteger(storedCount), qMax(0, rowCount - 1));
+    return qBound(0, Preferences::LeadingNumber(storedCount), qMax(0, rowCount - 1));
 }
 
-int NoticeNumberOfRecordId(const QString &recordId) { return LeadingInteger(recordId.right(3)); }
+int NoticeNumberOfRecordId(const QString &recordId) { return Preferences::LeadingNumber(recordId.right(3)); }
 
 bool EmailKeyRefused(const QString &key)
 {

@@ -9,10 +9,6 @@ class QDateTime;
 // values of a record, and the keys the e-mail and Twitter fields take.
 namespace MEUsersRules {
 
-// The number formed by the text's leading characters (an optional sign and
-// digits), 0 when they form none; bounded to a 32-bit signed integer.
-int LeadingInteger(const QString &text);
-
 // The date-time text of the start and expiry fields, "15/07/2013   11:00":
 // day, month, four-digit year, three blanks, hour and minute.
 QString DateTimeText(const QDateTime &value);

@@ -5,6 +5,7 @@
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/RecordExchange.h"
+#include "corvane/shell/Preferences.h"
 #include "corvane/pages/meusers/MEUsersRules.h"
 #include "corvane/pages/smusers/ModuleSMUsers.h"
 #include "corvane/records/ConfigurationText.h"
@@ -89,7 +90,7 @@ void ShowLimitControls(int row, const Limit &limit)
 // (none) when no row carries it.
 void SelectNotice(QComboBox *notice, const QString &storedNotice)
 {
-    const int wanted = MEUsersRules::LeadingInteger(storedNotice);
+    const int wanted = Preferences::LeadingNumber(storedNotice);
     int found = 0;
     for (int index = 0; index < notice->count(); ++index) {
         if (notice->itemData(index).toInt() == wanted) {
@@ -250,7 +251,7 @@ void WriteMEUsersRecord(bool toFirstEmptyRow)
     if (!RecordExchange::AskAreYouSure())
         return;
     const QStringList record = PaneRecord(id);
-    if (!RecordExchange::SendRecord(record, true))
+    if (!RecordExchange::SendRecord(record))
         return;
     // The row takes the fields before it is selected, so that nothing that
     // follows the selection sees the old ones.

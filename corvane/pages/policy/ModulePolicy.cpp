@@ -124,7 +124,7 @@ bool WritePolicyFields(const QStringList &fields, bool localOnly)
         return false;
     const QStringList sent = FieldsToSend(fields);
     if (!localOnly || MainModule::ConnectionMode == 2) {
-        if (!RecordExchange::SendRecord(sent, true))
+        if (!RecordExchange::SendRecord(sent))
             return false;
     }
     StoreFields(row, sent);
@@ -147,7 +147,7 @@ bool WriteDefaultPolicyRecord(int row)
 
     bool accepted = true;
     if (ConnectionMode == 2) {
-        accepted = RecordExchange::SendRecord(FieldsToSend(fields), true);
+        accepted = RecordExchange::SendRecord(FieldsToSend(fields));
     } else if (ConnectionMode == 3 && FirmwareAtLeast(5)) {
         // The device puts the record back to its own factory values.
         SetWaitCursor();

@@ -199,7 +199,7 @@ void WriteRecipientsRecord(bool toFirstEmptyRow)
     // The device takes the fields its firmware knows. A comma or a double
     // quote also travels escaped through the relay, so that a text holding
     // one cannot shift the fields after it.
-    if (!RecordExchange::SendRecord(record.mid(0, MainModule::RecordFieldCount(id)), true))
+    if (!RecordExchange::SendRecord(record.mid(0, MainModule::RecordFieldCount(id))))
         return;
     if (toFirstEmptyRow) {
         w->LblRecipientIndex()->setText(id);

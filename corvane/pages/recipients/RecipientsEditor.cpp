@@ -5,6 +5,7 @@
 #include "corvane/pages/recipients/RecipientsPage.h"
 
 #include "corvane/device/InputChecks.h"
+#include "corvane/pages/common/FieldBehaviours.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/pages/recipients/ModuleRecipients.h"
@@ -27,17 +28,7 @@ using RecipientsRules::Destination;
 
 const QString &Lang() { return MainModule::Language; }
 
-// While a refused field takes the focus back, the field that the focus
-// leaves is not checked: two failing fields would otherwise hand the focus
-// to each other without end.
-bool RefusingField = false;
-
-void RefuseLeftField(QLineEdit *field)
-{
-    RefusingField = true;
-    pages::RefuseField(field);
-    RefusingField = false;
-}
+using fields::RefuseOnLeaving;
 
 void SetTextIfChanged(QLineEdit *field, const QString &text)
 {
@@ -45,20 +36,10 @@ void SetTextIfChanged(QLineEdit *field, const QString &text)
         field->setText(text);
 }
 
-void MarkEditedWhileEnabled(const QWidget *control)
-{
-    if (control->isEnabled())
-        MainModule::RowEditPending = true;
-}
+void MarkEditedWhileEnabled(const QWidget *control) { fields::MarkIfEnabled(control); }
 
 // The plain edit menu of the name, e-mail and SMS-text fields.
-bool PlainMenu(QLineEdit *field, QMenu *base)
-{
-    if (!field->isEnabled())
-        return false;
-    TextFieldMenu::AppendClipboardItems(field, base);
-    return true;
-}
+bool PlainMenu(QLineEdit *field, QMenu *base) { return fields::EditMenu(field, base); }
 
 bool MenuAction(QLineEdit *field, QAction *chosen) { return TextFieldMenu::Act(field, chosen); }
 
@@ -101,14 +82,12 @@ bool DestinationMouseDown(const DestinationField &d)
 
 void DestinationLostFocus(const DestinationField &d)
 {
-    if (RefusingField)
-        return;
     const QString text = d.field->text();
     if (RecipientsRules::IsAcceptedDisplayText(text, d.kind, Lang()))
         return;
     SetTextIfChanged(d.field, MainModule::FilterPhoneInput(text, false));
     if (!MainModule::IsValidDialString(d.field->text(), false))
-        RefuseLeftField(d.field);
+        RefuseOnLeaving(d.field);
 }
 
 bool DestinationMenu(const DestinationField &d, QMenu *base)
@@ -259,7 +238,7 @@ void RecipientsPage::TFRecipientsEditName_TextChange(QLineEdit *control)
 
 void RecipientsPage::TFRecipientsEditName_LostFocus(QLineEdit *control)
 {
-    SetTextIfChanged(control, MainModule::RemoveControlCharacters(control->text()));
+    fields::CleanUp(control);
 }
 
 bool RecipientsPage::TFRecipientsEditName_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
@@ -291,40 +270,101 @@ void RecipientsPage::ComboRecipientsEvents_Change(QComboBox *control)
 
 // Destinations
 
-#define RECIPIENTS_DESTINATION_HANDLERS(Field, Cycle, Kind)                                                           \
-    void RecipientsPage::Field##_Open(QLineEdit *control) { control->clear(); }                                       \
-    bool RecipientsPage::Field##_KeyDown(QLineEdit *control, const QString &key)                                      \
-    {                                                                                                                  \
-        return DestinationKeyDown({control, Cycle(), Kind}, key);                                                      \
-    }                                                                                                                  \
-    void RecipientsPage::Field##_TextChange(QLineEdit *control) { MarkEditedWhileEnabled(control); }                  \
-    bool RecipientsPage::Field##_MouseDown(QLineEdit *control, int, int)                                              \
-    {                                                                                                                  \
-        return DestinationMouseDown({control, Cycle(), Kind});                                                         \
-    }                                                                                                                  \
-    void RecipientsPage::Field##_LostFocus(QLineEdit *control) { DestinationLostFocus({control, Cycle(), Kind}); }    \
-    bool RecipientsPage::Field##_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)                   \
-    {                                                                                                                  \
-        return DestinationMenu({control, Cycle(), Kind}, base);                                                        \
-    }                                                                                                                  \
-    bool RecipientsPage::Field##_ContextualMenuAction(QLineEdit *control, QAction *hitItem)                           \
-    {                                                                                                                  \
-        return MenuAction(control, hitItem);                                                                           \
-    }                                                                                                                  \
-    bool RecipientsPage::Cycle##_MouseDown(platform::ImageCanvas *control, int, int) { return CycleMouseDown(control); } \
-    void RecipientsPage::Cycle##_MouseUp(platform::ImageCanvas *control, int, int)                                    \
-    {                                                                                                                  \
-        CycleMouseUp({Field(), control, Kind});                                                                        \
-    }                                                                                                                  \
-    void RecipientsPage::Cycle##_MouseEnter(platform::ImageCanvas *control) { CycleMouseEnter(control); }             \
-    void RecipientsPage::Cycle##_MouseExit(platform::ImageCanvas *control) { CycleMouseExit(control); }
+void RecipientsPage::TFRecipientsEditPhone1_Open(QLineEdit *control) { control->clear(); }
+bool RecipientsPage::TFRecipientsEditPhone1_KeyDown(QLineEdit *control, const QString &key)
+{
+    return DestinationKeyDown({control, CanvasRecipientEditPhone1(), Destination::Call}, key);
+}
+void RecipientsPage::TFRecipientsEditPhone1_TextChange(QLineEdit *control) { MarkEditedWhileEnabled(control); }
+bool RecipientsPage::TFRecipientsEditPhone1_MouseDown(QLineEdit *control, int, int) { return DestinationMouseDown({control, CanvasRecipientEditPhone1(), Destination::Call}); }
+void RecipientsPage::TFRecipientsEditPhone1_LostFocus(QLineEdit *control) { DestinationLostFocus({control, CanvasRecipientEditPhone1(), Destination::Call}); }
+bool RecipientsPage::TFRecipientsEditPhone1_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return DestinationMenu({control, CanvasRecipientEditPhone1(), Destination::Call}, base);
+}
+bool RecipientsPage::TFRecipientsEditPhone1_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
+{
+    return MenuAction(control, hitItem);
+}
+bool RecipientsPage::CanvasRecipientEditPhone1_MouseDown(platform::ImageCanvas *control, int, int) { return CycleMouseDown(control); }
+void RecipientsPage::CanvasRecipientEditPhone1_MouseUp(platform::ImageCanvas *control, int, int)
+{
+    CycleMouseUp({TFRecipientsEditPhone1(), control, Destination::Call});
+}
+void RecipientsPage::CanvasRecipientEditPhone1_MouseEnter(platform::ImageCanvas *control) { CycleMouseEnter(control); }
+void RecipientsPage::CanvasRecipientEditPhone1_MouseExit(platform::ImageCanvas *control) { CycleMouseExit(control); }
 
-RECIPIENTS_DESTINATION_HANDLERS(TFRecipientsEditPhone1, CanvasRecipientEditPhone1, Destination::Call)
-RECIPIENTS_DESTINATION_HANDLERS(TFRecipientsEditPhone2, CanvasRecipientEditPhone2, Destination::Call)
-RECIPIENTS_DESTINATION_HANDLERS(TFRecipientsEditSms, CanvasRecipientEditSMS, Destination::Sms)
-RECIPIENTS_DESTINATION_HANDLERS(TFRecipientsEditXSms, CanvasRecipientEditXSMS, Destination::Sms)
+void RecipientsPage::TFRecipientsEditPhone2_Open(QLineEdit *control) { control->clear(); }
+bool RecipientsPage::TFRecipientsEditPhone2_KeyDown(QLineEdit *control, const QString &key)
+{
+    return DestinationKeyDown({control, CanvasRecipientEditPhone2(), Destination::Call}, key);
+}
+void RecipientsPage::TFRecipientsEditPhone2_TextChange(QLineEdit *control) { MarkEditedWhileEnabled(control); }
+bool RecipientsPage::TFRecipientsEditPhone2_MouseDown(QLineEdit *control, int, int) { return DestinationMouseDown({control, CanvasRecipientEditPhone2(), Destination::Call}); }
+void RecipientsPage::TFRecipientsEditPhone2_LostFocus(QLineEdit *control) { DestinationLostFocus({control, CanvasRecipientEditPhone2(), Destination::Call}); }
+bool RecipientsPage::TFRecipientsEditPhone2_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return DestinationMenu({control, CanvasRecipientEditPhone2(), Destination::Call}, base);
+}
+bool RecipientsPage::TFRecipientsEditPhone2_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
+{
+    return MenuAction(control, hitItem);
+}
+bool RecipientsPage::CanvasRecipientEditPhone2_MouseDown(platform::ImageCanvas *control, int, int) { return CycleMouseDown(control); }
+void RecipientsPage::CanvasRecipientEditPhone2_MouseUp(platform::ImageCanvas *control, int, int)
+{
+    CycleMouseUp({TFRecipientsEditPhone2(), control, Destination::Call});
+}
+void RecipientsPage::CanvasRecipientEditPhone2_MouseEnter(platform::ImageCanvas *control) { CycleMouseEnter(control); }
+void RecipientsPage::CanvasRecipientEditPhone2_MouseExit(platform::ImageCanvas *control) { CycleMouseExit(control); }
 
-#undef RECIPIENTS_DESTINATION_HANDLERS
+void RecipientsPage::TFRecipientsEditSms_Open(QLineEdit *control) { control->clear(); }
+bool RecipientsPage::TFRecipientsEditSms_KeyDown(QLineEdit *control, const QString &key)
+{
+    return DestinationKeyDown({control, CanvasRecipientEditSMS(), Destination::Sms}, key);
+}
+void RecipientsPage::TFRecipientsEditSms_TextChange(QLineEdit *control) { MarkEditedWhileEnabled(control); }
+bool RecipientsPage::TFRecipientsEditSms_MouseDown(QLineEdit *control, int, int) { return DestinationMouseDown({control, CanvasRecipientEditSMS(), Destination::Sms}); }
+void RecipientsPage::TFRecipientsEditSms_LostFocus(QLineEdit *control) { DestinationLostFocus({control, CanvasRecipientEditSMS(), Destination::Sms}); }
+bool RecipientsPage::TFRecipientsEditSms_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return DestinationMenu({control, CanvasRecipientEditSMS(), Destination::Sms}, base);
+}
+bool RecipientsPage::TFRecipientsEditSms_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
+{
+    return MenuAction(control, hitItem);
+}
+bool RecipientsPage::CanvasRecipientEditSMS_MouseDown(platform::ImageCanvas *control, int, int) { return CycleMouseDown(control); }
+void RecipientsPage::CanvasRecipientEditSMS_MouseUp(platform::ImageCanvas *control, int, int)
+{
+    CycleMouseUp({TFRecipientsEditSms(), control, Destination::Sms});
+}
+void RecipientsPage::CanvasRecipientEditSMS_MouseEnter(platform::ImageCanvas *control) { CycleMouseEnter(control); }
+void RecipientsPage::CanvasRecipientEditSMS_MouseExit(platform::ImageCanvas *control) { CycleMouseExit(control); }
+
+void RecipientsPage::TFRecipientsEditXSms_Open(QLineEdit *control) { control->clear(); }
+bool RecipientsPage::TFRecipientsEditXSms_KeyDown(QLineEdit *control, const QString &key)
+{
+    return DestinationKeyDown({control, CanvasRecipientEditXSMS(), Destination::Sms}, key);
+}
+void RecipientsPage::TFRecipientsEditXSms_TextChange(QLineEdit *control) { MarkEditedWhileEnabled(control); }
+bool RecipientsPage::TFRecipientsEditXSms_MouseDown(QLineEdit *control, int, int) { return DestinationMouseDown({control, CanvasRecipientEditXSMS(), Destination::Sms}); }
+void RecipientsPage::TFRecipientsEditXSms_LostFocus(QLineEdit *control) { DestinationLostFocus({control, CanvasRecipientEditXSMS(), Destination::Sms}); }
+bool RecipientsPage::TFRecipientsEditXSms_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
+{
+    return DestinationMenu({control, CanvasRecipientEditXSMS(), Destination::Sms}, base);
+}
+bool RecipientsPage::TFRecipientsEditXSms_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
+{
+    return MenuAction(control, hitItem);
+}
+bool RecipientsPage::CanvasRecipientEditXSMS_MouseDown(platform::ImageCanvas *control, int, int) { return CycleMouseDown(control); }
+void RecipientsPage::CanvasRecipientEditXSMS_MouseUp(platform::ImageCanvas *control, int, int)
+{
+    CycleMouseUp({TFRecipientsEditXSms(), control, Destination::Sms});
+}
+void RecipientsPage::CanvasRecipientEditXSMS_MouseEnter(platform::ImageCanvas *control) { CycleMouseEnter(control); }
+void RecipientsPage::CanvasRecipientEditXSMS_MouseExit(platform::ImageCanvas *control) { CycleMouseExit(control); }
 
 // E-mail
 
@@ -340,12 +380,10 @@ void RecipientsPage::TFRecipientsEditEmail_TextChange(QLineEdit *control) { Mark
 // A text that begins with "!" is kept as typed, address or not.
 void RecipientsPage::TFRecipientsEditEmail_LostFocus(QLineEdit *control)
 {
-    if (RefusingField)
-        return;
-    SetTextIfChanged(control, MainModule::RemoveControlCharacters(control->text()));
+    fields::CleanUp(control);
     const QString text = control->text();
     if (!text.startsWith(QLatin1Char('!')) && !MainModule::IsValidEmail(text))
-        RefuseLeftField(control);
+        RefuseOnLeaving(control);
 }
 
 bool RecipientsPage::TFRecipientsEditEmail_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
@@ -375,7 +413,7 @@ void RecipientsPage::TFRecipientsEditSmsText_TextChange(QLineEdit *control)
 
 void RecipientsPage::TFRecipientsEditSmsText_LostFocus(QLineEdit *control)
 {
-    SetTextIfChanged(control, MainModule::RemoveControlCharacters(control->text()));
+    fields::CleanUp(control);
 }
 
 bool RecipientsPage::TFRecipientsEditSmsText_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)

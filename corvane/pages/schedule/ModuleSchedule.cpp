@@ -1,6 +1,7 @@
 #include "corvane/pages/schedule/ModuleSchedule.h"
 
 #include "corvane/device/DeviceTime.h"
+#include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/ConfigurationText.h"
@@ -20,7 +21,7 @@ int &SelectedRow = MainModule::SelectedRows[9];
 
 namespace {
 
-constexpr int ThisPage = 9;
+constexpr int ThisPage = pages::SchedulePageIndex;
 enum Column { IdColumn, NameColumn, DateTimeColumn, ConditionColumn, FrequencyColumn, CommandColumn };
 
 platform::ListBox *List() { return MainModule::PageListbox(9); }
@@ -140,7 +141,7 @@ void WriteScheduleRecord(bool toFirstEmptyRow)
     // cleaned (the toolbar takes no focus) would send the rest of the name as
     // a command of its own. The relay takes this page's fields escaped as
     // the device does.
-    if (!RecordExchange::SendRecord(record, true))
+    if (!RecordExchange::SendRecord(record))
         return;
     if (toFirstEmptyRow) {
         w->LblScheduleIndex()->setText(id);

@@ -84,7 +84,7 @@ void WriteSMUsersRecord(bool toFirstEmptyRow)
         return;
     const QString name = w->TFSMUsersEditName()->text();
     const QString number = w->TFSMUsersEditNumber()->text();
-    if (!RecordExchange::SendRecord({id, name, number}, true))
+    if (!RecordExchange::SendRecord({id, name, number}))
         return;
     if (toFirstEmptyRow) {
         w->LblSMUserIndex()->setText(id);

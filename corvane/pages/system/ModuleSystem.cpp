@@ -43,7 +43,7 @@ bool SendSystemRecord(const QStringList &record, bool relayWrite)
         return true;
     // The relay gets the fields escaped as the device does: unescaped, a
     // comma or a double quote would split the record on the device.
-    return RecordExchange::SendRecord(record, true);
+    return RecordExchange::SendRecord(record);
 }
 
 // The taken record into its row: the mark cleared first, then the cells
@@ -150,7 +150,7 @@ bool WriteDefaultSystemRecord(int row)
         return true;
 
     if (ConnectionMode == 2) {
-        if (!RecordExchange::SendRecord(record, false))
+        if (!RecordExchange::SendRecord(record))
             return false;
         // The device record is judged by the ID of its echo, as every record
         // is; the row then takes the WebID the device holds, which a device

@@ -1,6 +1,9 @@
 #include "corvane/pages/system/SystemEditor.h"
 
 #include "corvane/device/InputChecks.h"
+#include "corvane/pages/common/FieldBehaviours.h"
+#include "corvane/pages/common/KeyFilters.h"
+#include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/MessageBox.h"
@@ -21,15 +24,7 @@ namespace {
 
 namespace K = ModuleDynamicConstant;
 
-bool IsEditingKey(int code)
-{
-    switch (code) {
-    case 1: case 3: case 4: case 8: case 9: case 22: case 24: case 28: case 29: case 127:
-        return true;
-    default:
-        return false;
-    }
-}
+using KeyFilters::IsEditingKey;
 
 // The text the field would hold if it took the key.
 QString TextWithKey(const QString &text, int selectionStart, int selectionLength, const QString &key)
@@ -58,14 +53,6 @@ void SetTextIfChanged(QLineEdit *field, const QString &text)
     if (field->text() != text)
         field->setText(text);
 }
-
-void AddItem(QMenu *menu, const QString &caption, const char *tag)
-{
-    QAction *item = menu->addAction(caption);
-    item->setData(QString::fromLatin1(tag));
-}
-
-bool ClipboardHoldsText() { return !QGuiApplication::clipboard()->text().isEmpty(); }
 
 } // namespace
 
@@ -207,26 +194,7 @@ void RefuseField(QLineEdit *field)
 
 namespace {
 
-// Set while a refused field takes the focus back: the field it takes the
-// focus from is not refused in turn, so two fields that both fail cannot
-// pull the focus to and fro for ever.
-bool TakingFocusBack = false;
-
-// A field refused as it loses the focus takes it back once the focus change
-// is over (it drops its selection when it loses the focus).
-void RefuseOnLeaving(QLineEdit *field)
-{
-    if (TakingFocusBack)
-        return;
-    platform::Beep();
-    field->selectAll();
-    QTimer::singleShot(0, field, [field] {
-        TakingFocusBack = true;
-        field->setFocus(Qt::OtherFocusReason);
-        field->selectAll();
-        TakingFocusBack = false;
-    });
-}
+using fields::RefuseOnLeaving;
 
 } // namespace
 
@@ -257,70 +225,25 @@ void IftttPhoneCleanUp(QLineEdit *field)
         RefuseOnLeaving(field);
 }
 
-namespace {
+bool EditMenu(QLineEdit *field, QMenu *menu) { return fields::EditMenu(field, menu); }
 
-bool ClipboardMenu(QLineEdit *field, QMenu *menu, bool cutAndPaste)
+bool ShortCodeMenu(QLineEdit *field, QMenu *menu)
 {
-    if (!field->isEnabled())
-        return false;
-    const QString &language = MainModule::Language;
-    if (field->hasSelectedText()) {
-        if (cutAndPaste)
-            AddItem(menu, K::KPopupMenuCut(language), "Cut");
-        AddItem(menu, K::KPopupMenuCopy(language), "Copy");
-    }
-    if (cutAndPaste && ClipboardHoldsText())
-        AddItem(menu, K::KPopupMenuPaste(language), "Paste");
-    return true;
+    return field->isReadOnly() ? CopyMenu(field, menu) : fields::EditMenu(field, menu);
 }
-
-} // namespace
-
-bool EditMenu(QLineEdit *field, QMenu *menu) { return ClipboardMenu(field, menu, true); }
-
-bool ShortCodeMenu(QLineEdit *field, QMenu *menu) { return ClipboardMenu(field, menu, !field->isReadOnly()); }
 
 bool CopyMenu(QLineEdit *field, QMenu *menu)
 {
     if (!field->isEnabled())
         return false;
     if (field->hasSelectedText())
-        AddItem(menu, K::KPopupMenuCopy(MainModule::Language), "Copy");
+        menu->addAction(K::KPopupMenuCopy(MainModule::Language))->setData(QStringLiteral("Copy"));
     return true;
 }
 
 bool EditMenuAction(QLineEdit *field, const QAction *chosen, bool focusOnPaste)
 {
-    const QString tag = chosen ? chosen->data().toString() : QString();
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    const QString selected = field->selectedText();
-    if (tag == QLatin1String("Cut")) {
-        if (!selected.isEmpty()) {
-            clipboard->setText(selected);
-            field->insert(QString());
-        }
-    } else if (tag == QLatin1String("Copy")) {
-        if (!selected.isEmpty())
-            clipboard->setText(selected);
-    } else if (tag == QLatin1String("Paste")) {
-        const QString pasted = clipboard->text();
-        if (!pasted.isEmpty()) {
-            if (!selected.isEmpty()) {
-                const int start = field->selectionStart();
-                const QString text = field->text();
-                field->setText(text.left(start) + pasted + text.mid(start + selected.size()));
-                field->setCursorPosition(start + int(pasted.size()));
-            } else {
-                const int caret = field->cursorPosition();
-                const QString text = field->text();
-                field->setText(text.left(caret) + pasted + text.mid(caret));
-                field->setCursorPosition(caret + int(pasted.size()));
-            }
-            if (focusOnPaste)
-                field->setFocus();
-        }
-    }
-    return true;
+    return TextFieldMenu::Act(field, chosen, focusOnPaste);
 }
 
 bool CopyMenuAction(QLineEdit *field, const QAction *chosen)
