@@ -18,21 +18,6 @@
 
 namespace ChannelsEditor {
 
-void MarkWhenEnabled(const QWidget *control)
-{
-    if (control->isEnabled())
-        MainModule::RowEditPending = true;
-}
-
-void RememberPopupText(const QComboBox *popup) { MainModule::PreviousComboText = popup->currentText(); }
-
-void MarkPopupChange(const QComboBox *popup)
-{
-    const QString &previous = MainModule::PreviousComboText;
-    if (popup->isEnabled() && !previous.isEmpty() && previous != popup->currentText())
-        MainModule::RowEditPending = true;
-}
-
 bool ConstructMenu(QLineEdit *field, QMenu *base)
 {
     if (!field->isEnabled())

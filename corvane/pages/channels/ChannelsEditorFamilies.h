@@ -1,6 +1,7 @@
 #pragma once
 
 #include "corvane/pages/channels/ChannelsLists.h"
+#include "corvane/pages/common/FieldBehaviours.h"
 
 #include <QString>
 
@@ -18,16 +19,12 @@ class QWidget;
 // a handler does differently stands in the handler itself.
 namespace ChannelsEditor {
 
-// A changed field of the shown record: marks the record edited while the
-// control is enabled.
-void MarkWhenEnabled(const QWidget *control);
-
-// A popup got the focus: its text is the one a change compares with.
-void RememberPopupText(const QComboBox *popup);
-// A popup's choice changed: marks the record edited when the popup is
-// enabled and its text differs from the one remembered on focus (an empty
-// memory compares with nothing).
-void MarkPopupChange(const QComboBox *popup);
+// The edit marks every page's editor shares: a changed field of the shown
+// record marks it edited while the control is enabled; a popup remembers its
+// text on focus and marks the record when its choice then differs.
+inline void MarkWhenEnabled(const QWidget *control) { fields::MarkIfEnabled(control); }
+using fields::MarkPopupChange;
+using fields::RememberPopupText;
 
 // The Cut, Copy and Paste menu of an enabled field; a disabled field shows
 // no menu.
