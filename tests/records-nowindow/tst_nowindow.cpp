@@ -64,6 +64,7 @@ private slots:
     void init()
     {
         testsupport::ResetScriptedDialogs();
+        ResetPageListsForTests();
         ConnectionMode = 1;
         FirmwareVersion = "5.00";
     }
