@@ -6,6 +6,7 @@
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -25,8 +26,12 @@ struct TestProgramFolder {
             std::fprintf(stderr, "no temporary program folder: %s\n", qPrintable(folder->errorString()));
             std::exit(1);
         }
-        platform::SetDefaultProgramFolderForTests(folder->path());
-        if (::chdir(QFile::encodeName(folder->path()).constData()) != 0) {
+        // One level down, so that the folder above it (where Perrow looks
+        // for Corvane's preferences) is the test's own too.
+        const QString program = folder->filePath(QStringLiteral("Corvane"));
+        QDir().mkpath(program);
+        platform::SetDefaultProgramFolderForTests(program);
+        if (::chdir(QFile::encodeName(program).constData()) != 0) {
             std::perror("chdir into the temporary program folder");
             std::exit(1);
         }
