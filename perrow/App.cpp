@@ -4,10 +4,10 @@
 #include "perrow/ReplyText.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/RegularFiles.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -36,9 +36,12 @@ void App_Event_Open()
         BaseFolderPath += PathSeparator;
     QDir parent(BaseFolderPath);
     parent.cdUp();
-    QFile file(parent.filePath(QStringLiteral("preferences.vqr")));
-    if (file.exists() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        const QString text = QString::fromUtf8(file.readAll());
+    // Only a regular file of a sane size is read: a pipe or a device of that
+    // name would hang the start or exhaust the memory. Anything else leaves
+    // the defaults.
+    const platform::FileContents file = platform::ReadRegularFile(parent.filePath(QStringLiteral("preferences.vqr")));
+    if (file.result == platform::FileReading::Read) {
+        const QString text = platform::DecodeFileText(file.bytes);
         Language = ReplyText::PreferencesLanguage(text, SupportedLanguages);
         FactoryDefaultPassword = ReplyText::PreferencesFactoryPassword(text, FactoryDefaultPassword);
         DeviceCheckSetting = ReplyText::PreferencesDeviceCheck(text);

@@ -1,5 +1,7 @@
 #include "platform/FileDialog.h"
 
+#include "platform/DialogPlacement.h"
+
 #include <QFileDialog>
 #include <QQueue>
 
@@ -32,15 +34,25 @@ QString FileDialog::GetOpenFileName(const QString &title, const QString &folder,
 {
     if (state().testMode)
         return scripted();
-    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    // Over the window it belongs to, as the message boxes.
+    return QFileDialog::getOpenFileName(OwnerWindow(parent), title, folder, filter);
 }
 
 QString FileDialog::GetSaveFileName(const QString &title, const QString &suggestedPath, const QString &filter,
-                                    QWidget *parent)
+                                    QWidget *parent, const QString &defaultSuffix)
 {
     if (state().testMode)
         return scripted();
-    return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+    if (defaultSuffix.isEmpty())
+        return QFileDialog::getSaveFileName(OwnerWindow(parent), title, suggestedPath, filter);
+    // The static function has no default suffix: the same dialog, built here.
+    QFileDialog dialog(OwnerWindow(parent), title, suggestedPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void FileDialog::setTestMode(bool on) { state().testMode = on; }

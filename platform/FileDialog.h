@@ -12,8 +12,10 @@ class FileDialog {
 public:
     static QString GetOpenFileName(const QString &title, const QString &folder, const QString &filter,
                                    QWidget *parent = nullptr);
+    // A name typed without extension gets defaultSuffix (without its dot),
+    // when one is given; the dialog's overwrite question covers that name.
     static QString GetSaveFileName(const QString &title, const QString &suggestedPath, const QString &filter,
-                                   QWidget *parent = nullptr);
+                                   QWidget *parent = nullptr, const QString &defaultSuffix = QString());
 
     static void setTestMode(bool on);
     static void setNextFileName(const QString &path);

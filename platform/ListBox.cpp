@@ -230,7 +230,13 @@ void ListBox::DeleteAllRows()
 
 void ListBox::Sort()
 {
-    sortItems(0, Qt::AscendingOrder);
+    // The sort is stable: rows already in order stay as they are, and the
+    // views need not hear of a new order.
+    bool inOrder = true;
+    for (int row = 1; row < rowCount() && inOrder; ++row)
+        inOrder = !(Cell(row, 0) < Cell(row - 1, 0));
+    if (!inOrder)
+        sortItems(0, Qt::AscendingOrder);
 }
 
 void ListBox::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,8 @@
 #include "corvane/device/InputChecks.h"
 
-#include <QRegularExpression>
+#include <QStringList>
+
+#include <cstring>
 
 namespace MainModule {
 
@@ -162,15 +164,93 @@ QString RemoveSuffix(const QString &text, const QString &ending)
     return text;
 }
 
+namespace {
+
+// The characters a mail system takes unquoted in the part before the "@"
+// besides letters, digits and the dot.
+bool IsAtomSymbol(ushort code)
+{
+    return code != 0 && code < 128 && std::strchr("!#$%&'*+-/=?^_`{|}~", char(code)) != nullptr;
+}
+
+bool IsAsciiLetterOrDigit(ushort code)
+{
+    return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+}
+
+// A letter or digit beyond ASCII that the devices' encoding holds.
+bool IsWideLetterOrDigit(QChar c) { return c.unicode() >= 0xA0 && c.unicode() <= 0xFF && c.isLetterOrNumber(); }
+
+bool IsLocalPart(const QString &local)
+{
+    if (local.isEmpty() || local.size() > 64 || local.startsWith(QLatin1Char('.')) ||
+        local.endsWith(QLatin1Char('.')))
+        return false;
+    for (const QChar c : local) {
+        const ushort code = c.unicode();
+        if (!(IsAsciiLetterOrDigit(code) || code == '.' || IsAtomSymbol(code) || IsWideLetterOrDigit(c)))
+            return false;
+    }
+    return true;
+}
+
+bool IsDomainLabel(const QString &label)
+{
+    if (label.isEmpty() || label.size() > 63 || label.startsWith(QLatin1Char('-')) ||
+        label.endsWith(QLatin1Char('-')))
+        return false;
+    for (const QChar c : label) {
+        const ushort code = c.unicode();
+        if (!(IsAsciiLetterOrDigit(code) || code == '-' || code == '_' || IsWideLetterOrDigit(c)))
+            return false;
+    }
+    return true;
+}
+
+// The last label names a top-level domain: letters only, or the ASCII
+// form of an international one.
+bool IsTopLevelLabel(const QString &label)
+{
+    if (label.startsWith(QLatin1String("xn--"), Qt::CaseInsensitive))
+        return label.size() > 4;
+    if (label.size() < 2)
+        return false;
+    for (const QChar c : label) {
+        if (!c.isLetter())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool IsValidEmail(const QString &text)
 {
     if (text.isEmpty())
         return true;
-    static const QRegularExpression pattern(QStringLiteral(
-        "^[a-zA-Z0-9][\\w\\.\\-\\_]*[a-zA-Z0-9]@[a-zA-Z0-9][\\w\\.\\-\\_]*[a-zA-Z0-9]\\.[a-zA-Z]{2,4}$"));
-    if (!pattern.isValid())
+    if (text.size() > 254)
         return false;
-    return pattern.match(text).hasMatch();
+    // What a record cannot carry, or carries only escaped: blanks and
+    // control characters, commas, double quotes, characters beyond the
+    // devices' encoding.
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (code <= ' ' || code == 127 || (code >= 0x80 && code < 0xA0) || code > 0xFF || code == ',' || code == '"')
+            return false;
+    }
+    const qsizetype at = text.indexOf(QLatin1Char('@'));
+    if (at < 0 || at != text.lastIndexOf(QLatin1Char('@')))
+        return false;
+    if (!IsLocalPart(text.left(at)))
+        return false;
+    const QStringList labels = text.mid(at + 1).split(QLatin1Char('.'));
+    if (labels.size() < 2)
+        return false;
+    for (const QString &label : labels) {
+        if (!IsDomainLabel(label))
+            return false;
+    }
+    return IsTopLevelLabel(labels.last());
 }
 
 QString RemoveControlCharacters(const QString &text)

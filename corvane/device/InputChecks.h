@@ -25,7 +25,14 @@ QString FilterPhoneInput(const QString &text, bool numeric);
 bool IsAlphanumeric(const QString &text);
 // text without ending when it ends with exactly that (letter case counts).
 QString RemoveSuffix(const QString &text, const QString &ending);
-// True when text has the form of an e-mail address, or is empty.
+// True when text is an e-mail address that a mail system takes and a record
+// carries, or is empty: one "@"; before it up to 64 letters, digits, dots
+// (not first or last) and the symbols mail allows unquoted
+// (!#$%&'*+-/=?^_`{|}~); after it two or more labels of letters, digits,
+// "-" and "_" separated by dots, the last one letters only (or an "xn--"
+// name). Letters beyond ASCII count when the devices' encoding (ISO-8859-1)
+// holds them; blanks, control characters, commas and double quotes never
+// pass.
 bool IsValidEmail(const QString &text);
 // text without its characters below code 32.
 QString RemoveControlCharacters(const QString &text);

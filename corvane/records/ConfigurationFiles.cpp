@@ -6,10 +6,12 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/records/PageListStore.h"
+#include "corvane/records/ProgramFiles.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/FileDialog.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,53 +80,74 @@ bool OpenConfigurationFile()
     const QString path = platform::FileDialog::GetOpenFileName(AppTitle, DialogStart(), DialogFilter(), window);
     if (path.isEmpty())
         return false;
-    LastFolder = path;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // The model comes from the extension: a file without a model's
+    // extension would open as a configuration without pages.
+    const QString model = ModelOfFileName(path);
+    if (model.isEmpty()) {
         platform::Beep();
-        platform::MessageBox::Show(FileNotOpenedMessage(path, file.errorString()), platform::MessageBox::OkOnly,
-                                   AppTitle, platform::MessageBox::Critical, window);
+        platform::MessageBox::Show(UnknownFileTypeMessage(path), platform::MessageBox::OkOnly, AppTitle,
+                                   platform::MessageBox::Critical, window);
         return false;
     }
-    ConfigText = NormalizeLineEnds(QString::fromUtf8(file.readAll()));
-    file.close();
 
-    const QString model = ModelOfFileName(LastFolder);
-    if (!model.isEmpty())
-        DeviceModel = model;
+    const platform::FileContents contents = platform::ReadRegularFile(path);
+    if (contents.result != platform::FileReading::Read) {
+        platform::Beep();
+        platform::MessageBox::Show(FileNotOpenedMessage(path, FileRefusalReason(contents)),
+                                   platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Critical, window);
+        return false;
+    }
+    LastFolder = path;
+    // A file written by another tool in the devices' own encoding keeps
+    // every byte as its character; saving writes it back as UTF-8.
+    ConfigText = NormalizeLineEnds(platform::DecodeFileText(contents.bytes, &ConfigFileReadAsLatin1));
+    DeviceModel = model;
     // The cells of R and Y007 records are counted by the version of this
     // text, not by the one of the configuration before it.
     FirmwareVersion = FirmwareVersionOfText(ConfigText);
     return true;
 }
 
+QString WithModelExtension(const QString &path, const QString &model)
+{
+    const QString extension = FileExtensionOfModel(model);
+    if (path.isEmpty() || extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    QString named = path;
+    if (named.endsWith(QLatin1Char('.')))
+        named.chop(1);
+    return named + extension;
+}
+
 int SaveConfigurationFile()
 {
     const quint8 mask = CheckEmptyPositions();
     QWidget *window = DialogParent();
-    const QString path = platform::FileDialog::GetSaveFileName(AppTitle, DialogStart(), DialogFilter(), window);
+    const QString path = WithModelExtension(
+        platform::FileDialog::GetSaveFileName(AppTitle, DialogStart(), DialogFilter(), window,
+                                              FileExtensionOfModel(DeviceModel).mid(1)),
+        DeviceModel);
     if (path.isEmpty())
         return -1;
     LastFolder = path;
 
-    // A configuration file never carries the Web ID.
+    // A configuration file never carries the Web ID; record IDs are
+    // compared without regard to case.
     platform::ListBox *system = PageListbox(3);
-    int webIdRow = -1;
-    QString webId;
+    QList<QPair<int, QString>> webIds;
     for (int row = 0; row < system->RowCount(); ++row) {
-        if (system->Cell(row, 0) == QLatin1String("Y001")) {
-            webId = system->Cell(row, WebIdColumn);
-            if (!webId.isEmpty()) {
-                webIdRow = row;
-                system->SetCell(row, WebIdColumn, QString());
-            }
-            break;
+        if (system->Cell(row, 0).compare(QLatin1String("Y001"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString webId = system->Cell(row, WebIdColumn);
+        if (!webId.isEmpty()) {
+            webIds.append({row, webId});
+            system->SetCell(row, WebIdColumn, QString());
         }
     }
     const bool written = WriteConfigurationFile(path, mask);
-    if (webIdRow >= 0)
-        system->SetCell(webIdRow, WebIdColumn, webId);
+    for (const auto &webId : webIds)
+        system->SetCell(webId.first, WebIdColumn, webId.second);
     if (!written)
         return -1;
 

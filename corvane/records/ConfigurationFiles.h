@@ -13,12 +13,19 @@ QStringList ConfigurationFileTypes();
 
 // Asks for a file and reads its text into ConfigText, decides DeviceModel
 // from the file's extension and the firmware version that the text stands
-// for. False when the dialog was cancelled or the file could not be read
-// (the reader is told why); then ConfigText and DeviceModel are unchanged.
+// for. False when the dialog was cancelled, the extension names no model or
+// the file could not be read (the reader is told why: a pipe, a device or a
+// folder is refused without waiting, and so is a file above
+// platform::TextFileSizeLimit); then nothing is changed. A file that is not
+// valid UTF-8 is read as ISO-8859-1 (ConfigFileReadAsLatin1).
 bool OpenConfigurationFile();
 
+// The path with the model's extension added when its name has none.
+QString WithModelExtension(const QString &path, const QString &model);
+
 // Asks whether empty positions are to be removed, asks for a file and writes
-// the visible pages into it, keeping the device's Web ID out of the file.
+// the visible pages into it, keeping the device's Web ID out of the file. A
+// name typed without extension gets the open model's.
 // 0 when the file was written; -1 when the dialog was cancelled or the file
 // could not be written.
 int SaveConfigurationFile();

@@ -5,8 +5,8 @@
 #include "corvane/records/PageListStore.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/records/TemplateLines.h"
+#include "corvane/records/ProgramFiles.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace MainModule {
@@ -37,13 +37,13 @@ const ModelFiles *FilesOfModel(const QString &model)
 
 } // namespace
 
-// Templates are UTF-8 text, like the command catalog.
+// Templates are read as the program's other text files are.
 bool ReadTemplateLines(const QString &fileName, QStringList *lines)
 {
-    QFile file(TemplateFilePath(fileName));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    QString text;
+    if (!ReadProgramTextFile(TemplateFilePath(fileName), &text))
         return false;
-    *lines = TemplateLinesOfText(QString::fromUtf8(file.readAll()));
+    *lines = TemplateLinesOfText(text);
     return true;
 }
 

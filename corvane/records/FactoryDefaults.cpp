@@ -5,10 +5,10 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/records/PageListStore.h"
+#include "corvane/records/ProgramFiles.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace MainModule {
@@ -55,10 +55,12 @@ QString ThreeDigitId(char letter, int number)
 
 QString FactoryDevicePassword()
 {
-    QFile file(BaseFolderPath + QStringLiteral("DeviceConfig") + PathSeparator + QStringLiteral("FactorySettings.txt"));
-    if (!file.open(QIODevice::ReadOnly))
+    QString text;
+    if (!ReadProgramTextFile(BaseFolderPath + QStringLiteral("DeviceConfig") + PathSeparator +
+                                 QStringLiteral("FactorySettings.txt"),
+                             &text))
         return QString();
-    const QStringList lines = NormalizeLineEnds(QString::fromUtf8(file.readAll())).split(QChar(13));
+    const QStringList lines = NormalizeLineEnds(text).split(QChar(13));
     const QLatin1String key("DevicePassword=");
     for (const QString &line : lines) {
         const QString text = line.trimmed();

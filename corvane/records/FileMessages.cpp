@@ -1,5 +1,6 @@
 #include "corvane/records/FileMessages.h"
 
+#include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 
@@ -27,6 +28,24 @@ QString FileNotOpenedMessage(const QString &path, const QString &reason)
 {
     return WithPathAndReason(ModuleDynamicConstant::KErrorFileNotOpened(Language),
                              path, reason);
+}
+
+QString ProgramFileNotReadMessage(const QString &path, const QString &reason)
+{
+    return WithPathAndReason(ModuleDynamicConstant::KErrorProgramFileNotRead(Language), path, reason);
+}
+
+QString UnknownFileTypeMessage(const QString &path)
+{
+    QStringList extensions;
+    for (const QString &model : ModelWords())
+        extensions.append(FileExtensionOfModel(model));
+    QString text = ModuleDynamicConstant::KErrorFileUnknownType(Language);
+    const QLatin1String placeholder("%extensions%");
+    const qsizetype at = text.indexOf(placeholder);
+    if (at >= 0)
+        text.replace(at, placeholder.size(), extensions.join(QStringLiteral(", ")));
+    return WithPathAndReason(text, path, QString());
 }
 
 } // namespace MainModule

@@ -9,4 +9,12 @@ namespace MainModule {
 QString FileNotSavedMessage(const QString &path, const QString &reason);
 QString FileNotOpenedMessage(const QString &path, const QString &reason);
 
+// A file of the program's own (preferences, template, catalog, branding
+// file) that is there but could not be read.
+QString ProgramFileNotReadMessage(const QString &path, const QString &reason);
+
+// A file chosen for opening whose extension names no model: the four
+// extensions that do.
+QString UnknownFileTypeMessage(const QString &path);
+
 } // namespace MainModule

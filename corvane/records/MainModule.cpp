@@ -22,6 +22,7 @@ bool ActivatedInLocalMode = false;
 QStringList ConfigLines;
 
 QString ConfigText;
+bool ConfigFileReadAsLatin1 = false;
 bool ConfigurationModified = false;
 bool RowEditPending = false;
 QString PreviousComboText;
@@ -113,6 +114,7 @@ void resetForTests()
     ConfigLines.clear();
 
     ConfigText.clear();
+    ConfigFileReadAsLatin1 = false;
     ConfigurationModified = false;
     RowEditPending = false;
     PreviousComboText.clear();

@@ -31,6 +31,8 @@ extern QStringList ConfigLines;
 
 // Configuration and editing cycle.
 extern QString ConfigText;
+// The configuration file last opened was not UTF-8 and was read as ISO-8859-1.
+extern bool ConfigFileReadAsLatin1;
 extern bool ConfigurationModified;
 extern bool RowEditPending;
 extern QString PreviousComboText;

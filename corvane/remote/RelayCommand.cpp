@@ -61,16 +61,16 @@ bool logIn()
     SetWaitCursor();
     window->PagePanelGroups()->setEnabled(false);
     const QString reply = RelayLogin(WebID, WebPassword);
-    QString failure = RelayLoginFailureText(reply);
-    if (failure.isEmpty() && ModelOfPage(reply, true)->word != DeviceModel) {
-        RelayClose();
-        refuseOtherDevice();
-        window->PagePanelGroups()->setEnabled(true);
-        return false;
-    }
+    const QString failure = RelayLoginFailureText(reply);
     if (!failure.isEmpty()) {
         fail(failure, RelayNotConnected);
         DevicePassword.clear();
+        window->PagePanelGroups()->setEnabled(true);
+        return false;
+    }
+    if (ModelOfPage(reply, true)->word != DeviceModel) {
+        RelayClose();
+        refuseOtherDevice();
         window->PagePanelGroups()->setEnabled(true);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/Preferences.h"
+#include "corvane/windows/QRCodePage.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
@@ -47,6 +48,7 @@ void App::Event_Open()
     }
 }
 
-void App::Event_Close() {}
+// The QR page holds the device password: nothing of it outlives the run.
+void App::Event_Close() { RemoveQRCodePage(); }
 
 App *TheApp() { return qobject_cast<App *>(QCoreApplication::instance()); }

@@ -50,9 +50,12 @@ enum class PortCheck { NotListed, NotOpened, Opened };
 
 // Whether the session's port is still in the system's list and opens. The
 // command engine opens the port itself for every exchange, so the check
-// does not keep it open.
+// does not keep it open. While an exchange holds the port it is left alone:
+// the command that follows is then refused by the engine.
 PortCheck checkSessionPort(QSerialPort &port)
 {
+    if (MainModule::DeviceExchangeUnderWay())
+        return PortCheck::Opened;
     const QStringList ports = platform::SerialPortNames();
     const int index = MainModule::CurrentSerialIndex;
     if (index < 0 || index >= ports.size())

@@ -57,7 +57,7 @@ int LeadingNumber(const QString &text)
     return int(qBound(qlonglong(INT_MIN), value, qlonglong(INT_MAX)));
 }
 
-QString BuildText(const Values &values)
+QString BuildText(const Values &values, const QStringList &keptLines)
 {
     QString text;
     auto line = [&text](const char *key, const QString &value) {
@@ -72,17 +72,34 @@ QString BuildText(const Values &values)
     line("Language", values.language);
     line("LastFileOpen", values.lastFileOpen);
     text += QLatin1Char(';') + QString(31, QLatin1Char('*')) + QLatin1Char('\n');
+    for (const QString &kept : keptLines)
+        text += kept + QLatin1Char('\n');
     return text;
+}
+
+QStringList ConsoleSettingLines(const QStringList &lines)
+{
+    QStringList kept;
+    for (const QString &line : lines) {
+        Setting setting;
+        if (ParseLine(line, &setting) && (IsKey(setting, "DeviceCheck") || IsKey(setting, "FactoryDefaultPassword")))
+            kept << line;
+    }
+    return kept;
 }
 
 bool Write(const QString &path, const Values &values)
 {
     // Written to a temporary file and moved into place, so a failed write
     // leaves the previous preferences as they were.
+    // The console program shares the file: its own settings, which the user
+    // writes by hand, outlive this program's close.
+    QStringList lines;
+    ReadTextFileLines(path, &lines);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(BuildText(values).toUtf8());
+    file.write(BuildText(values, ConsoleSettingLines(lines)).toUtf8());
     return file.commit();
 }
 

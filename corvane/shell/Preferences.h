@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The preferences file "preferences.vqr" beside the program: one setting per
 // line, written as a key, "=" and a value; a line whose first character is
@@ -46,11 +47,17 @@ struct Values {
     QString lastFileOpen;
 };
 
-// The nine lines of the file, each ended by a line feed.
-QString BuildText(const Values &values);
+// The nine lines of the file, each ended by a line feed, then the kept lines
+// as they stand.
+QString BuildText(const Values &values, const QStringList &keptLines = {});
 
-// Replaces the file at path with the text of values; false when it cannot be
-// written.
+// The lines of the file's text that the console program reads and this
+// program does not write ("DeviceCheck=", "FactoryDefaultPassword="): they
+// are carried over when the file is written anew.
+QStringList ConsoleSettingLines(const QStringList &lines);
+
+// Replaces the file at path with the text of values and the console
+// program's settings it held; false when it cannot be written.
 bool Write(const QString &path, const Values &values);
 
 } // namespace Preferences

@@ -1,16 +1,12 @@
 #include "corvane/shell/TextFiles.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 bool ReadTextFileLines(const QString &path, QStringList *lines)
 {
     lines->clear();
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QString text = QString::fromUtf8(file.readAll());
-    if (file.error() != QFileDevice::NoError)
+    QString text;
+    if (!MainModule::ReadProgramTextFile(path, &text))
         return false;
     if (text.isEmpty())
         return true;

@@ -2,8 +2,12 @@
 
 #include "corvane/records/MainModule.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -115,7 +119,45 @@ QString QRCodePageText(const QString &markerText)
     return page;
 }
 
-QString QRCodePagePath() { return MainModule::BaseFolderPath + QStringLiteral("QR.html"); }
+namespace {
+
+std::unique_ptr<QTemporaryDir> &pageFolder()
+{
+    static std::unique_ptr<QTemporaryDir> folder;
+    return folder;
+}
+
+const QLatin1String PageName("QR.html");
+
+} // namespace
+
+QString QRCodePagePath()
+{
+    std::unique_ptr<QTemporaryDir> &folder = pageFolder();
+    if (!folder || !folder->isValid()) {
+        // QTemporaryDir makes its folder for the owner alone.
+        folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/corvane-qr-XXXXXX"));
+        if (!folder->isValid()) {
+            folder.reset();
+            return QString();
+        }
+    }
+    return folder->filePath(PageName);
+}
+
+bool IsQRCodePagePath(const QString &path)
+{
+    const std::unique_ptr<QTemporaryDir> &folder = pageFolder();
+    return folder && folder->isValid() && !path.isEmpty() && path == folder->filePath(PageName);
+}
+
+void RemoveQRCodePage()
+{
+    // The folder and the page in it.
+    pageFolder().reset();
+    if (!MainModule::BaseFolderPath.isEmpty())
+        QFile::remove(MainModule::BaseFolderPath + PageName);
+}
 
 bool WriteQRCodePage(const QString &path, const QString &page, QString *reason)
 {

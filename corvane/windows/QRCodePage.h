@@ -28,8 +28,20 @@ const QString &QRCodePageTemplate();
 // The template with its marker replaced, once, by the marker text.
 QString QRCodePageText(const QString &markerText);
 
-// "QR.html" in the program's folder.
+// "QR.html" in a folder of this run's own under the system's temporary
+// folder, readable by the current user alone; the folder is made on first
+// use. The page holds the device password in clear, so it never goes into
+// the program's folder and lives only while it is shown. Empty when no such
+// folder can be made.
 QString QRCodePagePath();
+
+// True when path is the QR page of this run.
+bool IsQRCodePagePath(const QString &path);
+
+// Removes the QR page and its folder: when the browser window that shows it
+// closes, and when the program ends. Also removes a "QR.html" that an
+// earlier version left in the program's folder.
+void RemoveQRCodePage();
 
 // Replaces the file at path by one holding the page as UTF-8, readable and
 // writable by the current user alone. On failure returns false and sets

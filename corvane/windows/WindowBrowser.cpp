@@ -4,6 +4,7 @@
 #include "corvane/shell/MenuBar1.h"
 #include "corvane/shell/TextFiles.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/windows/QRCodePage.h"
 #include "platform/HtmlView.h"
 #include "platform/Network.h"
 
@@ -169,6 +170,7 @@ bool WindowBrowser::LoadPage(const QString &path)
     if (!m_htmlView)
         return false;
     m_htmlView->Load(QUrl::fromLocalFile(path));
+    m_pagePath = path;
     return true;
 }
 
@@ -250,9 +252,14 @@ void WindowBrowser::resizeEvent(QResizeEvent *event)
 void WindowBrowser::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
+    if (!event->isAccepted())
+        return;
     // A closed window is gone: the next use opens a new one.
-    if (event->isAccepted() && browserWindow() == this)
+    if (browserWindow() == this)
         browserWindow() = nullptr;
+    // The QR page holds the device password: it goes with its window.
+    if (IsQRCodePagePath(m_pagePath))
+        RemoveQRCodePage();
 }
 
 WindowBrowser *WindowBrowserInstance()

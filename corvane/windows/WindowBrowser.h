@@ -64,6 +64,7 @@ private:
     void connectEditMenu();
 
     platform::HtmlView *m_htmlView = nullptr;
+    QString m_pagePath; // the file last loaded
     QWebEngineView *m_browserHTML = nullptr;
 };
 

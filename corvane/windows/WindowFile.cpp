@@ -314,6 +314,12 @@ void WindowFile::OpenFile()
         ArrangePageButtons();
     RowEditPending = false;
     ConnectionMode = 1;
+    // A file that was not UTF-8 says so on the prompt line, which keeps the
+    // note when the pointer leaves the buttons.
+    if (ConfigFileReadAsLatin1) {
+        DefaultPromptText = K::KPromptFileReadAsLatin1(Language);
+        window->LabelMainPrompt()->setText(DefaultPromptText);
+    }
     QApplication::restoreOverrideCursor();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -229,7 +230,19 @@ void frmCalendar::titleInSunForm()
 void frmCalendar::PBCancel_Action(QPushButton *)
 {
     CalendarDate = WithCalendarField(CalendarDate, CalendarField::Year, 1900);
+    m_chosen = true;
     close();
+}
+
+void frmCalendar::closeEvent(QCloseEvent *event)
+{
+    // Only OK and Cancel leave with a choice: a close by the window manager
+    // (its close box, Alt+F4) abandons the date as Cancel does.
+    if (!m_chosen) {
+        CalendarDate = WithCalendarField(CalendarDate, CalendarField::Year, 1900);
+        m_chosen = true;
+    }
+    QDialog::closeEvent(event);
 }
 
 void frmCalendar::keyPressEvent(QKeyEvent *event)
@@ -263,6 +276,7 @@ void frmCalendar::PBOK_Action(QPushButton *)
     }
     if (m_now != &CalendarDate)
         CalendarDate = now();
+    m_chosen = true;
     close();
 }
 

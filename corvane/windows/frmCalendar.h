@@ -67,6 +67,8 @@ protected:
     // Escape is the Cancel button's key: the dialog's own rejection would
     // close the picker without the cancel mark in CalendarDate.
     void keyPressEvent(QKeyEvent *event) override;
+    // A close that is neither OK nor Cancel counts as Cancel.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void setNowField(int field, int value);
@@ -75,6 +77,7 @@ private:
     int offsetMagnitude() const;
     static int cellNumber(const QLabel *cell);
 
+    bool m_chosen = false; // OK or Cancel has run
     QDateTime m_openingCopy;
     QDateTime *m_now = &m_openingCopy;
     QPushButton *m_pbCancel = nullptr;

@@ -176,15 +176,44 @@ void TestInputChecks::isValidEmail_data()
     QTest::newRow("capitals") << "ANNA@EXAMPLE.COM" << true;
     QTest::newRow("two dots before @") << "an..na@example.com" << true;
     QTest::newRow("dotted domain") << "a_b-c@mail.example.info" << true;
-    QTest::newRow("one character before @") << "a@example.com" << false;
-    QTest::newRow("five letters at the end") << "anna@example.comxx" << false;
+    // What mail systems take and the old form refused.
+    QTest::newRow("one character before @") << "a@example.com" << true;
+    QTest::newRow("plus") << "an+na@example.com" << true;
+    QTest::newRow("long ending") << "anna@example.museum" << true;
+    QTest::newRow("ending of five letters") << "anna@example.comxx" << true;
+    QTest::newRow("two-letter ending") << "a@b.it" << true;
+    QTest::newRow("symbols mail allows") << "o'neil!#$%&*/=?^_`{|}~-x@example.com" << true;
+    QTest::newRow("digits and hyphens in the domain") << "x@mail-1.example-2.org" << true;
+    QTest::newRow("international ending") << "x@example.xn--p1ai" << true;
+    QTest::newRow("accented letter in the encoding") << QStringLiteral("jos\u00E9@example.es") << true;
+    QTest::newRow("64 before @") << QString(64, 'a') + "@example.com" << true;
+    QTest::newRow("254 in all") << "a@" + QString(63, 'b') + "." + QString(63, 'c') + "." + QString(63, 'd') + "." +
+                                           QString(60, 'e') << true;
+    // What is no address.
     QTest::newRow("one letter at the end") << "anna@example.c" << false;
     QTest::newRow("digit at the end") << "anna@example.c0" << false;
     QTest::newRow("two @") << "an@na@example.com" << false;
-    QTest::newRow("blank") << "an na@example.com" << false;
-    QTest::newRow("plus") << "an+na@example.com" << false;
-    QTest::newRow("non-ASCII first") << QStringLiteral("\u00E9anna@example.com") << false;
+    QTest::newRow("no @") << "anna.example.com" << false;
+    QTest::newRow("nothing before @") << "@example.com" << false;
     QTest::newRow("no dot after @") << "anna@example" << false;
+    QTest::newRow("dot first") << ".anna@example.com" << false;
+    QTest::newRow("dot before @") << "anna.@example.com" << false;
+    QTest::newRow("empty label") << "anna@example..com" << false;
+    QTest::newRow("label starting with hyphen") << "anna@-example.com" << false;
+    QTest::newRow("label ending with hyphen") << "anna@example-.com" << false;
+    QTest::newRow("65 before @") << QString(65, 'a') + "@example.com" << false;
+    QTest::newRow("255 in all") << "a@" + QString(63, 'b') + "." + QString(63, 'c') + "." + QString(63, 'd') + "." +
+                                           QString(61, 'e') << false;
+    QTest::newRow("label of 64") << "a@" + QString(64, 'b') + ".com" << false;
+    QTest::newRow("backslash") << "an\\na@example.com" << false;
+    // What a record cannot carry.
+    QTest::newRow("blank") << "an na@example.com" << false;
+    QTest::newRow("comma") << "an,na@example.com" << false;
+    QTest::newRow("double quote") << "\"anna\"@example.com" << false;
+    QTest::newRow("tab") << "an\tna@example.com" << false;
+    QTest::newRow("DEL") << "an\x7Fna@example.com" << false;
+    QTest::newRow("beyond the encoding") << QStringLiteral("\u0151anna@example.com") << false;
+    QTest::newRow("C1 control") << QStringLiteral("an\u0085na@example.com") << false;
 }
 
 void TestInputChecks::isValidEmail()

@@ -583,18 +583,48 @@ private slots:
         }
     }
 
-    // A file whose name ends in none of the model extensions leaves the model
-    // and the device-type label alone.
+    // A file whose name ends in none of the model extensions would open as a
+    // configuration without pages: it is refused with the four extensions,
+    // and the window stays without a configuration.
+    void unknownExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("other extension") << "notes.txt";
+        QTest::newRow("no extension") << "test1";
+    }
     void unknownExtension()
     {
-        DeviceModel = QStringLiteral("Ilvar");
-        Main()->LabelMainDeviceType()->setText(QStringLiteral("Ilvar"));
-        OpenThroughWindow("notes.txt", "S001,Anna\r");
+        QFETCH(QString, name);
+        OpenThroughWindow(name, "S001,Anna\r");
+        QCOMPARE(ConnectionMode, 0);
+        QCOMPARE(DeviceModel, QString());
+        QCOMPARE(Main()->windowTitle(), AppTitle);
+        for (int page = 0; page < PageCount; ++page)
+            QCOMPARE(List(page)->RowCount(), 0);
+        QCOMPARE(platform::MessageBox::shownTexts().size(), 1);
+        const QString message = platform::MessageBox::lastShownText();
+        QVERIFY(message.contains(Path(name)));
+        QVERIFY2(message.contains(".dzo, .dzf, .dzq, .dzi"), qPrintable(message));
+    }
+
+    // A file in ISO-8859-1 opens with its characters, and the prompt line
+    // says how it was read; a UTF-8 file leaves the prompt line alone.
+    void encodingNoteOnThePromptLine_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("ISO-8859-1") << QByteArray("S001,J\xF6rg,1\r") << "Not UTF-8: read as ISO-8859-1";
+        QTest::newRow("UTF-8") << QByteArray("S001,J\xC3\xB6rg,1\r") << "";
+    }
+    void encodingNoteOnThePromptLine()
+    {
+        QFETCH(QByteArray, content);
+        Main()->LabelMainPrompt()->clear();
+        OpenThroughWindow("latin.dzo", content);
         VerifyFileMode();
-        QCOMPARE(DeviceModel, QStringLiteral("Ilvar"));
-        QCOMPARE(Main()->LabelMainDeviceType()->text(), QStringLiteral("Ilvar"));
-        QCOMPARE(List(0)->RowCount(), 1);
-        QCOMPARE(List(1)->RowCount(), 400);
+        QCOMPARE(List(0)->Cell(0, 1), QStringLiteral("J\u00F6rg"));
+        QTEST(Main()->LabelMainPrompt()->text(), "prompt");
+        QTEST(DefaultPromptText, "prompt");
     }
 
     // File mode from start to end: a new configuration, one record edited,

@@ -21,7 +21,7 @@ bool LocalFixture::setUp(const QString &model)
     MainModule::ResetDeviceWindows();
     platform::ResetBeepCount();
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
-    MainModule::BaseFolderPath = QStringLiteral(SHIPPED_DEVICECONFIG "/../");
+    MainModule::BaseFolderPath = testsupport::ProgramFolderWithDeviceConfig(QStringLiteral(SHIPPED_DEVICECONFIG));
     MainModule::PathSeparator = QStringLiteral("/");
     MainModule::FirmwareVersion = QStringLiteral("5.00");
     MainModule::CarriageReturn = QString(QChar(13));

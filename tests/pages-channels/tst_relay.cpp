@@ -94,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChannelsRelay)
+REMOTE_FIXTURE_TEST_MAIN(TestChannelsRelay)
 #include "tst_relay.moc"

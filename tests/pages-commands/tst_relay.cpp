@@ -111,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCommandsRelay)
+REMOTE_FIXTURE_TEST_MAIN(TestCommandsRelay)
 #include "tst_relay.moc"

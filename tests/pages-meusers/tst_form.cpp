@@ -415,7 +415,8 @@ private slots:
         QTest::newRow("number token") << "number" << "##3" << "##3" << 0;
         QTest::newRow("e-mail with a line break") << "email" << "a.b@ho\nst.com" << "a.b@host.com" << 0;
         QTest::newRow("e-mail ending in a blank") << "email" << "a.b@host.com " << "a.b@host.com " << 1;
-        QTest::newRow("e-mail of one letter") << "email" << "a@host.com" << "a@host.com" << 1;
+        QTest::newRow("e-mail of one letter") << "email" << "a@host.com" << "a@host.com" << 0;
+        QTest::newRow("e-mail without a top-level domain") << "email" << "a@host" << "a@host" << 1;
         QTest::newRow("empty e-mail") << "email" << "" << "" << 0;
         QTest::newRow("twitter with a tab") << "twitter" << "my\ttw" << "mytw" << 0;
         QTest::newRow("name with a tab") << "name" << "An\tn" << "Ann" << 0;

@@ -406,8 +406,9 @@ private slots:
         QTest::newRow("empty") << "" << false;
         QTest::newRow("address") << "ab@cd.example.com" << false;
         QTest::newRow("no dot after @") << "ab@example" << true;
-        QTest::newRow("one character before @") << "a@bc.de" << true;
-        QTest::newRow("five letters at the end") << "ab@cd.abcde" << true;
+        QTest::newRow("one character before @") << "a@bc.de" << false;
+        QTest::newRow("five letters at the end") << "ab@cd.abcde" << false;
+        QTest::newRow("comma") << "a,b@cd.de" << true;
         QTest::newRow("exempt") << "!anything, really" << false;
     }
     void emailLeaving()

@@ -271,11 +271,11 @@ void TestSystemEditorForm::emailAndIftttPhoneCleanUp()
     email->setText(QString());
     w->TFSystemDeviceEditEmail_LostFocus(email);
     QCOMPARE(platform::BeepCount(), 0);
-    email->setText(QStringLiteral("a@b\t.it"));
+    email->setText(QStringLiteral("a@b\t.i"));
     w->TFSystemDeviceEditEmail_LostFocus(email);
-    QCOMPARE(email->text(), QStringLiteral("a@b.it"));
-    QCOMPARE(platform::BeepCount(), 1); // one character before the at sign
-    QCOMPARE(email->selectedText(), QStringLiteral("a@b.it"));
+    QCOMPARE(email->text(), QStringLiteral("a@b.i"));
+    QCOMPARE(platform::BeepCount(), 1); // one letter after the last dot
+    QCOMPARE(email->selectedText(), QStringLiteral("a@b.i"));
 
     Show("Y007");
     QLineEdit *phone = w->TFSystemIFTTTEditPhoneV500();

@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -122,12 +123,12 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::newRow("capital extension") << "site.DZQ" << "Quenda";
         QTest::newRow("Fenna") << "site.dzf" << "Fenna";
-        QTest::newRow("other extension keeps the model") << "site.txt" << "Ilvar";
+        QTest::newRow("Ilvar") << "site.dzi" << "Ilvar";
     }
     void openSetsModelFromTheExtension()
     {
         QFETCH(QString, name);
-        DeviceModel = "Ilvar";
+        DeviceModel = "Orvel";
         recordstest::WriteFile(Path(name), "S001,Anna,1\r\n");
         FileDialog::setNextFileName(Path(name));
         QVERIFY(OpenConfigurationFile());
@@ -167,6 +168,60 @@ private slots:
         QCOMPARE(ConfigText, QString("S001,a"));
         QCOMPARE(DeviceModel, QString("Orvel"));
         QVERIFY(MessageBox::lastShownText().contains(Path("missing.dzf")));
+    }
+
+    // The model comes from the extension: a file without one of the four is
+    // refused before it is read, with the extensions that open.
+    void openRefusesAFileOfNoModel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("other extension") << "site.txt";
+        QTest::newRow("no extension") << "test1";
+        QTest::newRow("extension inside the name") << "site.dzo.bak";
+    }
+    void openRefusesAFileOfNoModel()
+    {
+        QFETCH(QString, name);
+        ConfigText = "S001,a";
+        DeviceModel = "Ilvar";
+        LastFolder = "/tmp/b.dzi";
+        recordstest::WriteFile(Path(name), "S001,Anna,1\r");
+        FileDialog::setNextFileName(Path(name));
+        QVERIFY(!OpenConfigurationFile());
+        QCOMPARE(ConfigText, QString("S001,a"));
+        QCOMPARE(DeviceModel, QString("Ilvar"));
+        QCOMPARE(LastFolder, QString("/tmp/b.dzi"));
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY(MessageBox::lastShownText().contains(Path(name)));
+        QVERIFY(MessageBox::lastShownText().contains(".dzo, .dzf, .dzq, .dzi"));
+    }
+
+    // A file written in ISO-8859-1 by another tool keeps every byte through
+    // an open and a save (written back as UTF-8), and the open tells how it
+    // was read; a UTF-8 file is read as UTF-8.
+    void encodingOfTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<bool>("latin1");
+        QTest::newRow("ISO-8859-1") << QByteArray("S001,J\xF6rg M\xFCller \xB0\xFF,1\r")
+                                    << QByteArray("S001,J\xC3\xB6rg M\xC3\xBCller \xC2\xB0\xC3\xBF,1\r") << true;
+        QTest::newRow("UTF-8") << QByteArray("S001,J\xC3\xB6rg,1\r") << QByteArray("S001,J\xC3\xB6rg,1\r") << false;
+        QTest::newRow("UTF-8 cut in a character") << QByteArray("S001,J\xC3,1\r") << QByteArray("S001,J\xC3\x83,1\r")
+                                                  << true;
+    }
+    void encodingOfTheFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, latin1);
+        ConnectionMode = 1;
+        recordstest::WriteFile(Path("enc.dzo"), file);
+        QVERIFY(OpenAndLoad(Path("enc.dzo")));
+        QCOMPARE(ConfigFileReadAsLatin1, latin1);
+        FileDialog::setNextFileName(Path("enc-out.dzo"));
+        QCOMPARE(SaveConfigurationFile(), 0);
+        QTEST(recordstest::ReadFile(Path("enc-out.dzo")), "saved");
+        QCOMPARE(ConfigFileReadAsLatin1, latin1);
     }
 
     void roundTrip_data()
@@ -209,20 +264,74 @@ private slots:
         QCOMPARE(LastFolder, Path("out.dzo"));
     }
 
+    // The Web ID never reaches the file, whatever the letter case of the
+    // record's ID, and stays in the list.
+    void saveKeepsTheWebIdOutOfTheFile_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("Y001") << "Y001";
+        QTest::newRow("y001") << "y001";
+    }
     void saveKeepsTheWebIdOutOfTheFile()
     {
+        QFETCH(QString, id);
         ConnectionMode = 2;
         Window()->setWindowTitle("Corvane   /dev/ttyUSB0");
-        Window()->SystemListbox()->AddRow({"Y001", "DEVICE", "", "", "0", "", "1234", "WEBID-123"});
+        Window()->SystemListbox()->AddRow({id, "DEVICE", "", "", "0", "", "1234", "WEBID-123"});
         for (int page = 0; page < PageCount; ++page) {
             SetPageButtonEnabled(page, true);
             PageButton(page)->setVisible(true);
         }
         FileDialog::setNextFileName(Path("webid.dzo"));
         QCOMPARE(SaveConfigurationFile(), 0);
-        QCOMPARE(recordstest::ReadFile(Path("webid.dzo")), QByteArray("Y001,DEVICE,,,0,,1234,\r"));
+        QCOMPARE(recordstest::ReadFile(Path("webid.dzo")), (id + ",DEVICE,,,0,,1234,\r").toLatin1());
         QCOMPARE(Window()->SystemListbox()->Cell(0, 7), QString("WEBID-123"));
         QCOMPARE(Window()->windowTitle(), QString("Corvane   /dev/ttyUSB0"));
+    }
+
+    // A hand-edited file with a lower-case "y001" row: opened and saved, its
+    // Web ID is gone from the new file.
+    void lowerCaseWebIdRecordOfAFileIsBlankedOnSave()
+    {
+        ConnectionMode = 1;
+        recordstest::WriteFile(Path("hand.dzo"), "y001,DEVICE,,,0,,1234,WEBID-XYZ\r");
+        QVERIFY(OpenAndLoad(Path("hand.dzo")));
+        FileDialog::setNextFileName(Path("hand-out.dzo"));
+        QCOMPARE(SaveConfigurationFile(), 0);
+        QVERIFY(!recordstest::ReadFile(Path("hand-out.dzo")).contains("WEBID-XYZ"));
+    }
+
+    // A name typed without extension gets the open model's; one with an
+    // extension is kept as typed.
+    void saveAddsTheModelsExtension_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Quenda, no extension") << "Quenda" << "test1" << "test1.dzq";
+        QTest::newRow("Orvel, no extension") << "Orvel" << "test1" << "test1.dzo";
+        QTest::newRow("trailing dot") << "Ilvar" << "test1." << "test1.dzi";
+        QTest::newRow("own extension kept") << "Fenna" << "test1.dzf" << "test1.dzf";
+        QTest::newRow("other extension kept") << "Fenna" << "test1.txt" << "test1.txt";
+        QTest::newRow("no model: as typed") << "" << "test1" << "test1";
+    }
+    void saveAddsTheModelsExtension()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        ConnectionMode = 1;
+        DeviceModel = model;
+        Window()->SMUsersListbox()->AddRow({"S001", "Anna", "1"});
+        PageButton(0)->setVisible(true);
+        QFile::remove(Path(typed));
+        QFile::remove(Path(written));
+        FileDialog::setNextFileName(Path(typed));
+        QCOMPARE(SaveConfigurationFile(), 0);
+        QCOMPARE(LastFolder, Path(written));
+        QCOMPARE(recordstest::ReadFile(Path(written)), QByteArray("S001,Anna,1\r"));
+        if (written != typed)
+            QVERIFY(!QFile::exists(Path(typed)));
     }
 
     void failedSaveReturnsStopAndPutsTheWebIdBack()

@@ -1,4 +1,5 @@
 #include "tests/records/RecordsTestSupport.h"
+#include "tests/support/Headless.h"
 
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/FactoryDefaults.h"
@@ -66,7 +67,7 @@ private slots:
     void init()
     {
         recordstest::ResetRecordsState();
-        BaseFolderPath = QStringLiteral(SHIPPED_DEVICECONFIG "/../");
+        BaseFolderPath = testsupport::ProgramFolderWithDeviceConfig(QStringLiteral(SHIPPED_DEVICECONFIG));
         PathSeparator = "/";
         FirmwareVersion = "5.00";
     }

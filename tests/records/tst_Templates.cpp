@@ -1,4 +1,5 @@
 #include "tests/records/RecordsTestSupport.h"
+#include "tests/support/Headless.h"
 
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/MainModule.h"
@@ -223,7 +224,7 @@ private slots:
     void shippedTemplatesNameTheirModels()
     {
         QFETCH(QString, model);
-        BaseFolderPath = QStringLiteral(SHIPPED_DEVICECONFIG "/../");
+        BaseFolderPath = testsupport::ProgramFolderWithDeviceConfig(QStringLiteral(SHIPPED_DEVICECONFIG));
         QCOMPARE(ReadTemplateAlias(TemplateFileOfModel(model)), model);
     }
 };

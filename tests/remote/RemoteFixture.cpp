@@ -51,7 +51,12 @@ RemoteFixture::RemoteFixture()
     }
     settings.close();
     platform::SetProgramFolderForTests(m_dir.path());
-    TheApp()->Event_Open();
+    // The program's own open event sets the folder and the language: the
+    // test program runs with the program's App (REMOTE_FIXTURE_TEST_MAIN).
+    App *app = TheApp();
+    if (!app)
+        qFatal("RemoteFixture: the test program has no App; use REMOTE_FIXTURE_TEST_MAIN");
+    app->Event_Open();
     WindowMainInstance();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvane/shell/App.h"
 #include "tests/support/FakeRelay.h"
 #include "tests/support/FakeWebService.h"
 
@@ -9,6 +10,16 @@
 
 class WindowMain;
 class WindowRemote;
+
+// The main of a test program of one test class that uses the fixture: the
+// fixture runs the open event of the program's own App.
+#define REMOTE_FIXTURE_TEST_MAIN(TestClass)                                                                           \
+    int main(int argc, char **argv)                                                                                   \
+    {                                                                                                                 \
+        App app(argc, argv);                                                                                          \
+        TestClass test;                                                                                               \
+        return QTest::qExec(&test, argc, argv);                                                                       \
+    }
 
 // A program folder of its own with the shipped DeviceConfig files and a
 // RemoteService.txt that points at the loopback fakes; the module-wide state

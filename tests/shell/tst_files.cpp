@@ -83,7 +83,8 @@ void TestShellFiles::writtenFileHasItsNineLines()
 void TestShellFiles::writeReplacesTheFileAndReadsBack()
 {
     ShellFixture fixture;
-    fixture.writeFile(QStringLiteral("preferences.vqr"), "Top=1\nMyOwnKey=kept?\n");
+    fixture.writeFile(QStringLiteral("preferences.vqr"),
+                      "Top=1\nMyOwnKey=kept?\ndevicecheck=rule\nFactoryDefaultPassword = 9999\n");
     const QString path = QDir(fixture.folder()).filePath(QStringLiteral("preferences.vqr"));
     Preferences::Values values;
     values.top = 77;
@@ -94,10 +95,14 @@ void TestShellFiles::writeReplacesTheFileAndReadsBack()
     QStringList keys;
     for (const auto &setting : settings)
         keys << setting.key;
+    // The console program's settings are carried over as they were written;
+    // nothing else of the old file is.
     QCOMPARE(keys, QStringList({"Top", "Left", "Height", "Width", "StartMode", "ComPort", "Language",
-                                "LastFileOpen"}));
+                                "LastFileOpen", "devicecheck", "FactoryDefaultPassword"}));
     QCOMPARE(settings.first().value, QStringLiteral("77"));
-    QCOMPARE(settings.last().value, QStringLiteral("/tmp/x=y.dzq"));
+    QCOMPARE(settings.at(7).value, QStringLiteral("/tmp/x=y.dzq"));
+    QCOMPARE(settings.at(8).value, QStringLiteral("rule"));
+    QCOMPARE(settings.at(9).value, QStringLiteral(" 9999"));
 }
 
 void TestShellFiles::readAcceptsEveryLineEnd()

@@ -249,11 +249,13 @@ void TestWindowBrowser::pageScriptGivesOrders()
 }
 
 // The QR page draws its code with the scripts it carries and shows the
-// number and the command as the device will get them.
+// number and the command as the device will get them; closing the window
+// removes the page, which holds the password, and its folder.
 void TestWindowBrowser::qrPageDrawsTheCode()
 {
     ToolbarFixture f;
-    const QString path = f.path(QStringLiteral("QR.html"));
+    const QString path = QRCodePagePath();
+    QVERIFY(!path.startsWith(f.path(QString())));
     QString reason;
     const QString marker = QRCodeMarkerText(QStringLiteral("+3955"), QStringLiteral("5827"),
                                             QStringLiteral("S001,A\\2CB,'x'|<y>"));
@@ -285,6 +287,11 @@ void TestWindowBrowser::qrPageDrawsTheCode()
         }(),
         20000);
     QCOMPARE(*drawn, QStringLiteral("256x256|+3955|5827 WRITE=\"S001,A\\2CB,'x'|<y>\""));
+
+    QVERIFY(QFile::exists(path));
+    browser->close();
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
 }
 
 // ---------------------------------------------------------------------------

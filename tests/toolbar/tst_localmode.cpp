@@ -3,6 +3,7 @@
 // in their order, through every failure the two offers can report.
 #include "tests/toolbar/tst_localmode.h"
 
+#include "corvane/device/DeviceCommand.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/ConnectionModes.h"
 #include "corvane/shell/WindowMain.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QSerialPort>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -282,6 +284,27 @@ void TestLocalMode::permanentConnectionOffer()
         QCOMPARE(session.device.receivedCommands(), commands);
     QCOMPARE(MessageBox::shownTexts().size(), messages);
     QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+// An offer reached while another exchange waits for its answer leaves the
+// port alone: the waiting exchange gets its whole answer, and the offer's
+// command is refused by the engine instead of being written.
+void TestLocalMode::offerDuringAnExchangeLeavesItsPort()
+{
+    LocalSession session;
+    QVERIFY(session.start());
+    session.setAccessPoints({QStringLiteral("internet.example")});
+    devsim::Fault slow = fault(devsim::Fault::Split, QStringLiteral("at#ver?"), 1);
+    slow.pieceSize = 1;
+    slow.pieceDelayMs = 30;
+    session.device.addFault(slow);
+    script(QString());
+    int offer = 0;
+    QTimer::singleShot(100, [&] { offer = session.f.window->AskIfSendTCPUSH(-1); });
+    QCOMPARE(MainModule::SendDeviceCommand(QStringLiteral("at#ver?\r"), QStringLiteral("\r"), 3000, 0, false), 0);
+    QCOMPARE(offer, -1);
+    QVERIFY(MainModule::LastReply.startsWith(QLatin1String("Software Version:")));
+    QCOMPARE(session.device.receivedCount(QStringLiteral("at#tcpush=1")), 0);
 }
 
 void TestLocalMode::switchOffOffer_data()

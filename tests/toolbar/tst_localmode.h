@@ -10,6 +10,7 @@ private slots:
     void leavingLocalMode();
     void permanentConnectionOffer_data();
     void permanentConnectionOffer();
+    void offerDuringAnExchangeLeavesItsPort();
     void switchOffOffer_data();
     void switchOffOffer();
 };

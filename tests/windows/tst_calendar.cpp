@@ -6,6 +6,7 @@
 #include "tests/support/Headless.h"
 #include "tests/windows/WindowsTests.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace MainModule;
 
@@ -228,6 +230,50 @@ private slots:
         QCOMPARE(CalendarOffset, 7);
         QVERIFY(!picker || !picker->isVisible());
         finish(picker);
+    }
+
+    // The modal picker as the openers show it, a day clicked, then left by
+    // OK, by Cancel or by the window manager's close (the close box, Alt+F4):
+    // only OK hands the clicked day back.
+    void leavingTheModalPicker_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("day");
+        QTest::newRow("OK") << "ok" << 2026 << 24;
+        QTest::newRow("Cancel") << "cancel" << 1900 << 24;
+        QTest::newRow("close box") << "close" << 1900 << 24;
+    }
+    void leavingTheModalPicker()
+    {
+        QFETCH(QString, way);
+        CalendarDate = at(2026, 12, 15);
+        CalendarOffset = 0;
+        CalendarSunrise = false;
+        CalendarSunset = false;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto *picker = qobject_cast<frmCalendar *>(QApplication::activeModalWidget());
+            QVERIFY(picker);
+            shown = true;
+            // 1 December 2026 is a Tuesday: the 24th sits in cell 25.
+            QLabel *cell = picker->StaticText1(25);
+            QCOMPARE(cell->text(), QString("24"));
+            QTest::mousePress(cell, Qt::LeftButton);
+            if (way == "ok")
+                picker->PBOK()->click();
+            else if (way == "cancel")
+                QTest::keyClick(picker, Qt::Key_Escape);
+            else
+                picker->close();
+        });
+        ShowCalendarPicker();
+        QVERIFY(shown);
+        QTEST(CalendarDate.date().year(), "year");
+        QTEST(CalendarDate.date().day(), "day");
+        QCOMPARE(CalendarDate.date().month(), 12);
+        QVERIFY(!CalendarSunrise && !CalendarSunset);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 

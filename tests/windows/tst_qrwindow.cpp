@@ -16,7 +16,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -270,6 +272,45 @@ private slots:
         QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(QRCodePagePath())});
         QCOMPARE(LastDeviceNumber, QStringLiteral("+39555"));
         QVERIFY(!HasWindowBrowser() || !WindowBrowserInstance()->isVisible());
+    }
+
+    // The page holds the device password in clear: it is written into a
+    // folder of the run's own, for the owner alone, never into the program's
+    // folder, and goes with that folder when the program ends (a page that
+    // an earlier version left in the program's folder too).
+    void pageStaysOutOfTheProgramFolder()
+    {
+        WindowsFixture fixture;
+        SystemOpener opener;
+        fixture.load(QStringLiteral("Orvel"), systemText("+39555", "4321"));
+        fixture.window()->PagePanelGroups()->SetValue(3);
+        fixture.window()->SystemListbox()->SetListIndex(0);
+        const QString earlier = fixture.folder() + QStringLiteral("/QR.html");
+        QFile left(earlier);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.close();
+
+        QPointer<WindowQRCodeConfirm> window = WindowQRCodeConfirmInstance();
+        QTest::keyClick(window->TextFieldKOpen(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QString path = QRCodePagePath();
+        QVERIFY(readPage(path).contains(QStringLiteral("+39555:4321 WRITE=")));
+        QVERIFY(!path.startsWith(fixture.folder()));
+        QVERIFY(IsQRCodePagePath(path));
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        QVERIFY(folder.absoluteFilePath().startsWith(QDir::tempPath()));
+        QCOMPARE(folder.permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 QFileDevice::Permissions());
+
+        RemoveQRCodePage();
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFileInfo::exists(folder.absoluteFilePath()));
+        QVERIFY(!QFile::exists(earlier));
+        QVERIFY(!IsQRCodePagePath(path));
+        // The next page gets a folder afresh.
+        QVERIFY(!QRCodePagePath().isEmpty());
+        RemoveQRCodePage();
     }
 
     void nothingSelectedMakesNoPage()

@@ -115,14 +115,9 @@ void DateFieldExit(QLineEdit *field) { field->unsetCursor(); }
 
 // A popup marks the row edited only for a real change: enabled, and another
 // text than the one it had when it took the focus.
-void PopupGotFocus(QComboBox *popup) { MainModule::PreviousComboText = popup->currentText(); }
+void PopupGotFocus(QComboBox *popup) { fields::RememberPopupText(popup); }
 
-void PopupChange(QComboBox *popup)
-{
-    const QString &previous = MainModule::PreviousComboText;
-    if (popup->isEnabled() && !previous.isEmpty() && popup->currentText() != previous)
-        MainModule::RowEditPending = true;
-}
+void PopupChange(QComboBox *popup) { fields::MarkPopupChange(popup); }
 
 void NoticePopupOpen(QComboBox *popup)
 {

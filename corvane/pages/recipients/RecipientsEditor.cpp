@@ -258,14 +258,12 @@ void RecipientsPage::ComboRecipientsEvents_Open(QComboBox *) {}
 
 void RecipientsPage::ComboRecipientsEvents_GotFocus(QComboBox *control)
 {
-    MainModule::PreviousComboText = control->currentText();
+    fields::RememberPopupText(control);
 }
 
 void RecipientsPage::ComboRecipientsEvents_Change(QComboBox *control)
 {
-    if (control->isEnabled() && !MainModule::PreviousComboText.isEmpty() &&
-        control->currentText() != MainModule::PreviousComboText)
-        MainModule::RowEditPending = true;
+    fields::MarkPopupChange(control);
 }
 
 // Destinations

@@ -165,13 +165,9 @@ void SetCaption(QWidget *control, const QString &caption)
 
 void ClearOnOpen(QLineEdit *field) { field->setText(QString()); }
 
-void MarkEdit(const QWidget *control)
-{
-    if (control->isEnabled())
-        MainModule::RowEditPending = true;
-}
+void MarkEdit(const QWidget *control) { fields::MarkIfEnabled(control); }
 
-void PopupGotFocus(const QComboBox *popup) { MainModule::PreviousComboText = popup->currentText(); }
+void PopupGotFocus(const QComboBox *popup) { fields::RememberPopupText(popup); }
 
 void PopupChange(const QComboBox *popup)
 {

@@ -379,6 +379,26 @@
         <source>The configuration file could not be read.</source>
         <translation>Impossibile leggere il file di configurazione.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorFileNotRegular">
+        <source>It is not a regular file (a folder, a pipe or a device).</source>
+        <translation>Non è un file normale (è una cartella, una pipe o un dispositivo).</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorFileTooLarge">
+        <source>It is larger than 16 MiB.</source>
+        <translation>È più grande di 16 MiB.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorFileUnknownType">
+        <source>The file's extension names no device model. Configuration files end in %extensions%.</source>
+        <translation>L'estensione del file non indica alcun modello di dispositivo. I file di configurazione terminano con %extensions%.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorProgramFileNotRead">
+        <source>A file of the program could not be read; the program goes on without it.</source>
+        <translation>Impossibile leggere un file del programma; il programma prosegue senza.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
+        <source>Not UTF-8: read as ISO-8859-1</source>
+        <translation>Non UTF-8: letto come ISO-8859-1</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorUnsendableCharacter">
         <source>These characters cannot be sent to the device: %1</source>
         <translation>Questi caratteri non possono essere inviati al dispositivo: %1</translation>

@@ -379,6 +379,26 @@
         <source>The configuration file could not be read.</source>
         <translation>Konfigurasjonsfilen kunne ikke leses.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorFileNotRegular">
+        <source>It is not a regular file (a folder, a pipe or a device).</source>
+        <translation>Det er ikke en vanlig fil (en mappe, et rør eller en enhet).</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorFileTooLarge">
+        <source>It is larger than 16 MiB.</source>
+        <translation>Den er større enn 16 MiB.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorFileUnknownType">
+        <source>The file's extension names no device model. Configuration files end in %extensions%.</source>
+        <translation>Filendelsen angir ingen enhetsmodell. Konfigurasjonsfiler ender på %extensions%.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorProgramFileNotRead">
+        <source>A file of the program could not be read; the program goes on without it.</source>
+        <translation>En av programmets filer kunne ikke leses; programmet fortsetter uten den.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
+        <source>Not UTF-8: read as ISO-8859-1</source>
+        <translation>Ikke UTF-8: lest som ISO-8859-1</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorUnsendableCharacter">
         <source>These characters cannot be sent to the device: %1</source>
         <translation>Disse tegnene kan ikke sendes til enheten: %1</translation>

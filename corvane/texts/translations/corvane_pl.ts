@@ -379,6 +379,26 @@
         <source>The configuration file could not be read.</source>
         <translation>Nie można odczytać pliku konfiguracji.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorFileNotRegular">
+        <source>It is not a regular file (a folder, a pipe or a device).</source>
+        <translation>To nie jest zwykły plik (to folder, potok lub urządzenie).</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorFileTooLarge">
+        <source>It is larger than 16 MiB.</source>
+        <translation>Jest większy niż 16 MiB.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorFileUnknownType">
+        <source>The file's extension names no device model. Configuration files end in %extensions%.</source>
+        <translation>Rozszerzenie pliku nie wskazuje żadnego modelu urządzenia. Pliki konfiguracji mają rozszerzenie %extensions%.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KErrorProgramFileNotRead">
+        <source>A file of the program could not be read; the program goes on without it.</source>
+        <translation>Nie można odczytać pliku programu; program działa dalej bez niego.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
+        <source>Not UTF-8: read as ISO-8859-1</source>
+        <translation>Nie UTF-8: odczytano jako ISO-8859-1</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorUnsendableCharacter">
         <source>These characters cannot be sent to the device: %1</source>
         <translation>Tych znaków nie można wysłać do urządzenia: %1</translation>

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// The largest file either program reads whole: far above any real one (a
+// full configuration is about 70 KB), low enough that a wrong file cannot
+// exhaust the memory.
+constexpr qint64 TextFileSizeLimit = 16 * 1024 * 1024;
+
+// How reading a whole file ended.
+enum class FileReading {
+    Read,       // bytes holds the whole file
+    Missing,    // nothing of that name (or a folder on the way is missing)
+    NotRegular, // a folder, a pipe, a device or a socket: never opened for reading
+    TooLarge,   // more than the limit
+    Failed,     // the system refused or the read broke off; reason says why
+};
+
+struct FileContents {
+    FileReading result = FileReading::Missing;
+    QByteArray bytes;
+    QString reason; // the system's account, for Missing and Failed
+};
+
+// Reads the whole of a regular file of at most limit bytes. A pipe, a device
+// or a folder of that name is refused without waiting for it and without
+// reading from it, so the caller never hangs and never reads without end.
+FileContents ReadRegularFile(const QString &path, qint64 limit = TextFileSizeLimit);
+
+// The text of a file's bytes: UTF-8 when they are valid UTF-8 (a leading
+// byte-order mark dropped), otherwise ISO-8859-1, one byte one character, so
+// that no byte is lost. latin1, when given, tells which was used.
+QString DecodeFileText(const QByteArray &bytes, bool *latin1 = nullptr);
+
+} // namespace platform
