@@ -2,6 +2,7 @@
 
 #include "corvane/device/DeviceWindows.h"
 #include "corvane/device/InputChecks.h"
+#include "corvane/device/ReplyLines.h"
 #include "corvane/device/LocalTransferRules.h"
 #include "corvane/device/WindowKopen.h"
 #include "corvane/records/MainModule.h"
@@ -39,21 +40,6 @@ const int kTransmitLimitMs = 30000;
 // A device that answers "busy" for good would be asked for ever; after this
 // many resends (about ten seconds) the exchange ends as a time-out.
 const int kMaxBusyResends = 30;
-
-// The number at the start of a text, read as the platform's text-to-number
-// conversion reads it (the rule firmware versions are read by).
-double LeadingNumber(const QString &text) { return FirmwareVersionValue(text); }
-
-QString TrimCrLf(const QString &text)
-{
-    int begin = 0;
-    int end = text.size();
-    while (begin < end && (text.at(begin) == kCR || text.at(begin) == kLF))
-        ++begin;
-    while (end > begin && (text.at(end - 1) == kCR || text.at(end - 1) == kLF))
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 void SetNormalCursor()
 {
@@ -131,8 +117,7 @@ private:
     WindowMain *m_window;
     QSerialPort &m_port;
     QTimer &m_timer;
-    QString m_answer;
-    QString m_line;
+    ReplyAssembly m_reply;
     int m_result = 0;
     int m_busyResends = 0;
 };
@@ -167,8 +152,7 @@ int Exchange::run()
 
 Exchange::Step Exchange::startExchange()
 {
-    m_answer.clear();
-    m_line.clear();
+    m_reply.Clear();
     LastReply.clear();
     if (CurrentComPort.isEmpty()) {
         ShowWarning(ModuleDynamicConstant::KErrorCantOpenComPort(Language));
@@ -207,8 +191,7 @@ Exchange::Step Exchange::send()
     if (m_port.bytesAvailable() > 0)
         m_port.readAll();
     m_port.clear(QSerialPort::Input);
-    m_answer.clear();
-    m_line.clear();
+    m_reply.Clear();
     if (!writeText(m_current.command))
         return portLost();
 
@@ -268,20 +251,15 @@ Exchange::Step Exchange::handleCharacter(QChar c)
         stepGroupsProgress();
         restartTimeout();
     }
-    if (c == kLF)
+    const ReplyAssembly::Taken taken = m_reply.Take(c);
+    if (!taken.counts)
         return Step::Wait;
-    if (c == kCR) {
-        const Step next = handleLine(m_line);
-        m_line.clear();
+    if (taken.lineEnded) {
+        const Step next = handleLine(taken.line);
         if (next != Step::Wait)
             return next;
-    } else {
-        m_line += c;
     }
-    m_answer += c;
-    if (m_answer.startsWith(kCR))
-        m_answer = TrimCrLf(m_answer);
-    if (m_answer.size() >= m_current.expected.size() && m_answer.endsWith(m_current.expected, Qt::CaseSensitive))
+    if (m_reply.AnswerEndsWith(m_current.expected))
         return expectedArrived();
     return Step::Wait;
 }
@@ -289,38 +267,19 @@ Exchange::Step Exchange::handleCharacter(QChar c)
 Exchange::Step Exchange::handleLine(const QString &rawLine)
 {
     const QString line = TrimCrLf(rawLine);
-    if (line.isEmpty())
-        return Step::Wait;
-    if (line.contains(QLatin1String("Console permanently locked"), Qt::CaseInsensitive)
-        || line.contains(QLatin1String("Wrong pin"), Qt::CaseInsensitive))
-        return error(line);
-    if (line.compare(QLatin1String("ERROR"), Qt::CaseInsensitive) == 0) {
-        if (ConsolePassword.isEmpty() && ActivatedInLocalMode)
-            return askConsolePassword(line);
-        return error(line);
-    }
-    if (line.startsWith(QLatin1String("#WRITE=\""), Qt::CaseInsensitive)) {
-        recordEcho(line);
-        return Step::Wait;
-    }
-    if (line.startsWith(QLatin1String("+CME ERROR:"), Qt::CaseInsensitive)
-        || line.startsWith(QLatin1String("+CMS ERROR:"), Qt::CaseInsensitive)) {
-        const double number = LeadingNumber(line.mid(11));
-        if (number == 515 || number == 14)
-            return busy();
-        return error(line);
-    }
-    if (line.compare(QLatin1String("CONNECT"), Qt::CaseInsensitive) == 0) {
+    switch (JudgeReplyLine(line, ConsolePassword.isEmpty() && ActivatedInLocalMode)) {
+    case ReplyVerdict::Error: return error(line);
+    case ReplyVerdict::ConsolePassword: return askConsolePassword(line);
+    case ReplyVerdict::Echo: recordEcho(line); return Step::Wait;
+    case ReplyVerdict::Busy: return busy();
+    case ReplyVerdict::Connect:
         // The port stays open: the bulk data follows in the next call.
         LastReply = line;
         m_result = 0;
         return Step::End;
+    case ReplyVerdict::Other: break;
     }
-    if (line.startsWith(QLatin1String("ERROR 110:"), Qt::CaseInsensitive))
-        return askConsolePassword(line);
-    if (line.startsWith(QLatin1String("ERROR"), Qt::CaseInsensitive))
-        return error(line);
-    if (isPageRead()) {
+    if (!line.isEmpty() && isPageRead()) {
         restartTimeout();
         stepGroupsProgress();
     }
@@ -342,7 +301,7 @@ Exchange::Step Exchange::expectedArrived()
         m_busyResends = 0;
         return Step::Start;
     }
-    LastReply = m_answer;
+    LastReply = m_reply.Answer();
     m_result = 0;
     return Step::Finish;
 }
@@ -452,9 +411,7 @@ void Exchange::recordEcho(const QString &line)
             bar->setMaximum(int(ConfigLines.size()) - 1);
         bar->setValue(bar->value() + 1);
     }
-    QString echo = line.mid(8);
-    echo.chop(1);
-    const int confirmed = FindEchoedLine(echo, ConfigLines);
+    const int confirmed = FindEchoedLine(EchoedRecord(line), ConfigLines);
     if (confirmed >= 0)
         ConfigLines.removeAt(confirmed);
     restartTimeout();
@@ -524,14 +481,6 @@ bool Exchange::isPageRead() const
 {
     return m_current.command.startsWith(QLatin1String("at#read="), Qt::CaseInsensitive)
         && m_current.command.size() > 10 && m_current.command.at(10) == QLatin1Char('"');
-}
-
-// The fields of a record line, split at ",".
-QString FieldAt(const QString &line, int index, bool *present)
-{
-    const QStringList fields = line.split(QLatin1Char(','));
-    *present = index < fields.size();
-    return fields.value(index);
 }
 
 bool exchangeUnderWay = false;
@@ -627,45 +576,6 @@ QString UnsendableCharactersMessage(const QString &text)
             shown += c;
     }
     return ModuleDynamicConstant::KErrorUnsendableCharacter(Language).arg(shown);
-}
-
-int FindEchoedLine(const QString &echo, const QStringList &lines)
-{
-    QString text = echo;
-    const QString id = text.left(4);
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        if (line.left(4).compare(id, Qt::CaseInsensitive) != 0)
-            continue;
-        if (id.compare(QLatin1String("Y001"), Qt::CaseInsensitive) == 0) {
-            if (text.contains(line, Qt::CaseInsensitive))
-                return i;
-        } else if (id.compare(QLatin1String("Y006"), Qt::CaseInsensitive) == 0) {
-            return i;
-        } else if (id.compare(QLatin1String("P008"), Qt::CaseInsensitive) == 0) {
-            bool echoHas = false;
-            bool lineHas = false;
-            const QString echoed = FieldAt(text, 3, &echoHas);
-            const QString sent = FieldAt(line, 3, &lineHas);
-            if (!echoHas || !lineHas)
-                continue;
-            if (echoed.size() == 5 && sent.size() != 5) {
-                // The device may give the interval in minutes where hours were sent.
-                if (LeadingNumber(echoed) == 60 * LeadingNumber(sent)) {
-                    QStringList fields = text.split(QLatin1Char(','));
-                    fields[3] = sent;
-                    text = fields.join(QLatin1Char(','));
-                    if (line.compare(text, Qt::CaseInsensitive) == 0)
-                        return i;
-                }
-            } else if (echoed.compare(sent, Qt::CaseInsensitive) == 0) {
-                return i;
-            }
-        } else if (line.compare(text, Qt::CaseInsensitive) == 0) {
-            return i;
-        }
-    }
-    return -1;
 }
 
 } // namespace MainModule

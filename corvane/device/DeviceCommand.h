@@ -1,5 +1,7 @@
 #pragma once
 
+#include "corvane/device/ReplyLines.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -53,13 +55,5 @@ bool IsDeviceText(const QString &text);
 // The warning for a text that IsDeviceText refuses: the keyed text naming
 // each character it cannot carry once, in the order they first appear.
 QString UnsendableCharactersMessage(const QString &text);
-
-// The position in lines of the first line that a bulk-write echo confirms,
-// or -1. An echo confirms only a line with its own record ID; among those,
-// Y001 confirms a line it contains, Y006 the first Y006 line whatever it
-// holds, P008 compares its fourth field (a five-character echoed minute
-// count confirms a sent hour count sixty times smaller), any other ID a line
-// equal to the echo. Letter case is ignored.
-int FindEchoedLine(const QString &echo, const QStringList &lines);
 
 } // namespace MainModule

@@ -1,5 +1,6 @@
 #include "corvane/remote/RelayClient.h"
 
+#include "corvane/remote/RelayRules.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/remote/RemoteSettings.h"
 #include "corvane/remote/WebAnswers.h"
@@ -17,30 +18,11 @@ namespace K = ModuleDynamicConstant;
 
 namespace {
 
-constexpr char EOT = 4, ACK = 6, DLE = 16, NAK = 21, CAN = 24, EM = 25;
-// The relay's answers are small; a reply beyond this is not a relay's.
-constexpr int MaxReplyBytes = 4 * 1024 * 1024;
+constexpr char EOT = 4, DLE = 16, NAK = 21, EM = 25;
 constexpr int ConnectTicks = 60, LoginTicks = 72, AnswerTicks = 120;
 
 // The platform's tick clock: 60 ticks a second.
 qint64 ticks(const QElapsedTimer &clock) { return clock.elapsed() * 60 / 1000; }
-
-// A login field must not carry the field separator or a line end, which
-// would change the line the relay reads.
-bool isLoginField(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 32 || c == QLatin1Char(',') || c.unicode() > 255)
-            return false;
-    }
-    return true;
-}
-
-// Whether a byte is one of those that end the relay's answers.
-bool endsAnswer(char byte)
-{
-    return byte == EOT || byte == ACK || byte == DLE || byte == NAK || byte == CAN || byte == EM;
-}
 
 QString failLogin(const QString &error)
 {
@@ -49,16 +31,6 @@ QString failLogin(const QString &error)
 }
 
 } // namespace
-
-QString RelayChecksum(const QString &text)
-{
-    if (text.isEmpty())
-        return QString();
-    quint32 sum = 0;
-    for (const QChar c : text)
-        sum += c.unicode();
-    return QString::number(sum, 16);
-}
 
 void RelayClose()
 {
@@ -73,8 +45,8 @@ void RelayClose()
 
 QString RelayLogin(const QString &webId, const QString &password)
 {
-    if (webId.size() < 3 || webId.size() > 29 || password.isEmpty() || !isLoginField(webId)
-        || !isLoginField(password))
+    if (webId.size() < 3 || webId.size() > 29 || password.isEmpty() || !IsRelayLoginField(webId)
+        || !IsRelayLoginField(password))
         return failLogin(QStringLiteral("ERROR:100 BAD ARGUMENTS"));
 
     const RemoteServiceSettings settings = ReadRemoteServiceSettings();
@@ -106,18 +78,15 @@ QString RelayLogin(const QString &webId, const QString &password)
             platform::RunEvents(2);
             if (socket->bytesAvailable() > 0) {
                 reply += socket->readAll();
-                if (reply.size() > MaxReplyBytes)
+                if (reply.size() > RelayMaxReplyBytes)
                     break;
                 switch (reply.back()) {
                 case EOT: {
-                    reply.replace(char(ACK), QByteArray()).replace(char(NAK), QByteArray());
-                    reply.replace(char(EOT), QByteArray()).replace('\n', QByteArray());
-                    while (reply.endsWith('\r'))
-                        reply.chop(1);
+                    const QString text = RelayLoginReplyText(reply);
                     // The relay's own refusal ends the session like the others.
-                    if (reply.startsWith("ERROR:"))
+                    if (text.startsWith(QLatin1String("ERROR:")))
                         RelayClose();
-                    return QString::fromLatin1(reply);
+                    return text;
                 }
                 case DLE: return failLogin(QStringLiteral("ERROR:16 DLE"));
                 case NAK: return failLogin(QStringLiteral("ERROR:21 NAK"));
@@ -149,7 +118,7 @@ QByteArray RelayAnswer(QTcpSocket *socket, int ticksToWait)
         platform::RunEvents(2);
         if (socket->bytesAvailable() > 0) {
             answer += socket->readAll();
-            if (endsAnswer(answer.back()) || answer.size() > MaxReplyBytes)
+            if (RelayAnswerEnded(answer))
                 return answer;
         } else {
             if (socket->state() != QAbstractSocket::ConnectedState)
@@ -184,20 +153,13 @@ int RelayUpload()
 QString RelayLoginFailureText(const QString &reply)
 {
     const QString language = MainModule::Language;
-    const QLatin1String error("ERROR:");
-    if (reply.startsWith(error)) {
-        const QString rest = reply.mid(error.size());
-        if (rest.startsWith(QLatin1String("103")))
-            return K::KErrorComTimeout(language);
-        if (rest.startsWith(QLatin1String("100")) || rest.startsWith(QLatin1String("16")))
-            return K::KErrorDeviceUnknown(language);
-        if (rest.startsWith(QLatin1String("21")))
-            return K::KWebErrorBadPassword(language);
-        // Another code: the relay's own words, shown as they came. An empty
-        // text would show an empty box, so it says who could not be reached.
-        return rest.isEmpty() ? K::KErrorDeviceUnknown(language) : rest;
+    QString words;
+    switch (RelayLoginFailureOf(reply, &words)) {
+    case RelayLoginFailure::None: return QString();
+    case RelayLoginFailure::NoAnswer: return K::KErrorComTimeout(language);
+    case RelayLoginFailure::UnknownDevice: return K::KErrorDeviceUnknown(language);
+    case RelayLoginFailure::BadPassword: return K::KWebErrorBadPassword(language);
+    case RelayLoginFailure::RelayWords: return words;
     }
-    if (!ModelOfPage(reply, true))
-        return K::KErrorDeviceUnknown(language);
-    return QString();
+    return K::KErrorDeviceUnknown(language);
 }

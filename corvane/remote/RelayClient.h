@@ -1,5 +1,7 @@
 #pragma once
 
+#include "corvane/remote/RelayRules.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,10 +22,6 @@ enum RelayResultCode : int {
     RelayOtherAnswer = -21,
     RelayQueueBusy = -24,
 };
-
-// The checksum field of the login line: the sum of the character codes of
-// text in lower-case hexadecimal ("" for an empty text).
-QString RelayChecksum(const QString &text);
 
 // Closes the connection to the relay when it is open and drops what it still
 // holds; harmless when nothing is open.

@@ -22,46 +22,27 @@ namespace {
 
 using KeyedText = QString (*)(const QString &);
 
-struct AnswerWord {
-    QLatin1String word;
-    KeyedText text;
+// The texts of RemoteAnswerWords, in their order.
+const KeyedText AnswerWordTexts[] = {
+    K::KWebErrorMISSINGPARA, K::KWebErrorFAIL,       K::KWebErrorNOKEY,
+    K::KWebErrorNOSIG,       K::KWebErrorNOOP,       K::KWebErrorBADSIG,
+    K::KWebErrorINVALIDKEY,  K::KWebErrorINSUFFICIENTCREDITS, K::KWebErrorBADDEST,
 };
-const AnswerWord AnswerWords[] = {
-    {QLatin1String("MISSINGPARA"), K::KWebErrorMISSINGPARA},
-    {QLatin1String("FAIL"), K::KWebErrorFAIL},
-    {QLatin1String("NOKEY"), K::KWebErrorNOKEY},
-    {QLatin1String("NOSIG"), K::KWebErrorNOSIG},
-    {QLatin1String("NOOP"), K::KWebErrorNOOP},
-    {QLatin1String("BADSIG"), K::KWebErrorBADSIG},
-    {QLatin1String("INVALIDKEY"), K::KWebErrorINVALIDKEY},
-    {QLatin1String("INSUFFICIENTCREDITS"), K::KWebErrorINSUFFICIENTCREDITS},
-    {QLatin1String("BADDEST"), K::KWebErrorBADDEST},
-};
-
-struct StatusText {
-    int status;
-    KeyedText text;
-};
-const StatusText StatusTexts[] = {
-    {400, K::KWebError400}, {403, K::KWebError403}, {404, K::KWebError404}, {500, K::KWebError500},
-    {503, K::KWebError503}, {102, K::KWebError102}, {103, K::KWebError103},
-};
+static_assert(sizeof(AnswerWordTexts) / sizeof(AnswerWordTexts[0]) == RemoteAnswerWordCount);
 
 KeyedText textOfStatus(int status)
 {
-    for (const StatusText &entry : StatusTexts) {
-        if (entry.status == status)
-            return entry.text;
+    switch (status) {
+    case 400: return K::KWebError400;
+    case 403: return K::KWebError403;
+    case 404: return K::KWebError404;
+    case 500: return K::KWebError500;
+    case 503: return K::KWebError503;
+    case 102: return K::KWebError102;
+    case 103: return K::KWebError103;
+    default: return nullptr;
     }
-    return nullptr;
 }
-
-RemoteModel Models[] = {
-    {QLatin1String("Orvel"), QLatin1String("o"), &ModelAliasOrvel},
-    {QLatin1String("Fenna"), QLatin1String("f"), &ModelAliasFenna},
-    {QLatin1String("Quenda"), QLatin1String("q"), &ModelAliasQuenda},
-    {QLatin1String("Ilvar"), QLatin1String("i"), &ModelAliasIlvar},
-};
 
 } // namespace
 
@@ -92,35 +73,21 @@ int WebErrorCodeOf(int networkError)
 QString RemoteErrorText(int status, const QString &text)
 {
     const QString language = Language;
-    int code = status;
-    QString message;
-    for (bool secondRun = false;; secondRun = true) {
-        if (code == 200) {
-            const QString upper = text.toUpper();
-            for (const AnswerWord &answer : AnswerWords) {
-                if (upper == answer.word)
-                    return answer.text(language);
-            }
-            return QStringLiteral("OK");
-        }
-        if (KeyedText known = textOfStatus(code)) {
-            message = known(language);
-            break;
-        }
-        if (secondRun) {
-            message = K::KWebErrorGeneric(language);
-            break;
-        }
-        int socketCode = 0;
+    int socketCode = -1;
+    if (!IsKnownRemoteStatus(status) && status != 200) {
         if (HttpSocket *socket = SocketOfRequest(RemoteModule::PendingRequest))
-            socketCode = WebErrorCodeOf(socket->LastErrorCode());
-        else
-            message = K::KWebErrorGeneric(language);
-        if (socketCode <= 0)
-            break;
-        code = socketCode;
+            socketCode = qMax(0, WebErrorCodeOf(socket->LastErrorCode()));
     }
-    return code > 0 ? QString::number(code) + QStringLiteral(" - ") + message : message;
+    const RemoteOutcome outcome = RemoteOutcomeOf(status, text, socketCode);
+    QString message;
+    switch (outcome.kind) {
+    case RemoteOutcome::Success: return QStringLiteral("OK");
+    case RemoteOutcome::AnswerWord: return AnswerWordTexts[outcome.word](language);
+    case RemoteOutcome::KnownStatus: message = textOfStatus(outcome.code)(language); break;
+    case RemoteOutcome::Generic: message = K::KWebErrorGeneric(language); break;
+    case RemoteOutcome::Bare: break;
+    }
+    return outcome.code > 0 ? QString::number(outcome.code) + QStringLiteral(" - ") + message : message;
 }
 
 void HandleRemoteRequestFailure(const QVariant &status)
@@ -152,40 +119,4 @@ void HandleRemoteRequestFailure(const QVariant &status)
     SetTransferBusy(false);
     window->PagePanelGroups()->setEnabled(true);
     SetDefaultCursor();
-}
-
-int CountSmUserRecords()
-{
-    if (ConfigText.isEmpty())
-        return 0;
-    // The service's copy may come with CR LF or LF line ends; every line end
-    // counts alike, so that no record is missed and no false question about
-    // the SIM's capacity is asked.
-    int count = 0;
-    const QStringList lines = RecordLinesOfText(ConfigText);
-    for (const QString &line : lines) {
-        if (line.startsWith(QLatin1Char('S')))
-            ++count;
-    }
-    return count;
-}
-
-const RemoteModel *ModelOfPage(const QString &page, bool lineEnd)
-{
-    for (const RemoteModel &model : Models) {
-        if (!page.startsWith(model.word))
-            continue;
-        if (!lineEnd || page.mid(model.word.size(), 1) == QLatin1String("\r"))
-            return &model;
-    }
-    return nullptr;
-}
-
-const RemoteModel *ModelOfWord(const QString &word)
-{
-    for (const RemoteModel &model : Models) {
-        if (word == model.word)
-            return &model;
-    }
-    return nullptr;
 }

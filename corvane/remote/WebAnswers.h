@@ -1,5 +1,7 @@
 #pragma once
 
+#include "corvane/remote/WebAnswerRules.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -19,10 +21,6 @@ QString RemoteErrorText(int status, const QString &text);
 // left, the user is told, and the busy display ends.
 void HandleRemoteRequestFailure(const QVariant &status);
 
-// The number of SM users record lines in ConfigText, whatever its line ends
-// (CR, CR LF or LF).
-int CountSmUserRecords();
-
 // The code by which an error of an HTTP socket (a QNetworkReply::NetworkError)
 // is reported: 102 a lost connection, 103 a host name that cannot be
 // resolved; other network-layer codes as they are, and the rest moved above
@@ -31,16 +29,3 @@ int WebErrorCodeOf(int networkError);
 
 // The socket of a request tag ("GET_CFG", "POST_PUT", "GET_CMD"), or null.
 HttpSocket *SocketOfRequest(const QString &tag);
-
-// The models that a configuration page from the remote side may begin with.
-struct RemoteModel {
-    QLatin1String word;   // the model word, also the page's first text
-    QLatin1String letter; // d= of an upload
-    QString *alias;       // the model's display name
-};
-// The model whose word the page begins with, tried in the order Orvel,
-// Fenna, Quenda, Ilvar; null for none. With lineEnd the word must be
-// followed directly by a CR.
-const RemoteModel *ModelOfPage(const QString &page, bool lineEnd);
-// The model of a model word, or null.
-const RemoteModel *ModelOfWord(const QString &word);

@@ -51,6 +51,9 @@ private slots:
     void errorDuringBulkWriteEmptiesConfigLines();
     void echoConfirmsLines_data();
     void echoConfirmsLines();
+    void replyLineVerdicts_data();
+    void replyLineVerdicts();
+    void replyAssemblyGathersLinesAndAnswer();
     void abortWithYesEndsUnlimitedWait();
     void abortWithNoGoesOn();
     void portProblems_data();
@@ -376,6 +379,65 @@ void TestDeviceCommand::echoConfirmsLines()
     QFETCH(QString, echo);
     QFETCH(QStringList, lines);
     QTEST(MainModule::FindEchoedLine(echo, lines), "confirmed");
+}
+
+void TestDeviceCommand::replyLineVerdicts_data()
+{
+    using V = MainModule::ReplyVerdict;
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("errorAsksPassword");
+    QTest::addColumn<V>("verdict");
+    QTest::newRow("empty") << "" << true << V::Other;
+    QTest::newRow("data") << "S001,Anna,+39123" << false << V::Other;
+    QTest::newRow("bare error") << "error" << false << V::Error;
+    QTest::newRow("bare error, no password yet") << "ERROR" << true << V::ConsolePassword;
+    QTest::newRow("console lock") << "ERROR 110: CONSOLE LOCKED" << false << V::ConsolePassword;
+    QTest::newRow("other error") << "ERROR 111" << true << V::Error;
+    QTest::newRow("permanent lock wins over the password prompt")
+        << "ERROR 110: Console permanently locked" << true << V::Error;
+    QTest::newRow("wrong pin anywhere") << "+CPIN: wrong PIN" << false << V::Error;
+    QTest::newRow("busy 515") << "+CME ERROR: 515" << false << V::Busy;
+    QTest::newRow("busy 14") << "+cms error:14" << false << V::Busy;
+    QTest::newRow("busy number must be whole") << "+CME ERROR: 5150" << false << V::Error;
+    QTest::newRow("other CME error") << "+CME ERROR: 10" << false << V::Error;
+    QTest::newRow("CME error without a number") << "+CME ERROR:" << false << V::Error;
+    QTest::newRow("echo") << "#write=\"S001,Anna\"" << false << V::Echo;
+    QTest::newRow("connect") << "connect" << false << V::Connect;
+    QTest::newRow("connect with more") << "CONNECT 115200" << false << V::Other;
+}
+
+void TestDeviceCommand::replyLineVerdicts()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, errorAsksPassword);
+    QTEST(MainModule::JudgeReplyLine(line, errorAsksPassword), "verdict");
+}
+
+void TestDeviceCommand::replyAssemblyGathersLinesAndAnswer()
+{
+    // CR LF and bare LF around the lines: the LFs count for nothing, each CR
+    // ends a line, and the answer never begins with a line end.
+    MainModule::ReplyAssembly assembly;
+    QStringList lines;
+    int counted = 0;
+    for (const QChar c : QStringLiteral("\r\n\nOK\r\n#WRITE=\"S001\"\rOK\r")) {
+        const MainModule::ReplyAssembly::Taken taken = assembly.Take(c);
+        counted += taken.counts ? 1 : 0;
+        if (taken.lineEnded)
+            lines << taken.line;
+    }
+    QCOMPARE(counted, 21);
+    QCOMPARE(lines, (QStringList{"", "OK", "#WRITE=\"S001\"", "OK"}));
+    QCOMPARE(assembly.Answer(), QStringLiteral("OK\r#WRITE=\"S001\"\rOK\r"));
+    QVERIFY(assembly.AnswerEndsWith(QStringLiteral("OK\r")));
+    QVERIFY(!assembly.AnswerEndsWith(QStringLiteral("OK\r\n")));
+    // The expected tail is compared exactly, and an answer shorter than it
+    // does not end with it.
+    QVERIFY(!assembly.AnswerEndsWith(QStringLiteral("ok\r")));
+    assembly.Clear();
+    QVERIFY(assembly.Answer().isEmpty());
+    QVERIFY(!assembly.AnswerEndsWith(QStringLiteral("\r")));
+    QVERIFY(assembly.AnswerEndsWith(QString()));
 }
 
 void TestDeviceCommand::abortWithYesEndsUnlimitedWait()
