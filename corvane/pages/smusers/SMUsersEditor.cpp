@@ -78,12 +78,7 @@ void SMUsersPage::LblSMUsersEditNumber_Open(QLabel *control)
     control->setText(ModuleDynamicConstant::KTooltipEditPhoneNumber(Lang()));
 }
 
-void SMUsersPage::LblSMUsersDescription_Open(QLabel *control)
-{
-    QString text = ModuleDynamicConstant::KDescriptionSMUsers(Lang());
-    text.replace(QChar(13), QChar(10));
-    control->setText(text);
-}
+void SMUsersPage::LblSMUsersDescription_Open(QLabel *control) { fields::ShowDescription(control, ModuleDynamicConstant::KDescriptionSMUsers); }
 
 // Name field
 
