@@ -69,7 +69,7 @@
     </message>
     <message id="ModuleDynamicConstants.K_ScanComPort">
         <source>Scan New COM Port</source>
-        <translation>Cerca nuove porte COM</translation>
+        <translation>Cerca porte COM</translation>
     </message>
     <message id="ModuleDynamicConstants.K_ComPortNone">
         <source>None</source>
