@@ -325,6 +325,26 @@ private slots:
         QCOMPARE(Name()->text(), QString("Bo"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("Anna "));
     }
+
+    void pasteAtTheLimit()
+    {
+        // The name takes 14 characters: a paste at the caret keeps the text
+        // behind it and takes only what still fits, with a beep for the rest.
+        Name()->setText("Anna Bo");
+        Name()->setCursorPosition(4);
+        QGuiApplication::clipboard()->setText("-Maria-Lu");
+        QMenu menu;
+        Window()->TFSMUsersEditName_ConstructContextualMenu(Name(), &menu, 0, 0);
+        Window()->TFSMUsersEditName_ContextualMenuAction(Name(), ItemOf(menu, "Paste"));
+        QCOMPARE(Name()->text(), QString("Anna-Maria- Bo"));
+        QCOMPARE(Name()->cursorPosition(), 11);
+        QCOMPARE(platform::BeepCount(), 1);
+
+        // A full field takes nothing and keeps its text.
+        Window()->TFSMUsersEditName_ContextualMenuAction(Name(), ItemOf(menu, "Paste"));
+        QCOMPARE(Name()->text(), QString("Anna-Maria- Bo"));
+        QCOMPARE(platform::BeepCount(), 2);
+    }
 };
 
 QTEST_MAIN(TestSMUsersForm)

@@ -2,6 +2,7 @@
 
 #include "corvane/device/InputChecks.h"
 #include "corvane/pages/channels/ChannelsEditorRules.h"
+#include "corvane/pages/common/FieldBehaviours.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/records/MainModule.h"
@@ -76,6 +77,10 @@ void SetTypingLimit(QLineEdit *field, int limit)
 
 int TypingLimit(const QLineEdit *field) { return field->property(TypingLimitProperty).toInt(); }
 
+// Unlike fields::RefuseOnLeaving, the focus goes back at once, from within
+// the leaving check (the Channels forms' refusals and their tests rely on
+// the focus being back when the check returns); only the selection waits
+// for the focus change to end.
 void RefuseOnLeaving(QWidget *field)
 {
     static bool refusing = false;
@@ -104,12 +109,7 @@ void CheckThresholdOnLeaving(QLineEdit *field, int low, int high)
         RefuseOnLeaving(field);
 }
 
-void CleanUp(QLineEdit *field)
-{
-    const QString clean = MainModule::RemoveControlCharacters(field->text());
-    if (clean != field->text())
-        field->setText(clean);
-}
+void CleanUp(QLineEdit *field) { fields::CleanUp(field); }
 
 void SetEnabled(std::initializer_list<QWidget *> controls, bool enabled)
 {

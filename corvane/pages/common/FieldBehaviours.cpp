@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -110,6 +111,11 @@ bool RefuseAreaKey(const QPlainTextEdit *area, int code, bool refusedByRule, int
         return false;
     const int kept = int(area->toPlainText().size()) - int(area->textCursor().selectedText().size());
     return kept >= limit;
+}
+
+void ShowDescription(QLabel *label, QString (*text)(const QString &language))
+{
+    label->setText(text(MainModule::Language).replace(QChar(13), QChar(10)));
 }
 
 } // namespace fields

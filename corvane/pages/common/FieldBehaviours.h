@@ -3,6 +3,7 @@
 #include <QString>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -51,5 +52,9 @@ bool EditMenu(QPlainTextEdit *area, QMenu *base);
 // area's own rule refuses the key, when it pastes a line break, or when it
 // types a character that would take the text past `limit`.
 bool RefuseAreaKey(const QPlainTextEdit *area, int code, bool refusedByRule, int limit);
+
+// A page's description label: the text in the program's language, each
+// carriage return shown as a line break.
+void ShowDescription(QLabel *label, QString (*text)(const QString &language));
 
 } // namespace fields

@@ -64,9 +64,4 @@ void InteractiveSmsPage::TFInteractiveSmsEditSmsText_LostFocus(QLineEdit *contro
     fields::CleanUp(control);
 }
 
-void InteractiveSmsPage::LblInteractiveSmsDescription_Open(QLabel *control)
-{
-    QString text = K::KDescriptionInteractiveSms(MainModule::Language);
-    text.replace(QChar(13), QChar(10));
-    control->setText(text);
-}
+void InteractiveSmsPage::LblInteractiveSmsDescription_Open(QLabel *control) { fields::ShowDescription(control, K::KDescriptionInteractiveSms); }

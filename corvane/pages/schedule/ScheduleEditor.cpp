@@ -229,12 +229,7 @@ void SchedulePage::TextAreaScheduleEditATCommand_Open(QPlainTextEdit *control)
 
 void SchedulePage::TextAreaScheduleEditATCommand_LostFocus(QPlainTextEdit *control) { fields::CleanUp(control); }
 
-void SchedulePage::LblScheduleDescription_Open(QLabel *control)
-{
-    QString text = K::KDescriptionSchedule(MainModule::Language);
-    text.replace(QChar(13), QChar(10));
-    control->setText(text);
-}
+void SchedulePage::LblScheduleDescription_Open(QLabel *control) { fields::ShowDescription(control, K::KDescriptionSchedule); }
 
 void SchedulePage::ComboScheduleCommandAT_Change(QComboBox *control)
 {

@@ -4,14 +4,15 @@
 #include "corvane/pages/smusers/SMUsersEditor.h"
 
 #include "corvane/device/InputChecks.h"
+#include "corvane/pages/common/FieldBehaviours.h"
+#include "corvane/pages/common/KeyFilters.h"
+#include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/pages/smusers/SMUsersPage.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/MessageBox.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,34 +20,11 @@
 
 namespace SMUsersEditor {
 
-namespace {
-
-// Ctrl+C, Ctrl+V, Ctrl+X (and Enter); Backspace, left, right, Delete; Home,
-// End, Tab: the keys both fields let through unchecked.
-bool IsEditingKey(ushort code)
-{
-    switch (code) {
-    case 3: case 22: case 24:
-    case 8: case 28: case 29: case 127:
-    case 1: case 4: case 9:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 bool NameKeyRefused(const QString &key)
 {
     if (key.isEmpty())
         return false;
-    const ushort code = key.at(0).unicode();
-    if (IsEditingKey(code))
-        return false;
-    if (code == '"' || code == ',')
-        return true;
-    return !((code >= 32 && code <= 125) || code >= 128);
+    return KeyFilters::RefuseTextKey(key.at(0).unicode(), u"\",");
 }
 
 QString NumberCandidate(const QString &text, int caret, const QString &selected, QChar typed)
@@ -65,7 +43,7 @@ bool NumberKeyRefused(const QString &text, int caret, const QString &selected, c
     if (key.isEmpty())
         return false;
     const QChar typed = key.at(0);
-    if (IsEditingKey(typed.unicode()))
+    if (KeyFilters::IsEditingKey(typed.unicode()))
         return false;
     const bool numberCharacter = typed.isDigit() && typed.unicode() < 128;
     if (!numberCharacter && typed != QLatin1Char('#') && typed != QLatin1Char('*') && typed != QLatin1Char('+'))
@@ -77,82 +55,9 @@ bool NumberKeyRefused(const QString &text, int caret, const QString &selected, c
 
 namespace {
 
-const QString CutTag = QStringLiteral("Cut");
-const QString CopyTag = QStringLiteral("Copy");
-const QString PasteTag = QStringLiteral("Paste");
-
 QString Lang() { return MainModule::Language; }
 
-QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
-
 int CaretOf(const QLineEdit *field) { return field->hasSelectedText() ? field->selectionStart() : field->cursorPosition(); }
-
-QAction *AddItem(QMenu *menu, const QString &caption, const QString &tag)
-{
-    QAction *item = menu->addAction(caption);
-    item->setData(tag);
-    return item;
-}
-
-// Cut and Copy while text is selected, Paste while the clipboard holds text;
-// whether any item was added.
-bool AddClipboardItems(QLineEdit *field, QMenu *menu)
-{
-    bool added = false;
-    if (field->hasSelectedText()) {
-        AddItem(menu, ModuleDynamicConstant::KPopupMenuCut(Lang()), CutTag);
-        AddItem(menu, ModuleDynamicConstant::KPopupMenuCopy(Lang()), CopyTag);
-        added = true;
-    }
-    if (!ClipboardText().isEmpty()) {
-        AddItem(menu, ModuleDynamicConstant::KPopupMenuPaste(Lang()), PasteTag);
-        added = true;
-    }
-    return added;
-}
-
-// Carries out a Cut, Copy or Paste item; false for any other tag. The pasted
-// text goes in as it is; the field's limit still bounds it.
-bool ClipboardAction(QLineEdit *field, const QString &tag)
-{
-    if (tag == CutTag || tag == CopyTag) {
-        if (field->hasSelectedText()) {
-            QGuiApplication::clipboard()->setText(field->selectedText());
-            if (tag == CutTag) {
-                const int start = field->selectionStart();
-                field->setText(field->text().remove(start, field->selectedText().size()));
-                field->setCursorPosition(start);
-            }
-        }
-        return true;
-    }
-    if (tag == PasteTag) {
-        const QString pasted = ClipboardText();
-        if (pasted.isEmpty())
-            return true;
-        const int caret = CaretOf(field);
-        const int replaced = field->hasSelectedText() ? int(field->selectedText().size()) : 0;
-        const QString text = field->text();
-        field->setText(text.left(caret) + pasted + text.mid(caret + replaced));
-        field->setCursorPosition(caret + int(pasted.size()));
-        field->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    return false;
-}
-
-QString TagOf(const QAction *item) { return item ? item->data().toString() : QString(); }
-
-struct SpecialRecipient {
-    const char *token;
-    QString (*caption)(const QString &);
-};
-
-const SpecialRecipient SpecialRecipients[] = {
-    {"##0", ModuleDynamicConstant::KShortCutPhone00}, {"##1", ModuleDynamicConstant::KShortCutPhone01},
-    {"##2", ModuleDynamicConstant::KShortCutPhone02}, {"##3", ModuleDynamicConstant::KShortCutPhone03},
-    {"##4", ModuleDynamicConstant::KShortCutPhone04},
-};
 
 } // namespace
 
@@ -173,12 +78,7 @@ void SMUsersPage::LblSMUsersEditNumber_Open(QLabel *control)
     control->setText(ModuleDynamicConstant::KTooltipEditPhoneNumber(Lang()));
 }
 
-void SMUsersPage::LblSMUsersDescription_Open(QLabel *control)
-{
-    QString text = ModuleDynamicConstant::KDescriptionSMUsers(Lang());
-    text.replace(QChar(13), QChar(10));
-    control->setText(text);
-}
+void SMUsersPage::LblSMUsersDescription_Open(QLabel *control) { fields::ShowDescription(control, ModuleDynamicConstant::KDescriptionSMUsers); }
 
 // Name field
 
@@ -198,16 +98,12 @@ void SMUsersPage::TFSMUsersEditName_TextChange(QLineEdit *control)
 
 bool SMUsersPage::TFSMUsersEditName_ConstructContextualMenu(QLineEdit *control, QMenu *base, int, int)
 {
-    if (!control->isEnabled())
-        return false;
-    AddClipboardItems(control, base);
-    return true;
+    return fields::EditMenu(control, base);
 }
 
 bool SMUsersPage::TFSMUsersEditName_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
 {
-    ClipboardAction(control, TagOf(hitItem));
-    return true;
+    return TextFieldMenu::Act(control, hitItem);
 }
 
 void SMUsersPage::TFSMUsersEditName_LostFocus(QLineEdit *control)
@@ -248,32 +144,13 @@ bool SMUsersPage::TFSMUsersEditNumber_ConstructContextualMenu(QLineEdit *control
 {
     if (!control->isEnabled())
         return false;
-    if (AddClipboardItems(control, base))
-        base->addSeparator();
-    for (const SpecialRecipient &recipient : SpecialRecipients)
-        AddItem(base, recipient.caption(Lang()), QLatin1String(recipient.token));
-    // An empty field matches no token (nor the separator's missing tag).
-    for (QAction *item : base->actions()) {
-        if (!control->text().isEmpty() && TagOf(item) == control->text()) {
-            item->setCheckable(true);
-            item->setChecked(true);
-            break;
-        }
-    }
+    // The SM users take the special recipients "##0" to "##4" only.
+    const bool clipboardItems = TextFieldMenu::AppendClipboardItems(control, base);
+    TextFieldMenu::AppendSpecialRecipientItems(control, base, clipboardItems, 0, 4);
     return true;
 }
 
 bool SMUsersPage::TFSMUsersEditNumber_ContextualMenuAction(QLineEdit *control, QAction *hitItem)
 {
-    const QString tag = TagOf(hitItem);
-    if (ClipboardAction(control, tag))
-        return true;
-    for (const SpecialRecipient &recipient : SpecialRecipients) {
-        if (tag == QLatin1String(recipient.token)) {
-            control->setText(tag);
-            control->setFocus(Qt::OtherFocusReason);
-            break;
-        }
-    }
-    return true;
+    return TextFieldMenu::Act(control, hitItem);
 }

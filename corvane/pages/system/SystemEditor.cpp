@@ -24,8 +24,6 @@ namespace {
 
 namespace K = ModuleDynamicConstant;
 
-using KeyFilters::IsEditingKey;
-
 // The text the field would hold if it took the key.
 QString TextWithKey(const QString &text, int selectionStart, int selectionLength, const QString &key)
 {
@@ -63,16 +61,15 @@ bool RefuseKey(KeyFilter filter, const QString &text, int selectionStart, int se
     if (key.isEmpty())
         return false;
     const int code = key.at(0).unicode();
-    if (IsEditingKey(code))
+    if (KeyFilters::IsEditingKey(code))
         return false;
-    if (code < 32 || code == '"' || code == 126)
-        return true;
+    // The other filters take only their own few characters.
     const bool digit = code >= '0' && code <= '9';
     switch (filter) {
     case KeyFilter::Text:
-        return code == ',';
+        return KeyFilters::RefuseTextKey(code, u"\",");
     case KeyFilter::Email:
-        return code == ',' || code >= 128;
+        return KeyFilters::RefuseTextKey(code, u"\",") || code >= 128;
     case KeyFilter::Phone:
         if (!digit && code != '+')
             return true;
@@ -169,6 +166,10 @@ void MarkEdit(const QWidget *control) { fields::MarkIfEnabled(control); }
 
 void PopupGotFocus(const QComboBox *popup) { fields::RememberPopupText(popup); }
 
+// Unlike fields::MarkPopupChange, an empty memory is compared as it
+// stands: after the System page turns its sub-panel (which empties the
+// memory) a change of an enabled popup that shows a row marks the record,
+// until a popup takes the focus again.
 void PopupChange(const QComboBox *popup)
 {
     if (popup->isEnabled() && popup->currentText() != MainModule::PreviousComboText)
@@ -194,7 +195,7 @@ using fields::RefuseOnLeaving;
 
 } // namespace
 
-void TextCleanUp(QLineEdit *field) { SetTextIfChanged(field, MainModule::RemoveControlCharacters(field->text())); }
+void TextCleanUp(QLineEdit *field) { fields::CleanUp(field); }
 
 void EmailCleanUp(QLineEdit *field)
 {
