@@ -218,7 +218,5 @@ bool ForwardingPage::TFForwardingEditKeyword_KeyDown(QLineEdit *, const QString 
 
 void ForwardingPage::LblForwardingDescription_Open(QLabel *control)
 {
-    QString text = K::KDescriptionForwarding(MainModule::Language);
-    text.replace(QChar(13), QChar(10));
-    control->setText(text);
+    fields::ShowDescription(control, K::KDescriptionForwarding);
 }

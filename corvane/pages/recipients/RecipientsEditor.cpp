@@ -196,9 +196,7 @@ void RecipientsPage::LblRecipientsEditSmsText_Open(QLabel *control)
 
 void RecipientsPage::LblRecipientsDescription_Open(QLabel *control)
 {
-    QString text = K::KDescriptionRecipients(Lang());
-    text.replace(QChar(13), QChar(10));
-    control->setText(text);
+    fields::ShowDescription(control, K::KDescriptionRecipients);
 }
 
 // Name
