@@ -303,10 +303,7 @@ void CommandsPage::CanvasCommandsHelp_MouseUp(platform::ImageCanvas *, int, int)
 
 void CommandsPage::LblCommandsDescription_Open(QLabel *control)
 {
-    QString text = K::KDescriptionCommands(MainModule::Language);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    control->setText(text);
+    fields::ShowDescription(control, K::KDescriptionCommands);
 }
 
 // The maker's on-line page of the device's commands, for the open model and

@@ -115,7 +115,9 @@ bool RefuseAreaKey(const QPlainTextEdit *area, int code, bool refusedByRule, int
 
 void ShowDescription(QLabel *label, QString (*text)(const QString &language))
 {
-    label->setText(text(MainModule::Language).replace(QChar(13), QChar(10)));
+    QString shown = text(MainModule::Language);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    label->setText(shown.replace(QChar(13), QChar(10)));
 }
 
 } // namespace fields

@@ -54,7 +54,7 @@ bool EditMenu(QPlainTextEdit *area, QMenu *base);
 bool RefuseAreaKey(const QPlainTextEdit *area, int code, bool refusedByRule, int limit);
 
 // A page's description label: the text in the program's language, each
-// carriage return shown as a line break.
+// CR LF pair and each lone carriage return shown as one line break.
 void ShowDescription(QLabel *label, QString (*text)(const QString &language));
 
 } // namespace fields

@@ -179,10 +179,7 @@ void MEUsersPage::LblMEUsersTwitter_Open(QLabel *control) { control->setText(K::
 
 void MEUsersPage::LblMEUsersDescription_Open(QLabel *control)
 {
-    QString text = K::KDescriptionMEUsers(Lang());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QChar(13), QChar(10));
-    control->setText(text);
+    fields::ShowDescription(control, K::KDescriptionMEUsers);
 }
 
 // Name
