@@ -19,6 +19,19 @@ namespace {
 const QString RelayId = QStringLiteral("4455667");
 const QString Password = QStringLiteral("5827");
 
+// A Remote session with the relay logged in to an Orvel, a fresh Policy page
+// and the given firmware.
+bool StartRelaySession(RemoteFixture &fixture, const QString &firmware)
+{
+    fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+    if (!RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")))
+        return false;
+    Fresh();
+    MainModule::ConnectionMode = 3;
+    MainModule::FirmwareVersion = firmware;
+    return true;
+}
+
 } // namespace
 
 class TestPolicyRemote : public QObject {
@@ -28,11 +41,7 @@ private slots:
     void relayWrites()
     {
         RemoteFixture fixture;
-        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
-        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
-        Fresh();
-        MainModule::ConnectionMode = 3;
-        MainModule::FirmwareVersion = QStringLiteral("5");
+        QVERIFY(StartRelaySession(fixture, QStringLiteral("5")));
 
         // The fields go escaped, so that a comma cannot split a field.
         SetRecord("P006", "X,0,T");
@@ -86,11 +95,7 @@ private slots:
         QFETCH(QString, firmware);
         QFETCH(bool, sent);
         RemoteFixture fixture;
-        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
-        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
-        Fresh();
-        MainModule::ConnectionMode = 3;
-        MainModule::FirmwareVersion = firmware;
+        QVERIFY(StartRelaySession(fixture, firmware));
         SetRecord("P011", "Door,0521,,at#out1=1");
         List()->SetCellTag(RowOf("P011"), 0, Red);
         Show("P011");
@@ -127,11 +132,7 @@ private slots:
     void webLinkV500ThroughTheRelay()
     {
         RemoteFixture fixture;
-        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
-        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
-        Fresh();
-        MainModule::ConnectionMode = 3;
-        MainModule::FirmwareVersion = QStringLiteral("5");
+        QVERIFY(StartRelaySession(fixture, QStringLiteral("5")));
         SetRecord("P008", "L,0,48,T");
         List()->SetCell(RowOf("P008"), 1, "WEB, \"LINK\"");
         Show("P008");
