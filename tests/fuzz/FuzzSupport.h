@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-// The list boxes under test are widgets: one offscreen application object
-// serves every input.
-inline void StartFuzzApplication(int *argc, char ***argv)
+// The readers under test use widgets and Qt's text classes: one offscreen
+// application object serves every input of a target. Each target includes
+// this header once, so this is every target's initializer.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(*argc, *argv);
+    return 0;
 }
 
 // A broken property ends the run with the input that broke it.

@@ -13,12 +13,6 @@ namespace {
 bool HasLineEnd(const QString &text) { return text.contains(QChar(10)) || text.contains(QChar(13)); }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    StartFuzzApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QStringList parts = FuzzInputParts(data, size, 2);

@@ -14,12 +14,6 @@ const QChar kCR(13);
 const QChar kLF(10);
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    StartFuzzApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // The reply arrives byte by byte, as the port hands it over; the second

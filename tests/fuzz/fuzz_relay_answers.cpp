@@ -12,12 +12,6 @@ namespace {
 bool IsAnswerEnd(char byte) { return byte == 4 || byte == 6 || byte == 16 || byte == 21 || byte == 24 || byte == 25; }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    StartFuzzApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
