@@ -165,7 +165,23 @@ void ListBox::SetListIndex(int row)
         return;
     }
     selectRow(row);
-    scrollToItem(item(row, 0));
+    // A list out of sight lays out its rows only to scroll: it scrolls to
+    // its selected row when it is shown.
+    if (isVisible())
+        scrollToItem(item(row, 0));
+    else
+        m_scrollToSelectionOnShow = true;
+}
+
+void ListBox::showEvent(QShowEvent *event)
+{
+    QTableWidget::showEvent(event);
+    if (!m_scrollToSelectionOnShow)
+        return;
+    m_scrollToSelectionOnShow = false;
+    const int row = ListIndex();
+    if (row >= 0)
+        scrollToItem(item(row, 0));
 }
 
 void ListBox::fillRow(int row, const QStringList &cells)

@@ -64,6 +64,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QTableWidgetItem *ensureItem(int row, int column);
@@ -72,6 +73,7 @@ private:
 
     PaintHook m_backgroundPaint;
     PaintHook m_textPaint;
+    bool m_scrollToSelectionOnShow = false;
 };
 
 } // namespace platform

@@ -86,12 +86,12 @@ void LoadConfigurationText()
     // The rows of each page go into its list at once, in the order of
     // their lines.
     QList<QStringList> rowsOfPage[PageCount];
-    const QStringList lines = RecordLinesOfText(ConfigText);
-    for (const QString &line : lines) {
+    ForEachRecordLine(ConfigText, [&rowsOfPage](QStringView line) {
         QStringList cells = RecordLineCells(line);
         if (!cells.isEmpty())
             rowsOfPage[PageIndexOfLetter(line.at(0))].append(std::move(cells));
-    }
+        return true;
+    });
     for (int page = 0; page < PageCount; ++page)
         PageListbox(page)->AddRows(rowsOfPage[page], Qt::AlignCenter);
 

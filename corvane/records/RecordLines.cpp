@@ -12,17 +12,60 @@ const QChar LF(QChar(10));
 
 // The record number of an ID: the numeric value of its characters 2 to 4,
 // or -1 when that is no whole number.
-int RecordNumber(const QString &recordId)
+int RecordNumber(QStringView recordId)
 {
-    const double number = FirmwareVersionValue(recordId.mid(1, 3));
+    // Three digits, as nearly every ID has them, need no conversion.
+    if (recordId.size() >= 4) {
+        int number = 0;
+        int i = 1;
+        for (; i <= 3; ++i) {
+            const char16_t c = recordId.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            number = number * 10 + (c - u'0');
+        }
+        if (i == 4)
+            return number;
+    }
+    const double number = FirmwareVersionValue(recordId.mid(1, 3).toString());
     return number == static_cast<int>(number) ? static_cast<int>(number) : -1;
 }
 
 } // namespace
 
+void ForEachRecordLine(QStringView text, const std::function<bool(QStringView)> &visit)
+{
+    // The text is cut at every CR and every LF: a CR LF pair leaves an empty
+    // piece between them, and an empty piece is no record line. Each kind of
+    // line end is searched for ahead, once per line end of that kind.
+    const qsizetype size = text.size();
+    qsizetype nextCr = -1;
+    qsizetype nextLf = text.contains(LF) ? -1 : size;
+    qsizetype start = 0;
+    while (start <= size) {
+        if (nextCr < start) {
+            nextCr = text.indexOf(CR, start);
+            if (nextCr < 0)
+                nextCr = size;
+        }
+        if (nextLf < start) {
+            nextLf = text.indexOf(LF, start);
+            if (nextLf < 0)
+                nextLf = size;
+        }
+        const qsizetype end = qMin(nextCr, nextLf);
+        const QStringView piece = text.sliced(start, end - start);
+        if (IsValidRecordLine(piece) && !visit(piece))
+            return;
+        start = end + 1;
+    }
+}
+
+
 int PageIndexOfLetter(QChar letter)
 {
-    const QChar upper = letter.toUpper();
+    const char16_t code = letter.unicode();
+    const QChar upper = code < 128 ? QChar(code >= u'a' && code <= u'z' ? code - 32 : code) : letter.toUpper();
     for (int i = 0; i < PageCount; ++i) {
         if (upper == QLatin1Char(PageLetters[i]))
             return i;
@@ -30,7 +73,7 @@ int PageIndexOfLetter(QChar letter)
     return -1;
 }
 
-int RecordFieldCount(const QString &recordId)
+int RecordFieldCount(QStringView recordId)
 {
     if (recordId.isEmpty())
         return 0;
@@ -76,7 +119,7 @@ int RecordFieldCount(const QString &recordId)
     }
 }
 
-bool IsValidRecordLine(const QString &line)
+bool IsValidRecordLine(QStringView line)
 {
     if (line.size() < 4)
         return false;
@@ -118,59 +161,82 @@ QString EscapeRecordField(const QString &field)
     return escaped;
 }
 
-QString UnescapeRecordField(const QString &field)
+QString UnescapeRecordField(QStringView field)
 {
     // Only a field with a backslash can hold an escape.
     if (!field.contains(QLatin1Char('\\')))
-        return field;
-    QString text = field;
+        return field.toString();
+    QString text = field.toString();
     text.replace(QLatin1String("\\2C"), QString(Comma), Qt::CaseInsensitive);
     text.replace(QLatin1String("\\22"), QStringLiteral("\""), Qt::CaseInsensitive);
     return text;
 }
 
-QStringList RecordLineCells(const QString &line)
+QString UnescapeRecordField(const QString &field)
+{
+    return field.contains(QLatin1Char('\\')) ? UnescapeRecordField(QStringView(field)) : field;
+}
+
+QStringList RecordLineCells(QStringView line)
 {
     const int count = RecordFieldCount(line);
     if (count <= 0)
         return {};
-    QStringList cells = line.split(Comma);
+    QStringList cells;
+    cells.reserve(count);
+    qsizetype start = 0;
+    while (cells.size() < count && start <= line.size()) {
+        qsizetype end = line.indexOf(Comma, start);
+        if (end < 0)
+            end = line.size();
+        cells.append(UnescapeRecordField(line.sliced(start, end - start)));
+        start = end + 1;
+    }
     while (cells.size() < count)
         cells.append(QString());
-    if (cells.size() > count)
-        cells.erase(cells.begin() + count, cells.end());
-    for (QString &cell : cells)
-        cell = UnescapeRecordField(cell);
     return cells;
 }
 
 QString NormalizeLineEnds(const QString &text)
 {
-    QString normalized = text;
-    normalized.replace(QStringLiteral("\r\n"), QString(CR));
-    normalized.replace(LF, CR);
+    // A text without LF is already in form and is handed back as it is.
+    if (!text.contains(LF))
+        return text;
+    QString normalized(text.size(), Qt::Uninitialized);
+    QChar *out = normalized.data();
+    const QChar *in = text.constData();
+    const QChar *end = in + text.size();
+    for (; in < end; ++in) {
+        if (*in == LF) {
+            *out++ = CR;
+        } else {
+            *out++ = *in;
+            if (*in == CR && in + 1 < end && in[1] == LF)
+                ++in;
+        }
+    }
+    normalized.truncate(out - normalized.constData());
     return normalized;
 }
 
 QStringList RecordLinesOfText(const QString &text)
 {
     QStringList lines;
-    const QStringList pieces = NormalizeLineEnds(text).split(CR);
-    for (const QString &piece : pieces) {
-        if (IsValidRecordLine(piece))
-            lines.append(piece);
-    }
+    ForEachRecordLine(text, [&lines](QStringView line) {
+        lines.append(line.toString());
+        return true;
+    });
     return lines;
 }
 
 QString FirmwareVersionOfText(const QString &text)
 {
-    const QStringList lines = RecordLinesOfText(text);
-    for (const QString &line : lines) {
-        if (line.left(4).compare(QLatin1String("Y003"), Qt::CaseInsensitive) == 0)
-            return QStringLiteral("4.99");
-    }
-    return QStringLiteral("5");
+    bool belowFive = false;
+    ForEachRecordLine(text, [&belowFive](QStringView line) {
+        belowFive = line.left(4).compare(QLatin1String("Y003"), Qt::CaseInsensitive) == 0;
+        return !belowFive;
+    });
+    return belowFive ? QStringLiteral("4.99") : QStringLiteral("5");
 }
 
 } // namespace MainModule

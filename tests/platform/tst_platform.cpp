@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QLocale>
 #include <QSignalSpy>
@@ -110,6 +111,39 @@ private slots:
         QCOMPARE(list.RowTag(3).toString(), QString("tag"));
         QCOMPARE(list.AddRows({}), 4);
         QCOMPARE(inserted.count(), 1);
+    }
+
+    // A list out of sight selects at once and brings the selected row into
+    // view when it is shown; a shown list scrolls at once.
+    void selectedRowComesIntoViewWhenTheListIsShown()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        ListBox list(2);
+        list.setParent(&window);
+        list.setGeometry(0, 0, 300, 200);
+        for (int row = 0; row < 100; ++row)
+            list.AddRow({QString::number(row)});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        list.SetListIndex(99);
+        const int bottom = list.verticalScrollBar()->value();
+        QVERIFY(bottom > 0);
+
+        list.hide();
+        list.SetListIndex(0);
+        QCOMPARE(list.ListIndex(), 0);
+        QCOMPARE(list.verticalScrollBar()->value(), bottom);
+        list.show();
+        QCOMPARE(list.verticalScrollBar()->value(), 0);
+
+        list.hide();
+        list.SetListIndex(-1);
+        list.show();
+        QCOMPARE(list.ListIndex(), -1);
+        QCOMPARE(list.verticalScrollBar()->value(), 0);
+        list.SetListIndex(99);
+        QCOMPARE(list.verticalScrollBar()->value(), bottom);
     }
 
     void textHookRunsAfterABackgroundHookThatPaintedTheCell()

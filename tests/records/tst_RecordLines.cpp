@@ -165,6 +165,10 @@ private slots:
         QTest::newRow("escapes undone") << "M001,a\\2Cb\\22c" << QStringList{"M001", "a,b\"c"};
         QTest::newRow("lower-case ID kept") << "m001,x" << QStringList{"m001", "x"};
         QTest::newRow("no page") << "X001,x" << QStringList{};
+        QTest::newRow("exactly the count, last empty") << "S001,Anna," << QStringList{"S001", "Anna", ""};
+        QTest::newRow("empty fields between") << "S001,,111" << QStringList{"S001", "", "111"};
+        QTest::newRow("ID with a comma only") << "S001," << QStringList{"S001", "", ""};
+        QTest::newRow("odd ID number read as a number") << "H 12,a" << QStringList{"H 12", "a", "", "", "", "", "", "", "", "", "", "", "", ""};
     }
     void recordLineCells()
     {
@@ -181,12 +185,45 @@ private slots:
         QTest::newRow("LF") << "S001,Anna,1\nS002,Bob,2\n";
         QTest::newRow("mixed, no end at the last line") << "S001,Anna,1\n\rS002,Bob,2";
         QTest::newRow("with blank and foreign lines") << "\r\n#model Orvel\r\nS001,Anna,1\r\n\r\nS002,Bob,2\r\n";
+        QTest::newRow("one LF after CR lines") << "S001,Anna,1\r\rX\rS002,Bob,2\n";
+        QTest::newRow("LF first, CR after") << "S001,Anna,1\nS002,Bob,2\r\r";
+        QTest::newRow("ends alternating") << "\nS001,Anna,1\r\n\n\rS002,Bob,2\n\r";
     }
     void lineEnds()
     {
         QFETCH(QString, text);
         QCOMPARE(RecordLinesOfText(text), (QStringList{"S001,Anna,1", "S002,Bob,2"}));
         QVERIFY(!NormalizeLineEnds(text).contains(QChar(10)));
+    }
+
+    void normalizeLineEnds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("normalized");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("CR only, as it is") << "a\rb\r" << "a\rb\r";
+        QTest::newRow("CR LF is one end") << "a\r\nb" << "a\rb";
+        QTest::newRow("LF alone") << "a\nb\n" << "a\rb\r";
+        QTest::newRow("LF CR is two ends") << "a\n\rb" << "a\r\rb";
+        QTest::newRow("CR CR LF") << "a\r\r\nb" << "a\r\rb";
+        QTest::newRow("LF first and last") << "\na\n" << "\ra\r";
+        QTest::newRow("CR at the very end") << "a\nb\r" << "a\rb\r";
+    }
+    void normalizeLineEnds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, normalized);
+        QCOMPARE(NormalizeLineEnds(text), normalized);
+    }
+
+    void forEachRecordLineStopsWhenTold()
+    {
+        QStringList seen;
+        ForEachRecordLine(u"S001,a\nS002,b\r\nS003,c", [&seen](QStringView line) {
+            seen.append(line.toString());
+            return seen.size() < 2;
+        });
+        QCOMPARE(seen, (QStringList{"S001,a", "S002,b"}));
     }
 
     void firmwareVersionOfText_data()
@@ -198,6 +235,9 @@ private slots:
         QTest::newRow("without Y003") << "Y001,DEVICE\rY007,IFTTT\r" << "5";
         QTest::newRow("Y003 only inside a field") << "M001,Y003\r" << "5";
         QTest::newRow("empty") << "" << "5";
+        QTest::newRow("Y003 on the last line, no end") << "Y001,DEVICE\r\nY003,SMTP" << "4.99";
+        QTest::newRow("Y003 not at a line start") << "Y001,DEVICE Y003,SMTP\r" << "5";
+        QTest::newRow("Y0031 is no Y003 record") << "Y0031,SMTP\r" << "5";
     }
     void firmwareVersionOfText()
     {
