@@ -11,11 +11,28 @@ ImageCanvas::ImageCanvas(QWidget *parent, int index) : QWidget(parent), m_index(
     setMouseTracking(true);
 }
 
+const QPixmap *ImageCanvas::Backdrop() const
+{
+    if (m_backdropGetter) {
+        m_backdrop = m_backdropGetter();
+        m_backdropGetter = nullptr;
+    }
+    return m_backdrop;
+}
+
 void ImageCanvas::SetBackdrop(const QPixmap *picture)
 {
-    if (m_backdrop == picture)
+    if (!m_backdropGetter && m_backdrop == picture)
         return;
+    m_backdropGetter = nullptr;
     m_backdrop = picture;
+    update();
+}
+
+void ImageCanvas::SetBackdrop(PictureGetter getter)
+{
+    m_backdropGetter = getter;
+    m_backdrop = nullptr;
     update();
 }
 
@@ -26,8 +43,8 @@ void ImageCanvas::paintEvent(QPaintEvent *)
         m_paint(&painter, rect());
         return;
     }
-    if (m_backdrop && !m_backdrop->isNull())
-        painter.drawPixmap(0, 0, *m_backdrop);
+    if (const QPixmap *backdrop = Backdrop(); backdrop && !backdrop->isNull())
+        painter.drawPixmap(0, 0, *backdrop);
 }
 
 void ImageCanvas::enterEvent(QEnterEvent *) { emit MouseEnter(m_index); }

@@ -19,8 +19,13 @@ public:
     int Index() const { return m_index; }
     void SetIndex(int index) { m_index = index; }
 
-    const QPixmap *Backdrop() const { return m_backdrop; }
+    const QPixmap *Backdrop() const;
     void SetBackdrop(const QPixmap *picture);
+    // The backdrop that a picture getter gives, fetched when the canvas is
+    // first drawn or asked for its backdrop: a canvas that starts hidden
+    // loads no picture at start.
+    using PictureGetter = const QPixmap *(*)();
+    void SetBackdrop(PictureGetter getter);
 
     // Paints in place of the backdrop when set.
     using PaintHook = std::function<void(QPainter *, const QRect &)>;
@@ -43,7 +48,8 @@ protected:
 
 private:
     int m_index;
-    const QPixmap *m_backdrop = nullptr;
+    mutable const QPixmap *m_backdrop = nullptr;
+    mutable PictureGetter m_backdropGetter = nullptr;
     PaintHook m_paint;
 };
 

@@ -2,6 +2,7 @@
 
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/TextFiles.h"
+#include "platform/RegularFiles.h"
 
 
 #include <climits>
@@ -96,10 +97,15 @@ bool Write(const QString &path, const Values &values)
     // writes by hand, outlive this program's close.
     QStringList lines;
     ReadTextFileLines(path, &lines);
+    const QByteArray text = BuildText(values, ConsoleSettingLines(lines)).toUtf8();
+    // A file that already holds these very bytes is left alone.
+    const platform::FileContents existing = platform::ReadRegularFile(path);
+    if (existing.result == platform::FileReading::Read && existing.bytes == text)
+        return true;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(BuildText(values, ConsoleSettingLines(lines)).toUtf8());
+    file.write(text);
     return file.commit();
 }
 

@@ -66,8 +66,9 @@ void applyDefaults(QWidget *control, const SetDefaults &defaults, int left)
 }
 
 // Image buttons never take the keyboard focus and show only their picture.
+template<typename Picture>
 platform::ImageCanvas *makeImageButton(QWidget *parent, const SetDefaults &defaults, int index, int left,
-                                       const QPixmap *picture)
+                                       Picture picture)
 {
     auto *canvas = new platform::ImageCanvas(parent, index);
     applyDefaults(canvas, defaults, left);
@@ -256,8 +257,10 @@ void WindowMain::_CreateControls0()
                   &WindowMain::CanvasToolbarMainTools_MouseExit);
     }
 
-    const QPixmap *pagePictures[10] = {Users1_N(),   Users2_N(),      Recipients_N(), System_N(),  Channels_N(),
-                                       Commands_N(), Policy_N(), Interactive_N(), Forward_N(), Scheduled_N()};
+    // The page buttons start hidden: their pictures load when first drawn.
+    const platform::ImageCanvas::PictureGetter pagePictures[10] = {
+        &Users1_N,   &Users2_N, &Recipients_N,  &System_N,  &Channels_N,
+        &Commands_N, &Policy_N, &Interactive_N, &Forward_N, &Scheduled_N};
     for (int i = 0; i < 10; ++i) {
         auto *button = makeImageButton(content, CanvasToolbarGroupsDefaults, i, 170 + 50 * i, pagePictures[i]);
         m_canvasToolbarGroups[i] = button;
@@ -281,19 +284,25 @@ void WindowMain::_CreateControls0()
                                            QStringLiteral("Orvel"));
     SetLocks(m_labelMainDeviceType, {false, false, true, true});
 
-    m_listboxClone = new platform::ListBox(1, content);
-    m_listboxClone->setObjectName(QStringLiteral("ListboxClone"));
-    m_listboxClone->setGeometry(443, 618, 332, 80);
-    m_listboxClone->hide();
-    m_listboxClone->setEnabled(false);
-    m_listboxClone->setFocusPolicy(Qt::NoFocus);
-
     for (int i = 0; i < 10; ++i) {
         auto *bar = new RectangleShape(content, i);
         applyDefaults(bar, RectangleGroupsDefaults, 170 + 50 * i);
         bar->SetFillColor(QColor(0xFF, 0x00, 0x00));
         m_rectangleGroups[i] = bar;
     }
+}
+
+platform::ListBox *WindowMain::ListboxClone() const
+{
+    if (!m_listboxClone) {
+        m_listboxClone = new platform::ListBox(1, centralWidget());
+        m_listboxClone->setObjectName(QStringLiteral("ListboxClone"));
+        m_listboxClone->setGeometry(443, 618, 332, 80);
+        m_listboxClone->hide();
+        m_listboxClone->setEnabled(false);
+        m_listboxClone->setFocusPolicy(Qt::NoFocus);
+    }
+    return m_listboxClone;
 }
 
 void WindowMain::_CreateControls1()
@@ -307,7 +316,7 @@ void WindowMain::_CreateControls1()
     m_canvasGroupSearch->setObjectName(QStringLiteral("CanvasGroupSearch"));
     m_canvasGroupSearch->setGeometry(10, 535, 22, 22);
     m_canvasGroupSearch->setFocusPolicy(Qt::NoFocus);
-    m_canvasGroupSearch->SetBackdrop(Search_N());
+    m_canvasGroupSearch->SetBackdrop(&Search_N);
     SetLocks(m_canvasGroupSearch, {true, false, false, true});
     connect(m_canvasGroupSearch, &platform::ImageCanvas::MouseDown, this,
             [this](int, int x, int y) { CanvasGroupSearch_MouseDown(m_canvasGroupSearch, x, y); });

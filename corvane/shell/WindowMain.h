@@ -79,7 +79,9 @@ public:
     QSerialPort *SerialMain() const { return m_serialMain; }
     QTimer *TimerCOM() const { return m_timerCOM; }
     QLabel *LabelMainDeviceType() const { return m_labelMainDeviceType; }
-    platform::ListBox *ListboxClone() const { return m_listboxClone; }
+    // The hidden scratch list, made when first asked for: nothing the window
+    // shows depends on it.
+    platform::ListBox *ListboxClone() const;
     RectangleShape *RectangleGroups(int index) const;
     QFrame *LineGroups() const { return m_lineGroups; }
     QFrame *LineEditing() const { return m_lineEditing; }
@@ -276,7 +278,7 @@ private:
     QSerialPort *m_serialMain = nullptr;
     QTimer *m_timerCOM = nullptr;
     QLabel *m_labelMainDeviceType = nullptr;
-    platform::ListBox *m_listboxClone = nullptr;
+    mutable platform::ListBox *m_listboxClone = nullptr;
     RectangleShape *m_rectangleGroups[10] = {};
     QFrame *m_lineGroups = nullptr;
     QFrame *m_lineEditing = nullptr;

@@ -365,8 +365,10 @@ private slots:
         QVERIFY(PinPukCommand.isEmpty());
         QVERIFY(!dialog->isVisible());
 
-        // The next opening starts with empty fields.
-        QTRY_VERIFY(WindowPINPUKInstance() != dialog);
+        // The next opening is a new window (the closed one is gone; a new
+        // one may take its address) and starts with empty fields.
+        const QPointer<WindowPINPUK> closed(dialog);
+        QTRY_VERIFY(closed.isNull());
         WindowPINPUK *again = WindowPINPUKInstance();
         QVERIFY(again->SimTFPIN()->text().isEmpty());
         again->close();

@@ -230,6 +230,42 @@ private slots:
                  QString("Destination is invalid\r"));
     }
 
+    // A backdrop given by its getter is fetched when the canvas is first
+    // drawn or asked for it, once; a picture set afterwards replaces it.
+    void backdropFromAGetterIsFetchedWhenFirstNeeded()
+    {
+        static int calls = 0;
+        static QPixmap picture;
+        calls = 0;
+        picture = QPixmap(4, 4);
+        picture.fill(Qt::red);
+        const platform::ImageCanvas::PictureGetter getter = [] {
+            ++calls;
+            return const_cast<const QPixmap *>(&picture);
+        };
+
+        platform::ImageCanvas asked;
+        asked.SetBackdrop(getter);
+        QCOMPARE(calls, 0);
+        QCOMPARE(asked.Backdrop(), &picture);
+        QCOMPARE(asked.Backdrop(), &picture);
+        QCOMPARE(calls, 1);
+
+        platform::ImageCanvas drawn;
+        drawn.resize(4, 4);
+        drawn.SetBackdrop(getter);
+        QCOMPARE(calls, 1);
+        QCOMPARE(drawn.grab().toImage().pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(calls, 2);
+
+        platform::ImageCanvas replaced;
+        replaced.SetBackdrop(getter);
+        const QPixmap other(2, 2);
+        replaced.SetBackdrop(&other);
+        QCOMPARE(replaced.Backdrop(), &other);
+        QCOMPARE(calls, 2);
+    }
+
     void picturesAreOneObjectPerFile()
     {
         QTemporaryDir dir;

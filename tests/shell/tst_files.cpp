@@ -7,7 +7,10 @@
 #include "platform/ProgramFolder.h"
 #include "tests/shell/ShellFixture.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 void TestShellFiles::parseLine_data()
@@ -103,6 +106,37 @@ void TestShellFiles::writeReplacesTheFileAndReadsBack()
     QCOMPARE(settings.at(7).value, QStringLiteral("/tmp/x=y.dzq"));
     QCOMPARE(settings.at(8).value, QStringLiteral("rule"));
     QCOMPARE(settings.at(9).value, QStringLiteral(" 9999"));
+}
+
+void TestShellFiles::writeLeavesAFileThatHoldsTheSameTextAlone()
+{
+    ShellFixture fixture;
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("preferences.vqr"));
+    Preferences::Values values;
+    values.top = 77;
+    QVERIFY(Preferences::Write(path, values));
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    auto touchOld = [&] {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    auto modified = [&] { return QFileInfo(path).fileTime(QFileDevice::FileModificationTime); };
+
+    touchOld();
+    QVERIFY(Preferences::Write(path, values));
+    QCOMPARE(modified(), old);
+
+    // One byte more, or one changed, is written.
+    values.top = 78;
+    QVERIFY(Preferences::Write(path, values));
+    QVERIFY(modified() != old);
+    QCOMPARE(Preferences::ReadSettings(path).first().value, QStringLiteral("78"));
+    fixture.writeFile(QStringLiteral("preferences.vqr"), Preferences::BuildText(values).toUtf8() + "\n");
+    touchOld();
+    QVERIFY(Preferences::Write(path, values));
+    QVERIFY(modified() != old);
+    QCOMPARE(QFileInfo(path).size(), Preferences::BuildText(values).toUtf8().size());
 }
 
 void TestShellFiles::readAcceptsEveryLineEnd()

@@ -14,6 +14,7 @@ private slots:
     void leadingNumber();
     void writtenFileHasItsNineLines();
     void writeReplacesTheFileAndReadsBack();
+    void writeLeavesAFileThatHoldsTheSameTextAlone();
     void readAcceptsEveryLineEnd();
     void missingFileReadsNothing();
     void appLanguage_data();
