@@ -21,6 +21,8 @@
 namespace {
 
 const int LineRate = 11520;
+// The most a transfer may take over its one-way bound.
+const double OneWayGoal = 1.05;
 
 struct Figures {
     bool ok = false;
@@ -105,6 +107,12 @@ int main(int argc, char *argv[])
             const Figures write = Measure(f, line, false);
             Print(model, "write", write);
             allOk = allOk && read.ok && write.ok;
+            for (const Figures *figures : {&read, &write}) {
+                if (figures->wall / figures->oneWayBound > OneWayGoal) {
+                    std::printf("%-7s one way over the goal of %.2f: MISSED\n", model, OneWayGoal);
+                    allOk = false;
+                }
+            }
         }
         f.tearDown();
     }
