@@ -40,6 +40,7 @@ QStringList SupportedLanguages;
 QString PathSeparator = QStringLiteral("\\");
 QString BaseFolderPath;
 QString CarriageReturn;
+QSet<QString> ProgramFilesReportedUnread;
 QString ModelAliasOrvel = QStringLiteral("Orvel");
 QString ModelAliasFenna = QStringLiteral("Fenna");
 QString ModelAliasQuenda = QStringLiteral("Quenda");
@@ -115,6 +116,7 @@ void resetForTests()
 
     ConfigText.clear();
     ConfigFileReadAsLatin1 = false;
+    ProgramFilesReportedUnread.clear();
     ConfigurationModified = false;
     RowEditPending = false;
     PreviousComboText.clear();

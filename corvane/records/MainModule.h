@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,9 @@ extern QStringList SupportedLanguages;
 extern QString PathSeparator;
 extern QString BaseFolderPath;
 extern QString CarriageReturn;
+// The files of the program found unreadable in this run and reported: each
+// is reported once until it reads again.
+extern QSet<QString> ProgramFilesReportedUnread;
 extern QString ModelAliasOrvel;
 extern QString ModelAliasFenna;
 extern QString ModelAliasQuenda;

@@ -195,6 +195,32 @@ private slots:
         VerifyOneMessage(path, reason);
     }
 
+    // A file read many times a run is reported once while it stays refused;
+    // after it has read again, or gone, a new refusal is reported again.
+    void refusedFileReportedOnceUntilItReads()
+    {
+        const QString path = TemplateFilePath("o.viewer");
+        QVERIFY(Make(Folder, path));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(ReadTemplateAlias("o.viewer"), QString());
+        QVERIFY(Preferences::ReadSettings(Preferences::FilePath()).isEmpty());
+        VerifyOneMessage(path, "It is not a regular file");
+
+        QVERIFY(QDir(path).removeRecursively());
+        recordstest::WriteFile(path, "ALIAS=Orvel one\n");
+        QCOMPARE(ReadTemplateAlias("o.viewer"), QString("Orvel one"));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(Make(Pipe, path));
+        QCOMPARE(ReadTemplateAlias("o.viewer"), QString());
+        QCOMPARE(MessageBox::shownTexts().size(), 2);
+
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(ReadTemplateAlias("o.viewer"), QString());
+        QVERIFY(Make(Pipe, path));
+        QCOMPARE(ReadTemplateAlias("o.viewer"), QString());
+        QCOMPARE(MessageBox::shownTexts().size(), 3);
+    }
+
     // A missing file of the program is no fault: nothing is said.
     void missingFilesOfTheProgramSayNothing()
     {
