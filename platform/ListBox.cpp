@@ -225,6 +225,39 @@ int ListBox::AddRows(const QList<QStringList> &rows, Qt::Alignment idAlignment)
     return first;
 }
 
+void ListBox::ReplaceRows(int count, const std::function<QStringList(int row)> &rowAt, Qt::Alignment idAlignment)
+{
+    clearSelection();
+    setCurrentItem(nullptr);
+    const int kept = qMin(rowCount(), count);
+    setRowCount(count);
+    const int columns = columnCount();
+    {
+        // As in AddRows, the views hear of the texts once, below. A reused
+        // item takes the state of a new one: no data, the default flags.
+        const QSignalBlocker hold(model());
+        const QTableWidgetItem blank;
+        for (int row = 0; row < count; ++row) {
+            const QStringList cells = rowAt(row);
+            for (int column = 0; column < columns; ++column) {
+                const QString text = column < cells.size() ? cells.at(column) : QString();
+                QTableWidgetItem *cell = row < kept ? item(row, column) : nullptr;
+                if (cell) {
+                    *cell = blank;
+                    cell->setText(text);
+                } else {
+                    cell = new QTableWidgetItem(text);
+                    setItem(row, column, cell);
+                }
+                if (column == 0 && idAlignment)
+                    cell->setTextAlignment(idAlignment);
+            }
+        }
+    }
+    if (columns > 0 && count > 0)
+        emit model()->dataChanged(model()->index(0, 0), model()->index(count - 1, columns - 1));
+}
+
 void ListBox::InsertRow(int row, const QStringList &cells)
 {
     row = qBound(0, row, rowCount());

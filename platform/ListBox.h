@@ -43,6 +43,12 @@ public:
     // entry fills the first cells of its row; a non-zero idAlignment aligns
     // the texts of column 0. Returns the index of the first row added.
     int AddRows(const QList<QStringList> &rows, Qt::Alignment idAlignment = {});
+    // Makes the list hold exactly count rows, the texts of row i being those
+    // rowAt(i) gives, asked in row order: what DeleteAllRows followed by
+    // AddRows would leave, selection none, but the items of the rows already
+    // there are reused. Every tag, alignment and other mark of a reused cell
+    // is dropped.
+    void ReplaceRows(int count, const std::function<QStringList(int row)> &rowAt, Qt::Alignment idAlignment = {});
     void InsertRow(int row, const QStringList &cells = {});
     void RemoveRow(int row);
     void DeleteAllRows();

@@ -100,12 +100,24 @@ FileContents ReadRegularFile(const QString &path, qint64 limit)
 
 QString DecodeFileText(const QByteArray &bytes, bool *latin1)
 {
+    QString text;
+    DecodeFileTextInto(bytes, &text, latin1);
+    return text;
+}
+
+void DecodeFileTextInto(const QByteArray &bytes, QString *text, bool *latin1)
+{
+    // UTF-8 never gives more characters than it has bytes.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
+    text->resize(bytes.size());
+    const QChar *end = utf8.appendToBuffer(text->data(), bytes);
     const bool valid = !utf8.hasError();
     if (latin1)
         *latin1 = !valid;
-    return valid ? text : QString::fromLatin1(bytes);
+    if (valid)
+        text->truncate(end - text->constData());
+    else
+        *text = QString::fromLatin1(bytes);
 }
 
 } // namespace platform

@@ -34,5 +34,8 @@ FileContents ReadRegularFile(const QString &path, qint64 limit = TextFileSizeLim
 // byte-order mark dropped), otherwise ISO-8859-1, one byte one character, so
 // that no byte is lost. latin1, when given, tells which was used.
 QString DecodeFileText(const QByteArray &bytes, bool *latin1 = nullptr);
+// The same into *text, whose memory is reused when it has room: a large text
+// read again costs no new memory.
+void DecodeFileTextInto(const QByteArray &bytes, QString *text, bool *latin1 = nullptr);
 
 } // namespace platform

@@ -101,7 +101,8 @@ bool OpenConfigurationFile()
     LastFolder = path;
     // A file written by another tool in the devices' own encoding keeps
     // every byte as its character; saving writes it back as UTF-8.
-    ConfigText = NormalizeLineEnds(platform::DecodeFileText(contents.bytes, &ConfigFileReadAsLatin1));
+    platform::DecodeFileTextInto(contents.bytes, &ConfigText, &ConfigFileReadAsLatin1);
+    ConfigText = NormalizeLineEnds(ConfigText);
     DeviceModel = model;
     // The cells of R and Y007 records are counted by the version of this
     // text, not by the one of the configuration before it.

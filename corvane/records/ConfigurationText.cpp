@@ -78,22 +78,25 @@ void CentreRecordIdColumn(platform::ListBox *list)
 void LoadConfigurationText()
 {
     ConfigText = NormalizeLineEnds(ConfigText);
-    for (int page = 0; page < PageCount; ++page)
-        PageListbox(page)->DeleteAllRows();
-    if (ConfigText.isEmpty())
+    if (ConfigText.isEmpty()) {
+        for (int page = 0; page < PageCount; ++page)
+            PageListbox(page)->DeleteAllRows();
         return;
+    }
 
     // The rows of each page go into its list at once, in the order of
-    // their lines.
-    QList<QStringList> rowsOfPage[PageCount];
-    ForEachRecordLine(ConfigText, [&rowsOfPage](QStringView line) {
-        QStringList cells = RecordLineCells(line);
-        if (!cells.isEmpty())
-            rowsOfPage[PageIndexOfLetter(line.at(0))].append(std::move(cells));
+    // their lines. The list keeps its items, and each row's cells are made
+    // as it takes them, so the memory of the texts they replace serves again.
+    QList<QStringView> linesOfPage[PageCount];
+    ForEachRecordLine(ConfigText, [&linesOfPage](QStringView line) {
+        linesOfPage[PageIndexOfLetter(line.at(0))].append(line);
         return true;
     });
-    for (int page = 0; page < PageCount; ++page)
-        PageListbox(page)->AddRows(rowsOfPage[page], Qt::AlignCenter);
+    for (int page = 0; page < PageCount; ++page) {
+        const QList<QStringView> &lines = linesOfPage[page];
+        PageListbox(page)->ReplaceRows(
+            int(lines.size()), [&lines](int row) { return RecordLineCells(lines.at(row)); }, Qt::AlignCenter);
+    }
 
     SelectFirstRows();
     const QString templateFile = TemplateFileOfModel(DeviceModel);

@@ -113,6 +113,60 @@ private slots:
         QCOMPARE(inserted.count(), 1);
     }
 
+    // Replacing the rows leaves what deleting them all and adding the new
+    // ones would: reused cells lose their tags and marks, the list grows or
+    // shrinks to the count, nothing is selected, and a view hears of the
+    // texts once. Each row is asked for once, in order.
+    void replacedRowsAreWholeNewRows()
+    {
+        ListBox list(3);
+        list.AddRows({{"S001", "a", "b"}, {"S002", "c"}, {"S003"}});
+        list.SetRowTag(0, "z");
+        list.SetCellTag(1, 2, "z");
+        list.item(0, 1)->setTextAlignment(Qt::AlignRight);
+        list.item(1, 1)->setBackground(Qt::red);
+        list.SetListIndex(1);
+
+        QList<int> asked;
+        auto rowsFrom = [&asked](const QList<QStringList> &rows) {
+            return [&asked, rows](int row) {
+                asked.append(row);
+                return rows.at(row);
+            };
+        };
+        QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+        list.ReplaceRows(2, rowsFrom({{"S010", "x", "y", "dropped"}, {}}), Qt::AlignCenter);
+        QCOMPARE(asked, QList<int>({0, 1}));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(list.RowCount(), 2);
+        QCOMPARE(list.ListIndex(), -1);
+        QCOMPARE(list.Cell(0, 0), QString("S010"));
+        QCOMPARE(list.Cell(0, 2), QString("y"));
+        QCOMPARE(list.Cell(1, 0), QString());
+        QCOMPARE(list.Cell(1, 1), QString());
+        QVERIFY(!list.RowTag(0).isValid());
+        QVERIFY(!list.CellTag(1, 2).isValid());
+        QCOMPARE(list.item(0, 0)->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(list.item(0, 1)->textAlignment(), QTableWidgetItem().textAlignment());
+        QCOMPARE(list.item(1, 1)->background(), QTableWidgetItem().background());
+        QCOMPARE(list.item(1, 1)->flags(), QTableWidgetItem().flags());
+        QCOMPARE(list.model()->data(list.model()->index(0, 1)).toString(), QString("x"));
+
+        asked.clear();
+        list.ReplaceRows(4, rowsFrom({{"S001"}, {"S002"}, {"S003"}, {"S004", "new"}}));
+        QCOMPARE(asked, QList<int>({0, 1, 2, 3}));
+        QCOMPARE(list.RowCount(), 4);
+        QCOMPARE(list.Cell(3, 1), QString("new"));
+        QVERIFY(list.item(3, 2));
+        list.SetCellTag(3, 2, "tag");
+        QCOMPARE(list.CellTag(3, 2).toString(), QString("tag"));
+
+        changed.clear();
+        list.ReplaceRows(0, rowsFrom({}));
+        QCOMPARE(list.RowCount(), 0);
+        QCOMPARE(changed.count(), 0);
+    }
+
     // A list out of sight selects at once and brings the selected row into
     // view when it is shown; a shown list scrolls at once.
     void selectedRowComesIntoViewWhenTheListIsShown()

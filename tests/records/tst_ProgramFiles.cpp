@@ -127,6 +127,14 @@ private slots:
         bool latin1 = false;
         QTEST(platform::DecodeFileText(bytes, &latin1), "text");
         QTEST(latin1, "latin1");
+        // Into a text that held something longer, or shorter, before.
+        for (const QString &before : {QString(300, QLatin1Char('x')), QString("y")}) {
+            QString text = before;
+            latin1 = !latin1;
+            platform::DecodeFileTextInto(bytes, &text, &latin1);
+            QTEST(text, "text");
+            QTEST(latin1, "latin1");
+        }
     }
 
     void configurationFile_data() { AddHostileRows(); }
