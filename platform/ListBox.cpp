@@ -233,24 +233,27 @@ void ListBox::ReplaceRows(int count, const std::function<QStringList(int row)> &
     setRowCount(count);
     const int columns = columnCount();
     {
-        // As in AddRows, the views hear of the texts once, below. A reused
-        // item takes the state of a new one: no data, the default flags.
+        // As in AddRows, the views hear of the texts once, below. Each cell
+        // takes the data and flags of a prototype item outside the list,
+        // which fills in for a new item and tells no model of its changes.
         const QSignalBlocker hold(model());
-        const QTableWidgetItem blank;
+        QTableWidgetItem idCell;
+        QTableWidgetItem plainCell;
+        if (idAlignment)
+            idCell.setTextAlignment(idAlignment);
         for (int row = 0; row < count; ++row) {
             const QStringList cells = rowAt(row);
             for (int column = 0; column < columns; ++column) {
-                const QString text = column < cells.size() ? cells.at(column) : QString();
+                QTableWidgetItem &prototype = column == 0 ? idCell : plainCell;
+                prototype.setText(column < cells.size() ? cells.at(column) : QString());
                 QTableWidgetItem *cell = row < kept ? item(row, column) : nullptr;
                 if (cell) {
-                    *cell = blank;
-                    cell->setText(text);
+                    *cell = prototype;
                 } else {
-                    cell = new QTableWidgetItem(text);
+                    cell = new QTableWidgetItem;
+                    *cell = prototype;
                     setItem(row, column, cell);
                 }
-                if (column == 0 && idAlignment)
-                    cell->setTextAlignment(idAlignment);
             }
         }
     }

@@ -184,13 +184,24 @@ QStringList RecordLineCells(QStringView line)
         return {};
     QStringList cells;
     cells.reserve(count);
+    // One pass over the line finds the commas and tells which fields hold
+    // a backslash, the only ones that can hold an escape.
+    const QChar *data = line.data();
+    const qsizetype size = line.size();
     qsizetype start = 0;
-    while (cells.size() < count && start <= line.size()) {
-        qsizetype end = line.indexOf(Comma, start);
-        if (end < 0)
-            end = line.size();
-        cells.append(UnescapeRecordField(line.sliced(start, end - start)));
-        start = end + 1;
+    bool backslash = false;
+    for (qsizetype i = 0; i <= size && cells.size() < count; ++i) {
+        if (i < size) {
+            const char16_t c = data[i].unicode();
+            if (c == u'\\')
+                backslash = true;
+            if (c != u',')
+                continue;
+        }
+        const QStringView field = line.sliced(start, i - start);
+        cells.append(backslash ? UnescapeRecordField(field) : field.toString());
+        backslash = false;
+        start = i + 1;
     }
     while (cells.size() < count)
         cells.append(QString());
