@@ -9,13 +9,12 @@
 #include "platform/MessageBox.h"
 #include "platform/PagePanel.h"
 
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
+
+#include <vector>
 
 namespace pages {
 
@@ -46,12 +45,6 @@ void RestoreCells(platform::ListBox *list, const SavedCells &saved)
         for (std::size_t column = 0; column < saved[row].size(); ++column)
             list->setItem(static_cast<int>(row), static_cast<int>(column), saved[row][column]);
     }
-}
-
-void MarkRecordWritten()
-{
-    MainModule::RowEditPending = false;
-    MainModule::SetConfigurationModified(true);
 }
 
 } // namespace
@@ -94,51 +87,6 @@ bool FreeOfQuoteAndComma(const QString &text)
     return !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char(','));
 }
 
-PaneField TextField(int column, QLineEdit *field)
-{
-    return {column, [field] { return field->text(); }, [field](const QString &text) { field->setText(text); }};
-}
-
-PaneField TextArea(int column, QPlainTextEdit *area)
-{
-    return {column, [area] { return area->toPlainText(); }, [area](const QString &text) { area->setPlainText(text); }};
-}
-
-PaneField LabelText(int column, QLabel *label)
-{
-    return {column, [label] { return label->text(); }, [label](const QString &text) { label->setText(text); }};
-}
-
-PaneField PopupIndex(int column, QComboBox *popup)
-{
-    // The cell last shown stays with the popup for as long as it cannot
-    // show it.
-    static const char *const ShownCell = "ShownCell";
-    return {column,
-            [popup] {
-                return popup->count() > 0 ? QString::number(popup->currentIndex())
-                                          : popup->property(ShownCell).toString();
-            },
-            [popup](const QString &text) {
-                popup->setProperty(ShownCell, text);
-                bool number = false;
-                const int index = text.toInt(&number);
-                popup->setCurrentIndex(number && index < popup->count() ? index : -1);
-            }};
-}
-
-PaneField ChoiceOf(int column, QRadioButton *chosen, const QString &chosenText, QRadioButton *other,
-                   const QString &otherText)
-{
-    return {column, [chosen, chosenText, otherText] { return chosen->isChecked() ? chosenText : otherText; },
-            [chosen, chosenText, other](const QString &text) {
-                if (text == chosenText)
-                    chosen->setChecked(true);
-                else
-                    other->setChecked(true);
-            }};
-}
-
 bool AskAreYouSure()
 {
     platform::Beep();
@@ -146,76 +94,6 @@ bool AskAreYouSure()
                                                    platform::MessageBox::YesNo, MainModule::AppTitle,
                                                    platform::MessageBox::Question, WindowMainInstance());
     return answer == platform::MessageBox::Yes;
-}
-
-bool RecordWriteNeedsTransfer()
-{
-    return MainModule::ConnectionMode == 2 || (MainModule::ConnectionMode == 3 && MainModule::FirmwareAtLeast(5));
-}
-
-void ReportRecordNotSent()
-{
-    platform::Beep();
-    platform::MessageBox::Show(ModuleDynamicConstant::KErrorComPort(MainModule::Language), platform::MessageBox::OkOnly,
-                               MainModule::AppTitle, platform::MessageBox::Warning, WindowMainInstance());
-}
-
-void ShowRowRecord(const RecordPage &page)
-{
-    const int row = *page.selectedRow;
-    if (row >= 0 && row < page.list->RowCount()) {
-        if (page.indexLabel)
-            page.indexLabel->setText(page.list->Cell(row, 0));
-        for (const PaneField &field : page.fields)
-            field.show(page.list->Cell(row, field.column));
-    }
-    MainModule::RowEditPending = false;
-}
-
-void DeleteRowRecord(const RecordPage &page, const std::function<void()> &show)
-{
-    const int row = page.list->ListIndex();
-    if (row < 0)
-        return;
-    if (!AskAreYouSure())
-        return;
-    if (RecordWriteNeedsTransfer()) {
-        ReportRecordNotSent();
-        return;
-    }
-    for (int column = 1; column < page.list->ColumnCount(); ++column)
-        page.list->SetCell(row, column, QString());
-    ClearRowMark(page.list, row);
-    show();
-    MarkRecordWritten();
-}
-
-void WriteRowRecord(const RecordPage &page, int targetRow, bool clone)
-{
-    if (targetRow < 0 || targetRow >= page.list->RowCount())
-        return;
-    if (!AskAreYouSure())
-        return;
-    if (RecordWriteNeedsTransfer()) {
-        ReportRecordNotSent();
-        return;
-    }
-    // Read the whole pane before any cell changes: a change of the list's
-    // selection must not refill the pane half-way.
-    QStringList texts;
-    for (const PaneField &field : page.fields)
-        texts << field.read();
-    if (clone) {
-        page.list->SetListIndex(targetRow);
-        *page.selectedRow = targetRow;
-        if (page.indexLabel)
-            page.indexLabel->setText(page.list->Cell(targetRow, 0));
-    } else {
-        ClearRowMark(page.list, targetRow);
-    }
-    for (std::size_t i = 0; i < page.fields.size(); ++i)
-        page.list->SetCell(targetRow, page.fields[i].column, texts.at(static_cast<int>(i)));
-    MarkRecordWritten();
 }
 
 QHash<QString, QStringList> FactoryRowsOf(platform::ListBox *list, void (*loadDefaults)(const QString &model))
@@ -238,26 +116,6 @@ QHash<QString, QStringList> FactoryRowsOf(platform::ListBox *list, void (*loadDe
     list->SetListIndex(selected);
     list->setUpdatesEnabled(true);
     return rows;
-}
-
-bool WriteFactoryRecord(platform::ListBox *list, int row, void (*loadDefaults)(const QString &model))
-{
-    if (row < 0 || row >= list->RowCount())
-        return false;
-    if (RecordWriteNeedsTransfer()) {
-        ReportRecordNotSent();
-        return false;
-    }
-    const QHash<QString, QStringList> factoryRows = FactoryRowsOf(list, loadDefaults);
-    const auto found = factoryRows.constFind(list->Cell(row, 0));
-    if (found == factoryRows.constEnd())
-        return true;
-    const QStringList &factory = *found;
-    for (int column = 1; column < list->ColumnCount(); ++column)
-        list->SetCell(row, column, factory.value(column));
-    ClearRowMark(list, row);
-    MarkRecordWritten();
-    return true;
 }
 
 } // namespace pages
