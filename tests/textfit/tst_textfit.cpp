@@ -20,6 +20,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Startup.h"
 #include "tests/support/Headless.h"
+#include "tests/support/corvane/NewConfigurationWalk.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -187,31 +188,22 @@ private slots:
         // record of the fixed pages (their forms change with the record):
         // the controls on screen hold the texts the record gave them.
         const QStringList models = MainModule::ModelWords();
-        for (int m = 0; m < models.size(); ++m) {
-            WindowFile *files = WindowFileInstance();
-            files->CanvasFiles_MouseUp(files->CanvasFiles(2 + m), 0, 0);
-            for (int page = 0; page < 10; ++page) {
-                platform::ImageCanvas *button = window->CanvasToolbarGroups(page);
-                if (!button->isVisible() || !button->isEnabled())
-                    continue;
-                window->CanvasToolbarGroups_MouseUp(button, 1, 1);
-                platform::ListBox *list = window->PageListbox(page);
-                const int rows = fixedPages.contains(page) ? list->RowCount() : qMin(1, list->RowCount());
-                for (int row = 0; row < rows; ++row) {
-                    // As a click on the row: selected, then shown.
-                list->SetListIndex(row);
-                pages::PageListCellClick(page, list, row);
-                    QCoreApplication::processEvents();
-                    QStringList shown;
-                    for (const QWidget *control : window->PagePanelGroups()->currentWidget()->findChildren<QWidget *>()) {
-                        if (control->isVisibleTo(window))
-                            shown += textfit::CutTexts(control);
-                    }
-                    shown.removeIf([](const QString &cut) { return knownCuts.contains(cut.section(QLatin1Char('"'), 1, 1)); });
-                    collect(QStringLiteral("%1 %2").arg(models.at(m), list->Cell(row, 0)), shown);
+        testsupport::WalkNewConfigurations(
+            window,
+            [this](int, int page, const platform::ListBox *list) {
+                return fixedPages.contains(page) ? list->RowCount() : qMin(1, list->RowCount());
+            },
+            [&](int model, platform::ListBox *list, int row) {
+                QCoreApplication::processEvents();
+                QStringList shown;
+                for (const QWidget *control : window->PagePanelGroups()->currentWidget()->findChildren<QWidget *>()) {
+                    if (control->isVisibleTo(window))
+                        shown += textfit::CutTexts(control);
                 }
-            }
-        }
+                shown.removeIf(
+                    [](const QString &cut) { return knownCuts.contains(cut.section(QLatin1Char('"'), 1, 1)); });
+                collect(QStringLiteral("%1 %2").arg(models.at(model), list->Cell(row, 0)), shown);
+            });
 
         // The windows the main window opens over itself.
         const auto check = [&collect](QWidget *dialog) {

@@ -30,6 +30,7 @@
 #include "platform/PagePanel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Startup.h"
+#include "tests/support/corvane/NewConfigurationWalk.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -106,27 +107,17 @@ int main(int argc, char *argv[])
     }
 
     const QStringList models = MainModule::ModelWords();
-    for (int m = 0; m < models.size(); ++m) {
-        WindowFile *files = WindowFileInstance();
-        files->CanvasFiles_MouseUp(files->CanvasFiles(2 + m), 0, 0);
-        for (int page = 0; page < 10; ++page) {
-            platform::ImageCanvas *button = window->CanvasToolbarGroups(page);
-            if (!button->isVisible() || !button->isEnabled())
-                continue;
-            window->CanvasToolbarGroups_MouseUp(button, 1, 1);
-            platform::ListBox *list = window->PageListbox(page);
-            const bool fixedRecords = page >= 3 && page <= 6;
+    testsupport::WalkNewConfigurations(
+        window,
+        [](int model, int page, const platform::ListBox *list) {
             // The numbered lists show one record; the other models' fixed
             // pages show their first one.
-            const int rows = fixedRecords && m == 0 ? list->RowCount() : qMin(1, list->RowCount());
-            for (int row = 0; row < rows; ++row) {
-                // As a click on the row: selected, then shown.
-                list->SetListIndex(row);
-                pages::PageListCellClick(page, list, row);
-                save(window, models.at(m) + QLatin1Char('-') + list->Cell(row, 0));
-            }
-        }
-    }
+            const bool fixedRecords = page >= 3 && page <= 6;
+            return fixedRecords && model == 0 ? list->RowCount() : qMin(1, list->RowCount());
+        },
+        [&](int model, platform::ListBox *list, int row) {
+            save(window, models.at(model) + QLatin1Char('-') + list->Cell(row, 0));
+        });
 
     const auto dialog = [window](QWidget *shown, const char *name) {
         shown->show();
