@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
@@ -41,6 +42,13 @@ private:
     qint64 m_readUpTo = 0;
 };
 
+// Errors of the connection itself (and of a proxy), as opposed to those
+// that only name the HTTP status of an answer that came whole.
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
 } // namespace
 
 HttpSocket::HttpSocket(QObject *parent) : QObject(parent) {}
@@ -49,8 +57,12 @@ HttpSocket::~HttpSocket() { Close(); }
 
 QNetworkAccessManager *HttpSocket::manager()
 {
-    if (!m_manager)
+    if (!m_manager) {
         m_manager = new QNetworkAccessManager(this);
+        // The requests go straight to the service, never through a proxy
+        // that the environment names.
+        m_manager->setProxy(QNetworkProxy::NoProxy);
+    }
     return m_manager;
 }
 
@@ -73,23 +85,30 @@ void HttpSocket::SetRequestContent(const QByteArray &content, const QString &con
     m_contentType = contentType;
 }
 
+QNetworkRequest HttpSocket::request(const QString &url) const
+{
+    QNetworkRequest request{QUrl(url)};
+    // An answer is judged by its own status: a redirection is not followed
+    // (nor is the password in the address taken elsewhere).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    for (const auto &header : m_requestHeaders)
+        request.setRawHeader(header.first, header.second);
+    // A GET carries the content type of its (empty) content as a POST does.
+    if (!m_contentType.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, m_contentType);
+    return request;
+}
+
 void HttpSocket::Get(const QString &url, const QString &file)
 {
     Close();
-    QNetworkRequest request{QUrl(url)};
-    for (const auto &header : m_requestHeaders)
-        request.setRawHeader(header.first, header.second);
-    start(manager()->get(request), url, file);
+    start(manager()->get(request(url)), url, file);
 }
 
 void HttpSocket::Post(const QString &url)
 {
     Close();
-    QNetworkRequest request{QUrl(url)};
-    for (const auto &header : m_requestHeaders)
-        request.setRawHeader(header.first, header.second);
-    if (!m_contentType.isEmpty())
-        request.setHeader(QNetworkRequest::ContentTypeHeader, m_contentType);
+    QNetworkRequest request = this->request(url);
     request.setHeader(QNetworkRequest::ContentLengthHeader, qint64(m_content.size()));
     auto *body = new SendOnceBody(m_content, this);
     QNetworkReply *reply = manager()->post(request, body);
@@ -147,9 +166,11 @@ void HttpSocket::finished()
     reply->deleteLater();
     m_received += reply->readAll();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // An answer with an HTTP status is a page, whatever the status; only a
-    // request that got no answer at all is an error.
-    if (reply->error() != QNetworkReply::NoError && status == 0) {
+    // An answer with an HTTP status is a page, whatever the status. A
+    // request that got no answer at all is an error, and so is one whose
+    // connection failed while its page was arriving: a page cut short is
+    // not the service's answer.
+    if (reply->error() != QNetworkReply::NoError && (status == 0 || isTransportError(reply->error()))) {
         m_received.clear();
         m_lastErrorCode = int(reply->error());
         // A POST whose body would not be sent again lost its connection.

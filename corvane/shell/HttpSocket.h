@@ -10,6 +10,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
@@ -28,8 +29,11 @@ public:
     // The body of the next POST and its content type.
     void SetRequestContent(const QByteArray &content, const QString &contentType);
 
-    // Starts an asynchronous GET; the answer comes with PageReceived, or
-    // with DownloadComplete when a file is given to hold it.
+    // Starts an asynchronous GET, with the content type of the request
+    // content; the answer comes with PageReceived, or with DownloadComplete
+    // when a file is given to hold it. Requests go to the address itself:
+    // no proxy, and a redirection is answered as its status, not followed.
+    // A connection that fails before the whole page has come is an Error.
     void Get(const QString &url, const QString &file = QString());
     // Starts an asynchronous POST of the request content. The content goes
     // out at most once: when the connection drops under it, the request
@@ -63,6 +67,7 @@ signals:
     void SendProgress(qint64 bytesSent, qint64 bytesLeft, bool *cancel);
 
 private:
+    QNetworkRequest request(const QString &url) const;
     void start(QNetworkReply *reply, const QString &url, const QString &file);
     void finished();
     QNetworkAccessManager *manager();

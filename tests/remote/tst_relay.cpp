@@ -95,6 +95,87 @@ private slots:
             QVERIFY(fixture.relay.loginLines.isEmpty());
     }
 
+    // The Web ID's length limits, each at the limit itself.
+    void loginLimits_data()
+    {
+        QTest::addColumn<QString>("webId");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("3 characters") << "123" << Password << true;
+        QTest::newRow("29 characters") << QString(29, QLatin1Char('9')) << Password << true;
+        QTest::newRow("password of one character") << RelayId << "7" << true;
+        QTest::newRow("2 characters") << "12" << Password << false;
+        QTest::newRow("30 characters") << QString(30, QLatin1Char('9')) << Password << false;
+    }
+    void loginLimits()
+    {
+        QFETCH(QString, webId);
+        QFETCH(QString, password);
+        QFETCH(bool, sent);
+        RemoteFixture fixture;
+        fixture.relay.addDevice(webId, password, "Orvel\rS001,A,1");
+        const QString reply = RelayLogin(webId, password);
+        QCOMPARE(reply, sent ? QStringLiteral("Orvel\rS001,A,1") : QStringLiteral("ERROR:100 BAD ARGUMENTS"));
+        QCOMPARE(fixture.relay.loginLines.size(), sent ? 1 : 0);
+        if (sent)
+            QCOMPARE(fixture.relay.loginLines.at(0), (webId + "," + password + "," + RelayChecksum(webId + password)).toLatin1());
+        QCOMPARE(connected(), sent);
+    }
+
+    // The byte that ends an answer may come alone, after the rest: the
+    // answer is judged when it arrives, within the wait.
+    void endByteComesAlone_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("EOT") << Password << "Fenna\rS001,A,1";
+        QTest::newRow("NAK") << "1111" << "ERROR:21 NAK";
+    }
+    void endByteComesAlone()
+    {
+        QFETCH(QString, password);
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Fenna\rS001,A,1");
+        fixture.relay.setEndByteDelay(400);
+        QTEST(RelayLogin(RelayId, password), "result");
+        QCOMPARE(fixture.relay.loginLines.size(), 1);
+        QCOMPARE(connected(), password == Password);
+    }
+    void endByteOfUnknownDeviceComesAlone()
+    {
+        RemoteFixture fixture;
+        fixture.relay.setEndByteDelay(400);
+        QCOMPARE(RelayLogin(RelayId, Password), QStringLiteral("ERROR:16 DLE"));
+        QCOMPARE(fixture.relay.loginLines.size(), 1);
+        QVERIFY(!connected());
+    }
+    void commandAndUploadEndBytesComeAlone_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("upload");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("ACK, EOT") << int(FakeRelay::Fault::None) << 0 << 0 << QStringList();
+        QTest::newRow("ACK, NAK") << int(FakeRelay::Fault::UploadOther) << 0 << -21 << QStringList();
+        QTest::newRow("CAN") << int(FakeRelay::Fault::CommandCAN) << -24 << 0
+                             << QStringList{QStringLiteral("Too many commands are waiting to be fetched by remote device")};
+    }
+    void commandAndUploadEndBytesComeAlone()
+    {
+        QFETCH(int, fault);
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel\r")));
+        fixture.relay.setEndByteDelay(300);
+        fixture.relay.setFault(FakeRelay::Fault(fault));
+        QTEST(RelayCommand(QStringLiteral("write=\"S001,A,1\"")), "command");
+        ConfigText = QStringLiteral("Orvel\rS001,A,1\r");
+        QTEST(RelayUpload(), "upload");
+        QTEST(MessageBox::shownTexts(), "messages");
+        QCOMPARE(fixture.relay.uploads, QList<QByteArray>{"Orvel\x0bS001,A,1\x0b"});
+        QVERIFY(connected());
+    }
+
     void emOnFirstPortTriesTheSecond()
     {
         RemoteFixture fixture;

@@ -105,7 +105,21 @@ void FakeRelay::answerLine(QTcpSocket *socket, Fault fault, char byte)
         });
         return;
     }
-    socket->write(QByteArray(1, byte));
+    writeEndByte(socket, byte);
+}
+
+void FakeRelay::writeEndByte(QTcpSocket *socket, char byte)
+{
+    if (m_endByteDelayMs <= 0) {
+        socket->write(QByteArray(1, byte));
+        return;
+    }
+    socket->flush();
+    QPointer<QTcpSocket> guarded(socket);
+    QTimer::singleShot(m_endByteDelayMs, this, [guarded, byte] {
+        if (guarded)
+            guarded->write(QByteArray(1, byte));
+    });
 }
 
 void FakeRelay::handleLine(QTcpSocket *socket, int portIndex, const QByteArray &line)
@@ -141,19 +155,22 @@ void FakeRelay::handleLine(QTcpSocket *socket, int portIndex, const QByteArray &
             continue;
         const QByteArray password = device.password.toLatin1();
         if (fields.value(1) != password || fields.value(2) != checksumOf(fields.value(0) + password)) {
-            socket->write(QByteArray(1, NAK));
+            writeEndByte(socket, NAK);
             return;
         }
-        const QByteArray reply = device.reply + "\r" + QByteArray(1, ACK) + QByteArray(1, EOT);
+        const QByteArray reply = device.reply + "\r" + QByteArray(1, ACK)
+            + (m_endByteDelayMs > 0 ? QByteArray() : QByteArray(1, EOT));
         const int pieceSize = qMax(1, int(reply.size() / m_pieces) + 1);
         for (int at = 0; at < reply.size(); at += pieceSize) {
             socket->write(reply.mid(at, pieceSize));
             socket->flush();
             socket->waitForBytesWritten(100);
         }
+        if (m_endByteDelayMs > 0)
+            writeEndByte(socket, EOT);
         return;
     }
-    socket->write(QByteArray(1, DLE));
+    writeEndByte(socket, DLE);
 }
 
 } // namespace testsupport

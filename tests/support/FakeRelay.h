@@ -43,6 +43,10 @@ public:
     void setFault(Fault fault, int portMask = 3, const QByteArray &errorText = {});
     // The login reply is sent in this many pieces.
     void setReplyPieces(int pieces) { m_pieces = pieces; }
+    // From now on the control byte that ends each answer (login reply,
+    // refusal, upload and command answers) comes alone, this many ms after
+    // the rest; 0 sends it with the rest.
+    void setEndByteDelay(int ms) { m_endByteDelayMs = ms; }
     // Closes every open connection, as a relay that drops its clients.
     void dropConnections();
 
@@ -56,6 +60,9 @@ private:
     void handleLine(QTcpSocket *socket, int portIndex, const QByteArray &line);
     // Writes an answer to an upload or a command as the fault wants it.
     void answerLine(QTcpSocket *socket, Fault fault, char byte);
+    // Writes the control byte that ends an answer, alone after the delay
+    // when one is set.
+    void writeEndByte(QTcpSocket *socket, char byte);
     Fault faultOn(int portIndex) const;
 
     QTcpServer *m_servers[2];
@@ -70,6 +77,7 @@ private:
     int m_faultMask = 3;
     QByteArray m_errorText;
     int m_pieces = 1;
+    int m_endByteDelayMs = 0;
 };
 
 } // namespace testsupport

@@ -87,34 +87,53 @@ void FakeWebService::serve(QTcpSocket *socket)
     case Behaviour::Silent: return;
     case Behaviour::Drop: socket->abort(); return;
     case Behaviour::Answer: answer(socket, scripted.status, scripted.page); return;
+    case Behaviour::Redirect:
+        answer(socket, 302, "Found", Delivery::Whole, "Location: " + baseAddress().toLatin1() + request.target.mid(1) + "\r\n");
+        return;
     case Behaviour::Normal:
-    case Behaviour::Trickle: break;
+    case Behaviour::Trickle:
+    case Behaviour::Cut: break;
     }
-    const bool trickle = scripted.behaviour == Behaviour::Trickle;
+    const Delivery delivery = scripted.behaviour == Behaviour::Trickle ? Delivery::Trickle
+        : scripted.behaviour == Behaviour::Cut                       ? Delivery::Cut
+                                                                     : Delivery::Whole;
     const QString webId = request.query.queryItemValue(QStringLiteral("f"), QUrl::FullyDecoded);
     const QString password = request.query.queryItemValue(QStringLiteral("p"), QUrl::FullyDecoded);
     if (!m_passwords.contains(webId) || m_passwords.value(webId) != password) {
-        answer(socket, 404, "Not Found", trickle);
+        answer(socket, 404, "Not Found", delivery);
         return;
     }
     if (request.path == QLatin1String("API/cfg.php"))
-        answer(socket, 200, m_pages.value(webId), trickle);
+        answer(socket, 200, m_pages.value(webId), delivery);
     else if (request.path == QLatin1String("API/put.php")) {
         m_pages.insert(webId, request.body);
-        answer(socket, 200, "OK", trickle);
+        answer(socket, 200, "OK", delivery);
     } else if (request.path == QLatin1String("API/cmd.php"))
-        answer(socket, 200, "queued", trickle);
+        answer(socket, 200, "queued", delivery);
     else
-        answer(socket, 404, "Not Found", trickle);
+        answer(socket, 404, "Not Found", delivery);
 }
 
-void FakeWebService::answer(QTcpSocket *socket, int status, const QByteArray &page, bool trickle)
+void FakeWebService::answer(QTcpSocket *socket, int status, const QByteArray &page, Delivery delivery,
+                            const QByteArray &extraHeaders)
 {
     const QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " Answer\r\nContent-Type: text/plain\r\n"
-        + "Content-Length: " + QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n";
-    if (!trickle) {
+        + extraHeaders + "Content-Length: " + QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n";
+    if (delivery == Delivery::Whole) {
         socket->write(head + page);
         socket->disconnectFromHost();
+        return;
+    }
+    if (delivery == Delivery::Cut) {
+        // The head promises the whole page; half of it comes, then the link
+        // goes down.
+        socket->write(head + page.left(page.size() / 2));
+        socket->flush();
+        QPointer<QTcpSocket> guarded(socket);
+        QTimer::singleShot(200, this, [guarded] {
+            if (guarded)
+                guarded->abort();
+        });
         return;
     }
     // The head goes at once, the page in pieces: a slow link that keeps

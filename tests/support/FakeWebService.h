@@ -30,8 +30,11 @@ public:
         QByteArray body;
         qint64 atMs = 0; // when it arrived, in ms since the service began
     };
-    // Trickle: the usual answer, sent in pieces (setTrickle).
-    enum class Behaviour { Normal, Answer, Silent, Drop, Trickle };
+    // Trickle: the usual answer, sent in pieces (setTrickle). Cut: the
+    // usual answer's head and the first half of its page, then the
+    // connection is closed. Redirect: status 302 with a Location naming the
+    // same request on this service.
+    enum class Behaviour { Normal, Answer, Silent, Drop, Trickle, Cut, Redirect };
 
     FakeWebService();
     ~FakeWebService() override;
@@ -58,7 +61,9 @@ public:
 
 private:
     void serve(QTcpSocket *socket);
-    void answer(QTcpSocket *socket, int status, const QByteArray &page, bool trickle = false);
+    enum class Delivery { Whole, Trickle, Cut };
+    void answer(QTcpSocket *socket, int status, const QByteArray &page, Delivery delivery = Delivery::Whole,
+                const QByteArray &extraHeaders = {});
 
     struct Scripted {
         Behaviour behaviour = Behaviour::Normal;
