@@ -63,6 +63,9 @@ bool logIn()
     const QString reply = RelayLogin(WebID, WebPassword);
     const QString failure = RelayLoginFailureText(reply);
     if (!failure.isEmpty()) {
+        // A reply that names no model ended the login with the link open;
+        // no command may follow on a link whose device was not recognised.
+        RelayClose();
         fail(failure, RelayNotConnected);
         DevicePassword.clear();
         window->PagePanelGroups()->setEnabled(true);

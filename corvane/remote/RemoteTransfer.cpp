@@ -272,6 +272,8 @@ void downloadThroughRelay()
     const QString reply = RelayLogin(WebID, WebPassword);
     const QString failure = RelayLoginFailureText(reply);
     if (!failure.isEmpty()) {
+        // Also a reply without a model line leaves nothing open.
+        RelayClose();
         showWarning(failure, AppTitle);
         ConfigText.clear();
         RemoteWebID.clear();

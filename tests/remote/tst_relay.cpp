@@ -355,6 +355,36 @@ private slots:
         QCOMPARE(fixture.relay.commands.size(), 1);
     }
 
+    // A login reply that ends with EOT but names no model is refused, and
+    // the link it came on is closed: nothing is sent on it afterwards.
+    void replyWithoutModelClosesTheLink()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Hello\rS001,A,1");
+        RemoteWebID = RelayId;
+        DeviceModel = QStringLiteral("Orvel");
+        RemoteFixture::answerRemoteWindow(RelayId, Password);
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001\"")), -1);
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Device Unknown")});
+        QVERIFY(!connected());
+        RemoteFixture::answerRemoteWindow(RelayId, Password);
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001\"")), -1);
+        QCOMPARE(fixture.relay.loginLines.size(), 2);
+        QVERIFY(fixture.relay.commands.isEmpty());
+
+        // The same reply to a download.
+        MessageBox::clearRecord();
+        ConnectionMode = 0;
+        DeviceModel.clear();
+        WebID = RelayId;
+        WebPassword = Password;
+        StartRemoteDownload();
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Device Unknown")});
+        QVERIFY(!connected());
+        QCOMPARE(ConnectionMode, 0);
+        QVERIFY(ConfigText.isEmpty() && DeviceModel.isEmpty());
+    }
+
     void commandRefusals()
     {
         RemoteFixture fixture;
