@@ -647,6 +647,28 @@ private slots:
         QVERIFY(!OperationRunning);
     }
 
+    // Line 13 at the ends of the signal scale and past them.
+    void informationReportSignalLine_data()
+    {
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<QString>("line");
+        const QString bar = QString(33, QLatin1Char('#')) + QStringLiteral("]\n");
+        QTest::newRow("0") << QByteArray("0") << QStringLiteral("13 Signal Quality: Bad  0%   [") + bar;
+        QTest::newRow("31") << QByteArray("31") << QStringLiteral("13 Signal Quality: Excellent  100%   [") + bar;
+        QTest::newRow("32") << QByteArray("32") << QStringLiteral("13 Signal Quality: Not Detectable\n");
+        QTest::newRow("minus 1") << QByteArray("-1") << QStringLiteral("13 Signal Quality: Not Detectable\n");
+    }
+    void informationReportSignalLine()
+    {
+        QFETCH(QByteArray, signal);
+        choosePort();
+        console->setAnswer(QStringLiteral("at+csq"), {"+CSQ: " + signal + ",99", "OK"});
+        window->GetDeviceInfo();
+        const QString text = terminal();
+        QFETCH(QString, line);
+        QVERIFY2(text.contains(line), qPrintable(text));
+    }
+
     void informationReportWithoutSimOrRegistration()
     {
         choosePort();
