@@ -379,7 +379,6 @@ private slots:
                                                         QStringLiteral("NEVER\r\n"), 300, 0, false, false);
         const qint64 waited = clock.elapsed();
         device->clearFaults();
-        QTest::qWait(2500); // the rest of the stream, away from the next test
         QCOMPARE(result, 1);
         QVERIFY2(waited < 1500, qPrintable(QString::number(waited)));
     }
