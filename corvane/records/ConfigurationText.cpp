@@ -78,7 +78,7 @@ void CentreRecordIdColumn(platform::ListBox *list)
 void LoadConfigurationText()
 {
     // A text of nothing but LF characters is an empty text.
-    if (!ConfigText.isEmpty() && ConfigText.count(QChar(10)) == ConfigText.size())
+    if (ConfigText.startsWith(QChar(10)) && ConfigText.count(QChar(10)) == ConfigText.size())
         ConfigText.clear();
     ConfigText = NormalizeLineEnds(ConfigText);
     if (ConfigText.isEmpty()) {
