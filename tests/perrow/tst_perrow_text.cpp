@@ -21,6 +21,11 @@ private slots:
         QTest::newRow("no tail") << "R7.46\r\n" << "OK\r\n" << "R7.46\r\n";
         QTest::newRow("empty") << "" << "OK\r\n" << "";
         QTest::newRow("case counts") << "x\r\nok\r\n" << "OK\r\n" << "x\r\nok\r\n";
+        QTest::newRow("the tail alone") << "OK\r\n" << "OK\r\n" << "";
+        QTest::newRow("tail longer than the reply") << "K\r\n" << "OK\r\n" << "K\r\n";
+        QTest::newRow("line tail, LF CR left before it") << "250\n\r\r\n" << "\r\n" << "250";
+        QTest::newRow("blanks before the tail stay") << "250 \r\nOK\r\n" << "OK\r\n" << "250 ";
+        QTest::newRow("empty tail cuts the line ends") << "x\r\n" << "" << "x";
     }
     void stripReplyTail()
     {
@@ -203,6 +208,24 @@ private slots:
         QCOMPARE(AppTitleForBuild(QStringLiteral("Perrow"), 3, 1), QStringLiteral("Perrow BETA"));
         QCOMPARE(AppTitleForBuild(QStringLiteral("Perrow"), 3, 0), QStringLiteral("Perrow"));
         QCOMPARE(AppTitleForBuild(QStringLiteral("Perrow BETA"), 2, 0), QStringLiteral("Perrow BETA"));
+    }
+
+    void pinCounts_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QStringList>("counts");
+        QTest::newRow("empty") << "" << QStringList();
+        QTest::newRow("four counts") << "+CPINC: 3,3,10,10" << QStringList{"3", "3", "10", "10"};
+        QTest::newRow("lower case, line ends") << "+cpinc: 2,3,9,10\r\n" << QStringList{"2", "3", "9", "10"};
+        QTest::newRow("three counts") << "+CPINC: 3,3,10" << QStringList{"3", "3", "10"};
+        QTest::newRow("no counts") << "+CPINC:" << QStringList{""};
+        QTest::newRow("blanks inside stay") << "+CPINC: 3, 3" << QStringList{"3", " 3"};
+        QTest::newRow("another reply") << "+CPIN: READY" << QStringList();
+    }
+    void pinCounts()
+    {
+        QFETCH(QString, reply);
+        QTEST(PinCounts(reply), "counts");
     }
 
     void trimLineEnds_data()
