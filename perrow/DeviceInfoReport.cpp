@@ -28,16 +28,14 @@ QString registrationWord(Registration registration)
 
 QString signalWord(int n)
 {
-    if (n == 0)
-        return K::K_InfoSigBad(Language);
-    if (n >= 1 && n <= 5)
-        return K::K_InfoSigPoor(Language);
-    if (n >= 6 && n <= 9)
-        return K::K_InfoSigMedium(Language);
-    if (n >= 10 && n <= 14)
-        return K::K_InfoSigGood(Language);
-    if (n >= 15 && n <= 31)
-        return K::K_InfoSigExcellent(Language);
+    switch (SignalQualityOf(n)) {
+    case SignalQuality::Bad: return K::K_InfoSigBad(Language);
+    case SignalQuality::Poor: return K::K_InfoSigPoor(Language);
+    case SignalQuality::Medium: return K::K_InfoSigMedium(Language);
+    case SignalQuality::Good: return K::K_InfoSigGood(Language);
+    case SignalQuality::Excellent: return K::K_InfoSigExcellent(Language);
+    case SignalQuality::NotDetectable: break;
+    }
     return K::K_InfoSigNotDetect(Language);
 }
 
@@ -189,10 +187,11 @@ void WindowTerminal::GetDeviceInfo()
         if (registered) {
             if (!ask("at+csq", okTail, 1500, 1))
                 break;
-            const int n = result == 0 ? SignalOf(stripped()) : -1;
-            if (n >= 0) {
+            int n = 0;
+            // A negative number is shown as not detectable, without a bar.
+            if (result == 0 && SignalValueOf(stripped(), &n)) {
                 value(signalWord(n));
-                if (n <= 31) {
+                if (n >= 0 && n <= 31) {
                     Display(QStringLiteral("  %1%   [").arg(SignalPercentage(n)), Yellow);
                     Display(QString(n + 1, QLatin1Char('#')), LightBlue);
                     Display(QString(32 - n, QLatin1Char('#')), DarkBlue);

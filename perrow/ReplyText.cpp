@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+#include <limits>
+
 namespace ReplyText {
 
 namespace {
@@ -24,6 +27,17 @@ QString Trimmed(const QString &text)
     while (begin < end && isBlank(text.at(begin)))
         ++begin;
     while (end > begin && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString TrimLineEnds(const QString &text)
+{
+    int begin = 0;
+    int end = int(text.size());
+    while (begin < end && (text.at(begin) == QLatin1Char('\r') || text.at(begin) == QLatin1Char('\n')))
+        ++begin;
+    while (end > begin && (text.at(end - 1) == QLatin1Char('\r') || text.at(end - 1) == QLatin1Char('\n')))
         --end;
     return text.mid(begin, end - begin);
 }
@@ -51,7 +65,11 @@ int LeadingNumber(const QString &text)
         return 0;
     bool ok = false;
     const int value = match.captured(1).toInt(&ok);
-    return ok ? value : 0;
+    if (ok)
+        return value;
+    // Too many digits for an int: the number is still that far out.
+    return match.captured(1).startsWith(QLatin1Char('-')) ? std::numeric_limits<int>::min()
+                                                          : std::numeric_limits<int>::max();
 }
 
 double LeadingValue(const QString &text)
@@ -202,15 +220,37 @@ bool IsRegistered(Registration registration)
     return registration == Registration::Home || registration == Registration::Roaming;
 }
 
-int SignalOf(const QString &stripped)
+bool SignalValueOf(const QString &stripped, int *signal)
 {
     if (!BeginsWith(stripped, QStringLiteral("+CSQ:")))
-        return -1;
+        return false;
     const QString rest = FirstLine(RestAfter(stripped, QStringLiteral("+CSQ:")));
     const int comma = int(rest.indexOf(QLatin1Char(',')));
     if (comma < 1)
-        return -1;
-    return LeadingNumber(rest.left(comma));
+        return false;
+    *signal = LeadingNumber(rest.left(comma));
+    return true;
+}
+
+int SignalOf(const QString &stripped)
+{
+    int signal = -1;
+    return SignalValueOf(stripped, &signal) && signal >= 0 ? signal : -1;
+}
+
+SignalQuality SignalQualityOf(int signal)
+{
+    if (signal == 0)
+        return SignalQuality::Bad;
+    if (signal >= 1 && signal <= 5)
+        return SignalQuality::Poor;
+    if (signal >= 6 && signal <= 9)
+        return SignalQuality::Medium;
+    if (signal >= 10 && signal <= 14)
+        return SignalQuality::Good;
+    if (signal >= 15 && signal <= 31)
+        return SignalQuality::Excellent;
+    return SignalQuality::NotDetectable;
 }
 
 int SignalPercentage(int signal) { return signal * 100 / 31; }
@@ -250,9 +290,10 @@ QString PhonebookCapacityOf(const QString &stripped)
         if (comma >= 0)
             value = value.mid(comma + 1);
     }
+    // "nan" and "inf" read as numbers to the conversion, not to the user.
     bool number = false;
-    value.trimmed().toDouble(&number);
-    return number ? value : QStringLiteral("---");
+    const double read = value.trimmed().toDouble(&number);
+    return number && std::isfinite(read) ? value : QStringLiteral("---");
 }
 
 bool ClockOf(const QString &stripped, int *weekday, QString *text)

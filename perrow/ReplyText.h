@@ -14,12 +14,16 @@ bool BeginsWith(const QString &text, const QString &prefix);
 bool Contains(const QString &text, const QString &part);
 // Removes spaces, tabs, CR and LF at both ends.
 QString Trimmed(const QString &text);
+// Removes CR and LF (only) at both ends: how an answer line is cut when its
+// CR arrives. Blanks stay, so " ERROR" is no error line.
+QString TrimLineEnds(const QString &text);
 // The text after prefix, trimmed.
 QString RestAfter(const QString &text, const QString &prefix);
 // The part before the first CR standing at position 2 or later.
 QString FirstLine(const QString &text);
 QString Unquoted(const QString &text);
-// The whole number the text begins with (0 when none), any fraction dropped.
+// The whole number the text begins with (0 when none), any fraction dropped;
+// a number beyond the range of int gives the nearest end of that range.
 int LeadingNumber(const QString &text);
 // The number the firmware version text begins with ("4.05" gives 4.05).
 double LeadingValue(const QString &text);
@@ -67,11 +71,19 @@ QStringList PinCounts(const QString &reply);
 enum class Registration { None, NotRegistered, Home, Searching, Denied, Roaming, Unknown };
 Registration RegistrationOf(const QString &stripped, const QString &prefix);
 bool IsRegistered(Registration registration);
-// The signal number, or -1 when the reply gives none.
+// The signal number of a "+CSQ:" reply; false when the reply gives none.
+bool SignalValueOf(const QString &stripped, int *signal);
+// The signal number, or -1 when the reply gives none (or a negative one).
 int SignalOf(const QString &stripped);
 int SignalPercentage(int signal);
+// The word a signal number is shown with: 0 bad, 1-5 poor, 6-9 medium,
+// 10-14 good, 15-31 excellent, any other value not detectable.
+enum class SignalQuality { Bad, Poor, Medium, Good, Excellent, NotDetectable };
+SignalQuality SignalQualityOf(int signal);
 QString OperatorOf(const QString &stripped);
 QString ServiceCentreOf(const QString &lastReply, const QString &stripped);
+// The total of a '+CPBS: "SM",used,total' reply, or "---" when there is no
+// number there.
 QString PhonebookCapacityOf(const QString &stripped);
 // Weekday digit and the date and time text of a "#CLOCK:" reply; false when none.
 bool ClockOf(const QString &stripped, int *weekday, QString *text);

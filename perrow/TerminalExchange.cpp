@@ -154,16 +154,14 @@ int WindowTerminal::SendTerminalToDevice(const QString &command, const QString &
             if (TransferAbort && askAbort())
                 return failureEnd();
             char byte = 0;
-            bool readAny = false;
             while (next == Waiting && m_serial->isOpen() && m_serial->bytesAvailable() > 0 && m_serial->getChar(&byte)) {
-                readAny = true;
                 const QChar c = QChar::fromLatin1(byte);
                 if (echo && c != kLf)
                     Display(c == kCr ? QStringLiteral("\n") : QString(c), Yellow);
                 if (TransferAbort && askAbort())
                     return failureEnd();
                 if (c == kCr) {
-                    line = ReplyText::Trimmed(line);
+                    line = ReplyText::TrimLineEnds(line);
                     switch (ReplyText::JudgeLine(line)) {
                     case ReplyText::LineVerdict::Error:
                         LastReply = line;
@@ -181,7 +179,7 @@ int WindowTerminal::SendTerminalToDevice(const QString &command, const QString &
                 }
                 reply.append(c);
                 dropLeadingLineEnds(reply);
-                if (reply.size() >= tail.size() && reply.endsWith(tail, Qt::CaseSensitive) && !reply.isEmpty()) {
+                if (reply.size() >= tail.size() && reply.endsWith(tail, Qt::CaseSensitive)) {
                     LastReply = reply;
                     result = 0;
                     return finish(result);
@@ -189,19 +187,20 @@ int WindowTerminal::SendTerminalToDevice(const QString &command, const QString &
             }
             if (next != Waiting)
                 break;
-            if (!readAny) {
-                if (TransferAbort && askAbort())
-                    return failureEnd();
-                platform::RunEvents(1);
-                if (IsComTerminalTimeout) {
-                    if (retries <= 0) {
-                        if (showTimeout)
-                            warn(K::K_ErrorComTimeout(Language));
-                        return finish(1);
-                    }
-                    --retries;
-                    next = Resend;
+            // Nothing is waiting now: the time-out is tested after every
+            // batch, so a device that keeps talking without the tail still
+            // times out.
+            if (TransferAbort && askAbort())
+                return failureEnd();
+            platform::RunEvents(1);
+            if (IsComTerminalTimeout) {
+                if (retries <= 0) {
+                    if (showTimeout)
+                        warn(K::K_ErrorComTimeout(Language));
+                    return finish(1);
                 }
+                --retries;
+                next = Resend;
             }
         }
         platform::RunEvents(kSendAgainPauseMs);

@@ -5,6 +5,8 @@
 #include "corvane/records/RecordLines.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 
+#include <cmath>
+
 namespace LocalTransfer {
 
 namespace {
@@ -137,11 +139,13 @@ SimCapacity ParseSimCapacity(const QString &answer)
         return result;
     bool number = false;
     const double total = text.left(lineEnd).trimmed().toDouble(&number);
-    if (!number) {
+    // "nan" and "inf" read as numbers to the conversion, but are none.
+    if (!number || !std::isfinite(total)) {
         result.outcome = SimCapacity::SimError;
         return result;
     }
-    result.value = total > 999 ? 999 : int(total);
+    // A total far below 1 is shown as it stands, within the range of int.
+    result.value = total > 999 ? 999 : total < -1e9 ? -1000000000 : int(total);
     result.outcome = result.value < 1 ? SimCapacity::Invalid : SimCapacity::Found;
     return result;
 }

@@ -77,6 +77,9 @@ void CentreRecordIdColumn(platform::ListBox *list)
 
 void LoadConfigurationText()
 {
+    // A text of nothing but LF characters is an empty text.
+    if (ConfigText.startsWith(QChar(10)) && ConfigText.count(QChar(10)) == ConfigText.size())
+        ConfigText.clear();
     ConfigText = NormalizeLineEnds(ConfigText);
     if (ConfigText.isEmpty()) {
         for (int page = 0; page < PageCount; ++page)
@@ -211,9 +214,11 @@ quint8 CheckEmptyPositions()
         {PageListbox(2), CompactRecipients},
         {PageListbox(9), CompactSchedule},
     };
+    // Every row takes part, also the rows of records the model lacks: a gap
+    // is judged on the names alone, as the list holds them.
     quint8 mask = 0;
     for (const NumberedPage &page : pages) {
-        const int first = FirstFreeRow(page.list);
+        const int first = FirstRowWithEmptyName(page.list);
         const int rows = page.list->RowCount();
         if (first < 0 || first >= rows - 1)
             continue;

@@ -61,7 +61,6 @@ void ForEachRecordLine(QStringView text, const std::function<bool(QStringView)> 
     }
 }
 
-
 int PageIndexOfLetter(QChar letter)
 {
     const char16_t code = letter.unicode();

@@ -10,20 +10,27 @@ namespace {
 const QLatin1String AliasKey("ALIAS=");
 const QLatin1String AbsentMark("z");
 
-// The column of a field rule: a whole number, blanks around it allowed; -1
-// for anything else (a sign, a fraction, letters).
+// The column of a field rule: a whole number, blanks around it and a sign
+// allowed, leading zeros read as the number they pad; -1 for anything else
+// (a fraction, letters) and for a negative number, which is no column.
 int TemplateColumn(const QString &part)
 {
-    const QString text = part.trimmed();
-    if (text.isEmpty() || text.size() > 6)
+    QStringView text = QStringView(part).trimmed();
+    bool negative = false;
+    if (!text.isEmpty() && (text.front() == QLatin1Char('+') || text.front() == QLatin1Char('-'))) {
+        negative = text.front() == QLatin1Char('-');
+        text = text.sliced(1);
+    }
+    if (text.isEmpty())
         return -1;
     int column = 0;
     for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return -1;
-        column = column * 10 + (c.unicode() - '0');
+        // Any column past the widest list is as good as out of range.
+        column = qMin(column * 10 + (c.unicode() - '0'), 100000);
     }
-    return column;
+    return negative && column > 0 ? -1 : column;
 }
 
 } // namespace

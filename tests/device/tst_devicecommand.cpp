@@ -404,6 +404,16 @@ void TestDeviceCommand::replyLineVerdicts_data()
     QTest::newRow("echo") << "#write=\"S001,Anna\"" << false << V::Echo;
     QTest::newRow("connect") << "connect" << false << V::Connect;
     QTest::newRow("connect with more") << "CONNECT 115200" << false << V::Other;
+    QTest::newRow("console lock, lower case") << "error 110: locked" << false << V::ConsolePassword;
+    QTest::newRow("110 without its colon") << "ERROR 110" << true << V::Error;
+    QTest::newRow("blank before ERROR") << " ERROR" << true << V::Other;
+    QTest::newRow("ERROR and more") << "ERRORS" << false << V::Error;
+    QTest::newRow("echo needs its quote") << "#WRITE=S001,Anna" << false << V::Other;
+    QTest::newRow("busy without a blank") << "+CME ERROR:515" << false << V::Busy;
+    QTest::newRow("busy while no password was given") << "+CMS ERROR: 515" << true << V::Busy;
+    QTest::newRow("busy number too long") << "+CME ERROR: 99999999999" << false << V::Error;
+    QTest::newRow("lock text wins over an echo") << "#WRITE=\"wrong pin\"" << false << V::Error;
+    QTest::newRow("permanent lock, lower case") << "console PERMANENTLY locked" << false << V::Error;
 }
 
 void TestDeviceCommand::replyLineVerdicts()

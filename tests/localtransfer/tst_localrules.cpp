@@ -11,6 +11,7 @@ using namespace LocalTransfer;
 Q_DECLARE_METATYPE(LocalTransfer::ConsoleAnswer)
 Q_DECLARE_METATYPE(LocalTransfer::GenerationCheck)
 Q_DECLARE_METATYPE(LocalTransfer::SimCapacity::Outcome)
+Q_DECLARE_METATYPE(LocalTransfer::SimCodeAnswer)
 
 namespace {
 const QString CR(QChar(13));
@@ -79,12 +80,40 @@ private slots:
         QTest::newRow("106") << "106: TRACE OFF" << ConsoleAnswer::Retry;
         QTest::newRow("wrong password") << "109: BAD PASSWORD" << ConsoleAnswer::WrongPassword;
         QTest::newRow("anything else") << "HELLO" << ConsoleAnswer::Other;
+        QTest::newRow("empty") << "" << ConsoleAnswer::Other;
+        QTest::newRow("code without its colon") << "103 CONSOLE OPEN" << ConsoleAnswer::Other;
+        QTest::newRow("four digits") << "1030: X" << ConsoleAnswer::Other;
+        QTest::newRow("start-up line, lower case") << "sim busy" << ConsoleAnswer::Retry;
+        QTest::newRow("firmware line") << "Firmware 5.12" << ConsoleAnswer::Retry;
+        QTest::newRow("serial line") << "SERIAL 123" << ConsoleAnswer::Retry;
+        QTest::newRow("hardware line") << "Hardware 2" << ConsoleAnswer::Retry;
+        QTest::newRow("software line") << "software 5" << ConsoleAnswer::Retry;
     }
     void consoleAnswers()
     {
         QFETCH(QString, answer);
         QFETCH(ConsoleAnswer, meaning);
         QCOMPARE(JudgeConsoleAnswer(answer), meaning);
+    }
+
+    void simCodeAnswers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<SimCodeAnswer>("meaning");
+        QTest::newRow("OK") << "OK" << SimCodeAnswer::Accepted;
+        QTest::newRow("ok, lower case") << "ok" << SimCodeAnswer::Accepted;
+        QTest::newRow("begins with OK") << "OK, SIM READY" << SimCodeAnswer::Accepted;
+        QTest::newRow("PIN again") << "001: SIM PIN" << SimCodeAnswer::PinWanted;
+        QTest::newRow("PUK") << "002: SIM PUK" << SimCodeAnswer::PukWanted;
+        QTest::newRow("no SIM") << "003: NO SIM" << SimCodeAnswer::Other;
+        QTest::newRow("empty") << "" << SimCodeAnswer::Other;
+        QTest::newRow("refused") << "+CME ERROR: 16" << SimCodeAnswer::Other;
+    }
+    void simCodeAnswers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(SimCodeAnswer, meaning);
+        QCOMPARE(JudgeSimCodeAnswer(answer), meaning);
     }
 
     void versions_data()
@@ -126,6 +155,16 @@ private slots:
         QTest::newRow("no line end after the total") << "+CPBS: \"SM\",10,250" << SimCapacity::TryAgain << 0;
         QTest::newRow("no total") << "+CPBS: \"SM\"" + CR + "OK" << SimCapacity::SimError << 0;
         QTest::newRow("total not a number") << "+CPBS: \"SM\",10,many" + CR + "OK" << SimCapacity::SimError << 0;
+        QTest::newRow("empty") << "" << SimCapacity::TryAgain << 0;
+        QTest::newRow("999 in all") << "+CPBS: \"SM\",0,999" + CR + "OK" << SimCapacity::Found << 999;
+        QTest::newRow("1 in all") << "+CPBS: \"SM\",0,1" + CR + "OK" << SimCapacity::Found << 1;
+        QTest::newRow("minus 1 in all") << "+CPBS: \"SM\",0,-1" + CR + "OK" << SimCapacity::Invalid << -1;
+        QTest::newRow("far below 1") << "+CPBS: \"SM\",0,-1e300" + CR + "OK" << SimCapacity::Invalid << -1000000000;
+        QTest::newRow("nan is no number") << "+CPBS: \"SM\",0,nan" + CR + "OK" << SimCapacity::SimError << 0;
+        QTest::newRow("inf is no number") << "+CPBS: \"SM\",0,inf" + CR + "OK" << SimCapacity::SimError << 0;
+        QTest::newRow("lower case") << "+cpbs: \"sm\",0,5" + CR + "ok" << SimCapacity::Found << 5;
+        QTest::newRow("blanks around the total") << "+CPBS: \"SM\",10, 250 " + CR + "OK" << SimCapacity::Found << 250;
+        QTest::newRow("CR right after the comma") << "+CPBS: \"SM\",10," + CR + "OK" << SimCapacity::TryAgain << 0;
     }
     void simCapacity()
     {
@@ -142,6 +181,12 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("lines");
         QTest::newRow("no records") << "OK" << "";
+        QTest::newRow("empty answer") << "" << "";
+        QTest::newRow("no records, lower case") << "ok" << "";
+        QTest::newRow("framing in lower case") << "#read=\"Y005,TRACE,1\"" + CR + "OK" << "Y005,TRACE,1" + CR;
+        // The closing OK is cut only as written, letter case included.
+        QTest::newRow("closing ok in lower case stays")
+            << "#READ=\"Y005,TRACE,1\"" + CR + "ok" << "Y005,TRACE,1" + CR + "ok" + CR;
         QTest::newRow("OK right after the last line")
             << "#READ=\"S001,Anna,+39111\"" + CR + "#READ=\"S002,Bob,+39222\"" + CR + "OK"
             << "S001,Anna,+39111" + CR + "S002,Bob,+39222" + CR;

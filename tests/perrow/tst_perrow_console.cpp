@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSerialPort>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -316,6 +317,72 @@ private slots:
         CurrentComPort = device->portPath();
     }
 
+    // How the exchange reads what the device sends: line ends, letter case,
+    // error lines and the tail, each answer sent as it stands.
+    void exchangeReadsAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("lastReply");
+        const QString ok = QStringLiteral("OK\r\n");
+        const QString le = QStringLiteral("\r\n");
+        QTest::newRow("OK after an empty line") << QByteArray("\r\nOK\r\n") << ok << 0 << ok;
+        QTest::newRow("LF CR before the answer") << QByteArray("\n\rOK\r\n") << ok << 0 << ok;
+        QTest::newRow("line tail ends at the first line")
+            << QByteArray("\r\nR7.46\r\n\r\nOK\r\n") << le << 0 << QStringLiteral("R7.46\r\n");
+        QTest::newRow("lower-case ok is no tail") << QByteArray("ok\r\n") << ok << 1 << QString();
+        QTest::newRow("LF alone never ends the tail") << QByteArray("OK\n") << ok << 1 << QString();
+        QTest::newRow("CR alone never ends a CR LF tail") << QByteArray("OK\r") << ok << 1 << QString();
+        QTest::newRow("lower-case error line") << QByteArray("error\r\n") << ok << 2 << QStringLiteral("error");
+        QTest::newRow("ERROR after a text line is no error")
+            << QByteArray("R7.46\r\nERROR\r\n") << ok << 1 << QString();
+        QTest::newRow("blank before ERROR is no error")
+            << QByteArray(" ERROR\r\nOK\r\n") << ok << 0 << QStringLiteral(" ERROR\r\nOK\r\n");
+        QTest::newRow("ERROR 113 is no error") << QByteArray("ERROR 113\r\n") << ok << 1 << QString();
+        QTest::newRow("ERROR 114 then the tail")
+            << QByteArray("ERROR 114\r\nOK\r\n") << ok << 0 << QStringLiteral("ERROR 114\r\nOK\r\n");
+        QTest::newRow("numbered error, lower case")
+            << QByteArray("\r\n+cme error: 3\r\n") << ok << 2 << QStringLiteral("+cme error: 3");
+        QTest::newRow("empty tail, first character") << QByteArray("\r\nX") << QString() << 0 << QString();
+    }
+    void exchangeReadsAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, tail);
+        choosePort();
+        window->TerminalIsOpen = false;
+        OperationRunning = true; // error lines without a message box
+        device->addFault(fault(devsim::Fault::Reply, QStringLiteral("at#status"), 1, answer));
+        const int result = window->SendTerminalToDevice(QStringLiteral("at#status") + LineEnd, tail, 400, 0, false, false);
+        OperationRunning = false;
+        device->clearFaults();
+        QTEST(result, "result");
+        QTEST(LastReply, "lastReply");
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+    }
+
+    void aTalkingDeviceStillTimesOut()
+    {
+        // The answer comes a byte at a time for far longer than the time-out
+        // and never holds the tail: the time-out still ends the wait.
+        choosePort();
+        window->TerminalIsOpen = false;
+        devsim::Fault slow = fault(devsim::Fault::Split, QStringLiteral("at#status"), 1,
+                                   QByteArray(400, 'x') + "\r\nOK\r\n");
+        slow.pieceSize = 1;
+        slow.pieceDelayMs = 5;
+        device->addFault(slow);
+        QElapsedTimer clock;
+        clock.start();
+        const int result = window->SendTerminalToDevice(QStringLiteral("at#status") + LineEnd,
+                                                        QStringLiteral("NEVER\r\n"), 300, 0, false, false);
+        const qint64 waited = clock.elapsed();
+        device->clearFaults();
+        QCOMPARE(result, 1);
+        QVERIFY2(waited < 1500, qPrintable(QString::number(waited)));
+    }
+
     void abortQuestionDecidesTheWait()
     {
         choosePort();
@@ -577,6 +644,28 @@ private slots:
         QVERIFY(text.endsWith(QStringLiteral("\n\n")));
         QVERIFY(!text.contains(QStringLiteral("at#ver"))); // echo off
         QVERIFY(!OperationRunning);
+    }
+
+    // Line 13 at the ends of the signal scale and past them.
+    void informationReportSignalLine_data()
+    {
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<QString>("line");
+        const QString bar = QString(33, QLatin1Char('#')) + QStringLiteral("]\n");
+        QTest::newRow("0") << QByteArray("0") << QStringLiteral("13 Signal Quality: Bad  0%   [") + bar;
+        QTest::newRow("31") << QByteArray("31") << QStringLiteral("13 Signal Quality: Excellent  100%   [") + bar;
+        QTest::newRow("32") << QByteArray("32") << QStringLiteral("13 Signal Quality: Not Detectable\n");
+        QTest::newRow("minus 1") << QByteArray("-1") << QStringLiteral("13 Signal Quality: Not Detectable\n");
+    }
+    void informationReportSignalLine()
+    {
+        QFETCH(QByteArray, signal);
+        choosePort();
+        console->setAnswer(QStringLiteral("at+csq"), {"+CSQ: " + signal + ",99", "OK"});
+        window->GetDeviceInfo();
+        const QString text = terminal();
+        QFETCH(QString, line);
+        QVERIFY2(text.contains(line), qPrintable(text));
     }
 
     void informationReportWithoutSimOrRegistration()

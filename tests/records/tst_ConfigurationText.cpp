@@ -6,6 +6,7 @@
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/PageButtonStates.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ImageCanvas.h"
@@ -132,6 +133,24 @@ private slots:
         QVERIFY(RowEditPending);
     }
 
+    void textOfLineFeedsOnlyIsEmpty()
+    {
+        AddRows(Window()->SMUsersListbox(), {{"S001", "x"}});
+        for (int page = 0; page < PageCount; ++page)
+            SetPageButtonEnabled(page, false);
+        DeviceModel = "Orvel";
+        ModuleSMUsers::SelectedRow = 4;
+        RowEditPending = true;
+        ConfigText = "\n\n";
+        LoadConfigurationText();
+        QCOMPARE(ConfigText, QString());
+        QCOMPARE(Window()->SMUsersListbox()->RowCount(), 0);
+        // Nothing else changes: no template is applied and the edit is kept.
+        QVERIFY(!PageButtonEnabled(0));
+        QCOMPARE(ModuleSMUsers::SelectedRow, 4);
+        QVERIFY(RowEditPending);
+    }
+
     void textOfForeignLinesStillLaysOutThePages()
     {
         for (int page = 0; page < PageCount; ++page)
@@ -233,6 +252,64 @@ private slots:
         SerializePage(users, false);
         SerializePage(users, true);
         QCOMPARE(Lines(), QString("S001,,999|S002, ,1|S001, ,1|S002,,|"));
+    }
+
+    void compactionTable_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QStringList>("rows"); // cells joined by "|"
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("compacted");
+        QTest::newRow("absent rows left out and not counted")
+            << 0 << "5.00" << QStringList{"S001||", "zS002|b|2", "S003|c|3", "S004||"}
+            << "S001,,|S003,c,3|S004,,|" << "S001,c,3|S002,,|S003,,|";
+        QTest::newRow("rows out of order are sorted, then numbered")
+            << 0 << "5.00" << QStringList{"S004|d|4", "S002||", "S001|a|1"} << "S001,a,1|S002,,|S004,d,4|"
+            << "S001,a,1|S002,d,4|S003,,|";
+        QTest::newRow("first row empty, last row used")
+            << 9 << "5.00" << QStringList{"T001||", "T999|job|1"} << "T001,,,,,|T999,job,1,,,|"
+            << "T001,job,1,,,|T002,,,,,|";
+        QTest::newRow("no used row") << 0 << "5.00" << QStringList{"S001||", "S002||"} << "S001,,|S002,,|"
+                                     << "S001,,|S002,,|";
+        QTest::newRow("escaped fields, ID never escaped")
+            << 0 << "5.00" << QStringList{"S001||", "S002|a,b|\"1\""} << "S001,,|S002,a\\2Cb,\\221\\22|"
+            << "S001,a\\2Cb,\\221\\22|S002,,|";
+        QTest::newRow("recipients at firmware 4")
+            << 2 << "4" << QStringList{"R001||", "R002|r"} << "R001,,,,,,,,,|R002,r,,,,,,,,|"
+            << "R001,r,,,,,,,,|R002,,,,,,,,,|";
+        QTest::newRow("recipients just below firmware 4")
+            << 2 << "3.99" << QStringList{"R001||", "R002|r||||||||tenth"} << "R001,,,,,,,,|R002,r,,,,,,,,tenth|"
+            << "R001,r,,,,,,,,tenth|R002,,,,,,,,|";
+    }
+    void compactionTable()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, firmware);
+        QFETCH(QStringList, rows);
+        FirmwareVersion = firmware;
+        platform::ListBox *list = PageListbox(page);
+        for (const QString &row : rows)
+            list->AddRow(row.split(QLatin1Char('|')));
+        ConfigText.clear();
+        SerializePage(list, false);
+        QTEST(Lines(), "plain");
+        ConfigText.clear();
+        SerializePage(list, true);
+        QTEST(Lines(), "compacted");
+        // The list keeps its rows as they were.
+        QCOMPARE(list->RowCount(), rows.size());
+        QCOMPARE(list->Cell(0, 0), rows.first().section(QLatin1Char('|'), 0, 0));
+    }
+
+    void buildWritesThePagesInPageOrder()
+    {
+        // Filled from the last page to the first.
+        for (int page = PageCount - 1; page >= 0; --page)
+            PageListbox(page)->AddRow({QString(QLatin1Char(PageLetters[page])) + "001", "x"});
+        BuildConfigurationText();
+        QCOMPARE(Lines(), QString("S001,x,|U001,x,,,,,,,,,|R001,x,,,,,,,,|Y001,x,,,,,,|H001,x,,,,,,|"
+                                  "C001,x,,,,|P001,x,,,,,,,,,,,,|M001,x|F001,x,,,,,,,|T001,x,,,,|"));
     }
 
     void buildTakesEnabledPagesAndWriteTheVisibleOnes()
@@ -349,6 +426,28 @@ private slots:
         QCOMPARE(int(CheckEmptyPositions()), mask);
         QCOMPARE(MessageBox::shownTexts().size(), mask ? 1 : 0);
         QCOMPARE(platform::BeepCount(), mask ? 1 : 0);
+    }
+
+    void checkEmptyPositionsCountsAbsentRows_data()
+    {
+        QTest::addColumn<QStringList>("rows"); // ID and name joined by "|"
+        QTest::addColumn<int>("mask");
+        QTest::newRow("empty absent row before a used one") << QStringList{"zS001|", "S002|a"} << 1;
+        QTest::newRow("used absent row after the first gap") << QStringList{"S001|a", "zS002|", "zS003|b"} << 1;
+        QTest::newRow("empty absent rows at the end") << QStringList{"S001|a", "zS002|", "zS003|"} << 0;
+        QTest::newRow("first empty row is the last") << QStringList{"zS001|a", "S002|"} << 0;
+    }
+    void checkEmptyPositionsCountsAbsentRows()
+    {
+        QFETCH(QStringList, rows);
+        platform::ListBox *users = Window()->SMUsersListbox();
+        for (const QString &row : rows) {
+            const QStringList cells = row.split(QLatin1Char('|'));
+            const int added = users->AddRow(cells);
+            if (cells.first().startsWith(QLatin1Char('z')))
+                users->SetRowTag(added, "z");
+        }
+        QTEST(int(CheckEmptyPositions()), "mask");
     }
 
     void checkEmptyPositionsDeclined()

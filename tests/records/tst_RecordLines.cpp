@@ -75,6 +75,25 @@ private slots:
         QTest::newRow("R firmware 4") << "R001" << "4" << 10;
         QTest::newRow("R firmware empty") << "R100" << "" << 10;
         QTest::newRow("R firmware 3.99") << "R001" << "3.99" << 9;
+        // The last record numbers, the numbers outside every numbered row,
+        // and the firmware just below and at each threshold.
+        const struct {
+            const char *id;
+            const char *firmware;
+            int cells;
+        } limits[] = {
+            {"S999", "5.00", 3},  {"U001", "5.00", 11}, {"U999", "5.00", 11}, {"C999", "5.00", 6},
+            {"M999", "5.00", 2},  {"F999", "5.00", 9},  {"T999", "5.00", 6},  {"Y000", "5.00", 8},
+            {"H000", "5.00", 15}, {"P000", "5.00", 14}, {"P019", "5.00", 5},  {"P999", "5.00", 14},
+            {"R999", "3.99", 9},  {"R999", "4", 10},    {"R001", "4.00", 10}, {"R001", "0", 9},
+            {"R001", "x4", 9},    {"Y007", "4.05", 5},  {"Y007", "4.999", 5}, {"Y007", "5.01", 6},
+            {"Y007", "V5", 5},    {"zY007", "5.00", 0}, {"zR001", "", 0},     {"1001", "5.00", 0},
+            {" S001", "5.00", 0}, {"u001", "5.00", 11}, {"c001", "5.00", 6},  {"p011", "5.00", 5},
+            {"r001", "3.99", 9},  {"Y007,a,b,c,d,e,f", "4.99", 5},
+        };
+        for (const auto &entry : limits)
+            QTest::addRow("%s firmware \"%s\"", entry.id, entry.firmware)
+                << QString(entry.id) << QString(entry.firmware) << entry.cells;
     }
     void recordFieldCount()
     {
@@ -102,6 +121,20 @@ private slots:
         QTest::newRow("letters in the number") << "S0A1," << false;
         QTest::newRow("sign in the number") << "S-01," << false;
         QTest::newRow("absent mark") << "zS001,Anna" << false;
+        QTest::newRow("first record number") << "S001" << true;
+        QTest::newRow("last record number") << "T999" << true;
+        QTest::newRow("last number, lower case, fields") << "f999,a,b" << true;
+        QTest::newRow("000 bare") << "Y000" << false;
+        QTest::newRow("two digits and a comma") << "S01," << false;
+        QTest::newRow("blank inside the number") << "S 01," << false;
+        QTest::newRow("tab after the ID") << "S001\t" << false;
+        QTest::newRow("semicolon after the ID") << "S001;a" << false;
+        QTest::newRow("digit first") << "1001,a" << false;
+        for (const char letter : QByteArray(PageLetters)) {
+            const QString upper = QString(QLatin1Char(letter)) + "001,x";
+            QTest::addRow("page %c", letter) << upper << true;
+            QTest::addRow("page %c in lower case", letter) << upper.toLower() << true;
+        }
     }
     void isValidRecordLine()
     {
@@ -129,6 +162,24 @@ private slots:
         QCOMPARE(UnescapeRecordField(written), field);
     }
 
+    void escapeWritesOnlyCommasAndQuotes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("written");
+        // The escape text itself is no character that is escaped.
+        QTest::newRow("escape text kept") << "a\\2Cb" << "a\\2Cb";
+        QTest::newRow("quote escape text kept") << "\\22" << "\\22";
+        QTest::newRow("upper-case hex digits") << "," << "\\2C";
+        QTest::newRow("comma next to a backslash") << "\\," << "\\\\2C";
+        QTest::newRow("only commas") << ",,," << "\\2C\\2C\\2C";
+        QTest::newRow("empty") << "" << "";
+    }
+    void escapeWritesOnlyCommasAndQuotes()
+    {
+        QFETCH(QString, field);
+        QTEST(EscapeRecordField(field), "written");
+    }
+
     void unescapeReadsEscapesInEitherCase()
     {
         QCOMPARE(UnescapeRecordField("a\\2cb\\2Cc"), QString("a,b,c"));
@@ -147,9 +198,16 @@ private slots:
         QTest::newRow("surplus non-empty field kept") << "S001,a,b,c" << "S001,a,b,c";
         QTest::newRow("surplus after a non-empty field") << "S001,a,b,c,," << "S001,a,b,c";
         QTest::newRow("bare ID") << "S001" << "S001";
+        QTest::newRow("one field more than the count") << "S001,,," << "S001,,";
+        QTest::newRow("one field fewer than the count") << "S001,a," << "S001,a,";
+        QTest::newRow("count 0 loses every trailing comma") << "X001,,," << "X001";
+        QTest::newRow("absent mark counts 0") << "zS001,a,," << "zS001,a";
+        QTest::newRow("recipient below firmware 4") << "R001,a,,,,,,,,," << "R001,a,,,,,,,";
+        QTest::newRow("Y007 below firmware 5") << "Y007,a,,,,,,," << "Y007,a,,,";
     }
     void trimRecordLine()
     {
+        FirmwareVersion = "3.99";
         QFETCH(QString, line);
         QFETCH(QString, trimmed);
         QCOMPARE(TrimRecordLine(line), trimmed);

@@ -134,6 +134,18 @@ private slots:
             << QList<int>{};
         QTest::newRow("pages off in either case") << "T\nt\n  M  \r\nh" << UnmarkedSMUsers << h << p
                                                   << QList<int>{9, 9, 7, 4};
+        QTest::newRow("first markable column") << "P003,2" << UnmarkedSMUsers << h << QStringList{"P001/", "P003//2"}
+                                               << QList<int>{};
+        QTest::newRow("last Channels column, one past it ignored")
+            << "H001,14\nH002,15" << UnmarkedSMUsers << QStringList{"H001//14", "H002/"} << p << QList<int>{};
+        QTest::newRow("leading zeros and a plus sign make a number")
+            << "P001,0012\nP003,+3\nP003,-0" << UnmarkedSMUsers << h << QStringList{"P001//12", "P003//3"}
+            << QList<int>{};
+        QTest::newRow("empty column part ignored") << "P003,\nS001,,2" << UnmarkedSMUsers << h << p << QList<int>{};
+        QTest::newRow("field rule before the record rule still matches")
+            << "S002,2\nS002" << QStringList{"S001/", "zS002/z/2", "S003/"} << h << p << QList<int>{};
+        QTest::newRow("star alone is no page letter") << "*\n*,2\nS" << UnmarkedSMUsers << h << p
+                                                    << QList<int>{0};
         QTest::newRow("CR LF line ends") << "S001\r\nH002,3\r\n" << QStringList{"zS001/z", "S002/", "S003/"}
                                          << QStringList{"H001/", "H002//3"} << p << QList<int>{};
     }
@@ -167,6 +179,13 @@ private slots:
         QTest::newRow("blank before =") << QByteArray("ALIAS =x\n") << "" << "";
         QTest::newRow("empty name stops the first reader") << QByteArray("ALIAS=\nALIAS=Later\n") << "" << "Later";
         QTest::newRow("none") << QByteArray("S001\n") << "" << "";
+        QTest::newRow("inner blanks kept, outer cut") << QByteArray("  ALIAS=Unit   B \t\n") << "Unit   B"
+                                                      << "Unit   B";
+        QTest::newRow("blank after = kept") << QByteArray("ALIAS= x\n") << " x" << " x";
+        QTest::newRow("tab inside the name removed") << QByteArray("ALIAS=Unit\tC\n") << "UnitC" << "UnitC";
+        QTest::newRow("mixed-case key, = in the name") << QByteArray("AlIaS=a=b\n") << "a=b" << "a=b";
+        QTest::newRow("comment before the key") << QByteArray("; ALIAS=hidden\nALIAS=shown\n") << "shown"
+                                                << "shown";
         QTest::newRow("UTF-8") << QByteArray("ALIAS=Fenna \xC2\xB0 2\r\n") << QString::fromUtf8("Fenna ° 2")
                                << QString::fromUtf8("Fenna ° 2");
     }

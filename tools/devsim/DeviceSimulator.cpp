@@ -252,7 +252,8 @@ DeviceSimulator::Answer DeviceSimulator::shaped(const Fault &fault, const Answer
         return out;
     case Fault::Split: {
         const int size = qMax(1, fault.pieceSize);
-        for (const Piece &piece : answer) {
+        const Answer whole = fault.text.isEmpty() ? answer : Answer{Piece{fault.text}};
+        for (const Piece &piece : whole) {
             for (int at = 0; at < piece.bytes.size(); at += size)
                 out.append(Piece{piece.bytes.mid(at, size), at == 0 && piece.delayMs > 0 ? piece.delayMs : fault.pieceDelayMs});
         }

@@ -29,7 +29,7 @@ struct Fault {
         Reply,     // `text` sent as it stands (line ends included) instead of the answer
         Garbage,   // `text` (or a little noise) sent before the answer
         LfOnly,    // the answer with LF alone as line end
-        Split,     // the answer in pieces of `pieceSize` bytes, `pieceDelayMs` apart
+        Split,     // the answer (or `text`, when given) in pieces of `pieceSize` bytes, `pieceDelayMs` apart
         HangUp,    // the first half of the answer, then the line goes dead
     };
     Kind kind = Silence;
