@@ -8,6 +8,9 @@
 
 namespace {
 
+// The Web ID and the password travel in the request's query, so the shipped
+// address is an encrypted one; a plain "http://" address given in the file
+// is taken as it is.
 const QLatin1String ShippedWebServiceAddress("https://web.corvane.example/");
 const QLatin1String ShippedRelayHost("relay.corvane.example");
 const quint16 ShippedRelayPorts[2] = {20238, 20239};
