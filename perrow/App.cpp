@@ -1,8 +1,10 @@
 #include "perrow/App.h"
 
 #include "perrow/ConsoleModule.h"
+#include "perrow/ModuleDynamicConstants.h"
 #include "perrow/ReplyText.h"
 
+#include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegularFiles.h"
 
@@ -26,6 +28,28 @@
 
 using namespace ConsoleModule;
 
+namespace {
+
+// The report of a preferences file that is there but was not read.
+void ReportPreferencesNotRead(const QString &path, const platform::FileContents &file)
+{
+    namespace K = ModuleDynamicConstants;
+    QString reason = file.reason;
+    if (file.result == platform::FileReading::NotRegular)
+        reason = K::K_ErrorFileNotRegular(Language);
+    else if (file.result == platform::FileReading::TooLarge)
+        reason = K::K_ErrorFileTooLarge(Language);
+    // As the configuration program tells of its files: the text, the file
+    // and the reason.
+    QString message = K::K_ErrorProgramFileNotRead(Language) + QStringLiteral("\n\n") + path;
+    if (!reason.isEmpty())
+        message += QLatin1Char('\n') + reason;
+    platform::Beep();
+    platform::MessageBox::Show(message, platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Warning);
+}
+
+} // namespace
+
 void App_Event_Open()
 {
     SupportedLanguages = {QStringLiteral("en"), QStringLiteral("it")};
@@ -38,13 +62,16 @@ void App_Event_Open()
     parent.cdUp();
     // Only a regular file of a sane size is read: a pipe or a device of that
     // name would hang the start or exhaust the memory. Anything else leaves
-    // the defaults.
-    const platform::FileContents file = platform::ReadRegularFile(parent.filePath(QStringLiteral("preferences.vqr")));
+    // the defaults; a file that is there and is not read is reported.
+    const QString path = parent.filePath(QStringLiteral("preferences.vqr"));
+    const platform::FileContents file = platform::ReadRegularFile(path);
     if (file.result == platform::FileReading::Read) {
         const QString text = platform::DecodeFileText(file.bytes);
         Language = ReplyText::PreferencesLanguage(text, SupportedLanguages);
         FactoryDefaultPassword = ReplyText::PreferencesFactoryPassword(text, FactoryDefaultPassword);
         DeviceCheckSetting = ReplyText::PreferencesDeviceCheck(text);
+    } else if (file.result != platform::FileReading::Missing) {
+        ReportPreferencesNotRead(path, file);
     }
 }
 

@@ -6,7 +6,9 @@ class QMainWindow;
 
 // The console program's start: supported languages, line end, paths and the
 // user-interface language read from the preferences file in the parent of
-// the program's folder (read only, never written).
+// the program's folder (read only, never written). A preferences file that is
+// there but is not read (not a regular file, too large, unreadable) is
+// reported, with the file and the reason, and the defaults stay.
 void App_Event_Open();
 void App_Event_Close();
 

@@ -106,7 +106,11 @@
     X(K_IllegalOperation, "LOST CONNECTION. \rThe device may have been left accessible to anyone.") \
     X(K_ErrorSimMissing, "SIM Missing") \
     X(K_ErrorWrongPin, "Wrong password!\rWARNING:\rAfter 20 consecutive attempts using a wrong password the console will be permanently blocked.") \
-    X(K_ErrorPermanentlyLocked, "A wrong password has been entered 20 times to protect sensitive data the console interface is permanently locked")
+    X(K_ErrorPermanentlyLocked, "A wrong password has been entered 20 times to protect sensitive data the console interface is permanently locked") \
+    /* A file of the program that is there but is not read, and why */ \
+    X(K_ErrorProgramFileNotRead, "A file of the program could not be read; the program goes on without it.") \
+    X(K_ErrorFileNotRegular, "It is not a regular file (a folder, a pipe or a device).") \
+    X(K_ErrorFileTooLarge, "It is larger than 16 MiB.")
 
 namespace ModuleDynamicConstants {
 

@@ -1,6 +1,7 @@
 #include "platform/RegularFiles.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -24,6 +25,89 @@ FileContents ended(FileReading result, const QString &reason = QString())
 }
 
 bool missing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+FileWrite wrote(FileWriting result, const QString &reason = QString())
+{
+    return FileWrite{result, reason};
+}
+
+// The folder part of a name and its last part.
+QByteArray folderOf(const QByteArray &name)
+{
+    const qsizetype slash = name.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : name.left(slash);
+}
+
+QByteArray lastPartOf(const QByteArray &name) { return name.mid(name.lastIndexOf('/') + 1); }
+
+// What a write to name writes onto: the name itself, or what its links lead
+// to, with *state looked at without following a link. *exists is false when
+// nothing has that name yet. False, with errno set, when it cannot be told
+// (a loop of links, a folder on the way that cannot be searched).
+bool followLinks(QByteArray *name, struct stat *state, bool *exists)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        if (::lstat(name->constData(), state) != 0) {
+            if (errno != ENOENT)
+                return false;
+            *exists = false;
+            return true;
+        }
+        if (!S_ISLNK(state->st_mode)) {
+            *exists = true;
+            return true;
+        }
+        QByteArray target(qsizetype(state->st_size > 0 ? state->st_size : 255) + 1, Qt::Uninitialized);
+        const ssize_t length = ::readlink(name->constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return false;
+        // A link that grew since it was looked at is read again.
+        if (length >= target.size())
+            continue;
+        target.truncate(qsizetype(length));
+        *name = target.startsWith('/') ? target : folderOf(*name) + '/' + target;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// A new file beside target, open for writing; -1 with errno set when none
+// can be made.
+int createBeside(const QByteArray &target, mode_t mode, QByteArray *temporary)
+{
+    const QByteArray start = folderOf(target) + "/." + lastPartOf(target) + '.';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temporary = start + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        int fd = -1;
+        do {
+            fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qint64 total = 0;
+    while (total < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.constData() + total, size_t(bytes.size() - total));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            if (put == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        total += put;
+    }
+    // On disk before it takes the old file's place; a file system that
+    // cannot be synced is taken as it is.
+    return ::fsync(fd) == 0 || errno == EINVAL;
+}
 
 } // namespace
 
@@ -96,6 +180,44 @@ FileContents ReadRegularFile(const QString &path, qint64 limit)
     }
     ::close(fd);
     return contents;
+}
+
+FileWrite WriteRegularFile(const QString &path, const QByteArray &bytes, FileAccess access)
+{
+    if (path.isEmpty())
+        return wrote(FileWriting::Failed, systemReason(ENOENT));
+    QByteArray target = QFile::encodeName(path);
+    struct stat state {};
+    bool exists = false;
+    if (!followLinks(&target, &state, &exists))
+        return wrote(FileWriting::Failed, systemReason(errno));
+    if (exists && !S_ISREG(state.st_mode))
+        return wrote(FileWriting::NotRegular);
+
+    QByteArray temporary;
+    const bool ownerOnly = access == FileAccess::OwnerOnly;
+    const int fd = createBeside(target, ownerOnly ? 0600 : 0666, &temporary);
+    if (fd < 0)
+        return wrote(FileWriting::Failed, systemReason(errno));
+    const bool permitted = ownerOnly ? ::fchmod(fd, 0600) == 0 : !exists || ::fchmod(fd, state.st_mode & 07777) == 0;
+    bool written = permitted && writeAll(fd, bytes);
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    FileWrite result = wrote(FileWriting::Written);
+    if (!written) {
+        result = wrote(FileWriting::Failed, systemReason(error));
+    } else if (::lstat(target.constData(), &state) == 0 && !S_ISREG(state.st_mode)) {
+        // Something else took the name while the file was written.
+        result = wrote(FileWriting::NotRegular);
+    } else if (::rename(temporary.constData(), target.constData()) != 0) {
+        result = wrote(FileWriting::Failed, systemReason(errno));
+    }
+    if (result.result != FileWriting::Written)
+        ::unlink(temporary.constData());
+    return result;
 }
 
 QString DecodeFileText(const QByteArray &bytes, bool *latin1)

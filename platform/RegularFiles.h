@@ -30,6 +30,32 @@ struct FileContents {
 // reading from it, so the caller never hangs and never reads without end.
 FileContents ReadRegularFile(const QString &path, qint64 limit = TextFileSizeLimit);
 
+// How writing a whole file ended.
+enum class FileWriting {
+    Written,    // the file holds exactly the bytes given
+    NotRegular, // the name (after its links) is a folder, a pipe, a device or a socket: left untouched
+    Failed,     // the system refused or the write broke off; reason says why, the old file is unchanged
+};
+
+struct FileWrite {
+    FileWriting result = FileWriting::Failed;
+    QString reason; // the system's account, for Failed
+};
+
+// Who may read and write the file written.
+enum class FileAccess {
+    Usual,     // a replaced file keeps its permissions; a new one gets what the file-creation mask allows
+    OwnerOnly, // read and write for the current user alone, new or replaced
+};
+
+// The one writer of whole files of either program. The name's links are
+// followed to what they name; that is written only when it is a regular file
+// or does not exist yet, and anything else (a folder, a pipe, a device, a
+// socket) is refused and never replaced. The bytes go to a new file beside
+// the target, which then takes the target's place in one step: a failed
+// write leaves the old file whole, and a link keeps pointing where it did.
+FileWrite WriteRegularFile(const QString &path, const QByteArray &bytes, FileAccess access = FileAccess::Usual);
+
 // The text of a file's bytes: UTF-8 when they are valid UTF-8 (a leading
 // byte-order mark dropped), otherwise ISO-8859-1, one byte one character, so
 // that no byte is lost. latin1, when given, tells which was used.

@@ -183,8 +183,10 @@ bool IsWideLetterOrDigit(QChar c) { return c.unicode() >= 0xA0 && c.unicode() <=
 
 bool IsLocalPart(const QString &local)
 {
+    // Dots part the words of the local part: never first, last or two in a
+    // row.
     if (local.isEmpty() || local.size() > 64 || local.startsWith(QLatin1Char('.')) ||
-        local.endsWith(QLatin1Char('.')))
+        local.endsWith(QLatin1Char('.')) || local.contains(QLatin1String("..")))
         return false;
     for (const QChar c : local) {
         const ushort code = c.unicode();
@@ -201,7 +203,8 @@ bool IsDomainLabel(const QString &label)
         return false;
     for (const QChar c : label) {
         const ushort code = c.unicode();
-        if (!(IsAsciiLetterOrDigit(code) || code == '-' || code == '_' || IsWideLetterOrDigit(c)))
+        // A host name has no "_": mail systems refuse a domain with one.
+        if (!(IsAsciiLetterOrDigit(code) || code == '-' || IsWideLetterOrDigit(c)))
             return false;
     }
     return true;

@@ -27,10 +27,10 @@ bool IsAlphanumeric(const QString &text);
 QString RemoveSuffix(const QString &text, const QString &ending);
 // True when text is an e-mail address that a mail system takes and a record
 // carries, or is empty: one "@"; before it up to 64 letters, digits, dots
-// (not first or last) and the symbols mail allows unquoted
-// (!#$%&'*+-/=?^_`{|}~); after it two or more labels of letters, digits,
-// "-" and "_" separated by dots, the last one letters only (or an "xn--"
-// name). Letters beyond ASCII count when the devices' encoding (ISO-8859-1)
+// (not first, not last, never two in a row) and the symbols mail allows
+// unquoted (!#$%&'*+-/=?^_`{|}~); after it two or more labels of letters,
+// digits and "-" (not first or last) separated by dots, the last one letters
+// only (or an "xn--" name). Letters beyond ASCII count when the devices' encoding (ISO-8859-1)
 // holds them; blanks, control characters, commas and double quotes never
 // pass.
 bool IsValidEmail(const QString &text);

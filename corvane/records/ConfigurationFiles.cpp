@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "platform/RegularFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,8 +113,10 @@ bool OpenConfigurationFile()
 
 QString WithModelExtension(const QString &path, const QString &model)
 {
+    // A name that ends in a model's extension keeps it; any other, also one
+    // with a dot of its own ("Office 1.5"), gets the open model's.
     const QString extension = FileExtensionOfModel(model);
-    if (path.isEmpty() || extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    if (path.isEmpty() || extension.isEmpty() || !ModelOfFileName(path).isEmpty())
         return path;
     QString named = path;
     if (named.endsWith(QLatin1Char('.')))
@@ -125,12 +128,24 @@ int SaveConfigurationFile()
 {
     const quint8 mask = CheckEmptyPositions();
     QWidget *window = DialogParent();
-    const QString path = WithModelExtension(
-        platform::FileDialog::GetSaveFileName(AppTitle, DialogStart(), DialogFilter(), window,
-                                              FileExtensionOfModel(DeviceModel).mid(1)),
-        DeviceModel);
-    if (path.isEmpty())
-        return -1;
+    QString path;
+    for (;;) {
+        const QString chosen = platform::FileDialog::GetSaveFileName(AppTitle, DialogStart(), DialogFilter(), window,
+                                                                     FileExtensionOfModel(DeviceModel).mid(1));
+        path = WithModelExtension(chosen, DeviceModel);
+        if (path.isEmpty())
+            return -1;
+        // The dialog asked about the name it was given; a file of the name
+        // with the extension is not replaced without the same question.
+        if (path == chosen || !(QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+            break;
+        platform::Beep();
+        const QString question = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                     .arg(QFileInfo(path).fileName());
+        if (platform::MessageBox::Show(question, platform::MessageBox::YesNo, AppTitle, platform::MessageBox::Warning,
+                                       window, 1) == platform::MessageBox::Yes)
+            break;
+    }
     LastFolder = path;
 
     // A configuration file never carries the Web ID; record IDs are

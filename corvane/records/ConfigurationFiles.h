@@ -20,12 +20,16 @@ QStringList ConfigurationFileTypes();
 // valid UTF-8 is read as ISO-8859-1 (ConfigFileReadAsLatin1).
 bool OpenConfigurationFile();
 
-// The path with the model's extension added when its name has none.
+// The path with the model's extension added unless it already ends in one of
+// the four models' extensions (in any letter case); a final dot gives way to
+// it.
 QString WithModelExtension(const QString &path, const QString &model);
 
 // Asks whether empty positions are to be removed, asks for a file and writes
 // the visible pages into it, keeping the device's Web ID out of the file. A
-// name typed without extension gets the open model's.
+// name that does not end in a model's extension gets the open model's; when
+// a file of that longer name is there, the user is asked before it is
+// replaced, and No shows the dialog again.
 // 0 when the file was written; -1 when the dialog was cancelled or the file
 // could not be written.
 int SaveConfigurationFile();

@@ -5,12 +5,12 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/records/PageButtonStates.h"
 #include "corvane/records/PageListStore.h"
+#include "corvane/records/ProgramFiles.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
-
-#include <QSaveFile>
+#include "platform/RegularFiles.h"
 
 #include <algorithm>
 
@@ -186,14 +186,13 @@ bool WriteConfigurationFile(const QString &path, quint8 compactionMask)
             SerializePage(PageListbox(page), (compactionMask & CompactionBitOfPage(page)) != 0);
     }
 
-    // The file is replaced only once the whole text is on disk. Unbuffered,
-    // a write cut short (a full disk) shows in the count written.
-    QSaveFile file(path);
-    const QByteArray bytes = ConfigText.toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
+    // The file is replaced only once the whole text is on disk, and only a
+    // regular file (or a new name) is: a name that leads to a folder, a pipe
+    // or a device is refused and left as it is.
+    const platform::FileWrite written = platform::WriteRegularFile(path, ConfigText.toUtf8());
+    if (written.result != platform::FileWriting::Written) {
         platform::Beep();
-        platform::MessageBox::Show(FileNotSavedMessage(path, file.errorString()), platform::MessageBox::OkOnly,
+        platform::MessageBox::Show(FileNotSavedMessage(path, FileRefusalReason(written)), platform::MessageBox::OkOnly,
                                    AppTitle, platform::MessageBox::Critical, DialogParent());
         return false;
     }

@@ -34,8 +34,10 @@ void SerializePage(platform::ListBox *list, bool compact);
 void BuildConfigurationText();
 
 // Writes the pages whose page button is visible to the file, compacting the
-// pages of the mask. The old file stays whole when the write fails; the
-// failure is shown to the user and false returned. After a save outside
+// pages of the mask, through platform::WriteRegularFile: a name that is (or
+// links to) no regular file is refused and left as it is. The old file stays
+// whole when the write fails; the failure is shown to the user, with the
+// file and the reason, and false returned. After a save outside
 // Remote mode the configuration counts as not modified.
 bool WriteConfigurationFile(const QString &path, quint8 compactionMask);
 

@@ -35,6 +35,11 @@ QString ProgramFileNotReadMessage(const QString &path, const QString &reason)
     return WithPathAndReason(ModuleDynamicConstant::KErrorProgramFileNotRead(Language), path, reason);
 }
 
+QString PreferencesNotSavedMessage(const QString &path, const QString &reason)
+{
+    return WithPathAndReason(ModuleDynamicConstant::KErrorPreferencesNotSaved(Language), path, reason);
+}
+
 QString UnknownFileTypeMessage(const QString &path)
 {
     QStringList extensions;

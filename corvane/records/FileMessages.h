@@ -13,6 +13,9 @@ QString FileNotOpenedMessage(const QString &path, const QString &reason);
 // file) that is there but could not be read.
 QString ProgramFileNotReadMessage(const QString &path, const QString &reason);
 
+// The preferences file that could not be written.
+QString PreferencesNotSavedMessage(const QString &path, const QString &reason);
+
 // A file chosen for opening whose extension names no model: the four
 // extensions that do.
 QString UnknownFileTypeMessage(const QString &path);

@@ -19,11 +19,24 @@ QString FileRefusalReason(const platform::FileContents &contents)
     return QString();
 }
 
+QString FileRefusalReason(const platform::FileWrite &written)
+{
+    switch (written.result) {
+    case platform::FileWriting::NotRegular: return ModuleDynamicConstant::KErrorFileNotRegular(Language);
+    case platform::FileWriting::Failed: return written.reason;
+    case platform::FileWriting::Written: break;
+    }
+    return QString();
+}
+
 void ReportProgramFileNotRead(const QString &path, const platform::FileContents &contents)
 {
     platform::Beep();
-    platform::MessageBox::Show(ProgramFileNotReadMessage(path, FileRefusalReason(contents)),
-                               platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Warning);
+    QString message = ProgramFileNotReadMessage(path, FileRefusalReason(contents));
+    const QString note = RefusalNote(path);
+    if (!note.isEmpty())
+        message += QStringLiteral("\n\n") + note;
+    platform::MessageBox::Show(message, platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Warning);
 }
 
 } // namespace MainModule

@@ -3,7 +3,30 @@
 #include "corvane/records/MainModule.h"
 #include "platform/RegularFiles.h"
 
+#include <QHash>
+
 namespace MainModule {
+
+namespace {
+
+QHash<QString, QString (*)(const QString &)> &refusalNotes()
+{
+    static QHash<QString, QString (*)(const QString &)> notes;
+    return notes;
+}
+
+} // namespace
+
+void SetRefusalNote(const QString &path, QString (*note)(const QString &language))
+{
+    refusalNotes().insert(path, note);
+}
+
+QString RefusalNote(const QString &path)
+{
+    const auto note = refusalNotes().value(path);
+    return note ? note(Language) : QString();
+}
 
 bool ReadProgramTextFile(const QString &path, QString *text)
 {

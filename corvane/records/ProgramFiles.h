@@ -4,9 +4,11 @@
 
 namespace platform {
 struct FileContents;
+struct FileWrite;
 }
 
-// The program reads its own text files (preferences, branding file, model
+// The program reads and writes its files only through platform/RegularFiles:
+// it reads its own text files (preferences, branding file, model
 // templates, command catalog, factory settings) and configuration files
 // whole, only when they are regular files up to platform::TextFileSizeLimit:
 // a pipe, a device, a folder or a larger file of that name is refused
@@ -16,11 +18,21 @@ namespace MainModule {
 
 // Why a file was not read, for a message: empty when it was read.
 QString FileRefusalReason(const platform::FileContents &contents);
+// Why a file was not written, in the readers' words: empty when it was.
+QString FileRefusalReason(const platform::FileWrite &written);
 
 // The text of a program file. False when the file is missing, refused or
 // unreadable; a file that is there but is not read is reported to the user
 // with its path and the reason, and the caller goes on as without it.
 bool ReadProgramTextFile(const QString &path, QString *text);
+
+// What it costs that the file at path is not read, said at the end of the
+// report of its refusal (the preferences: the settings are not saved); the
+// file's owner sets it before the file is first read. note gives the text
+// for a language.
+void SetRefusalNote(const QString &path, QString (*note)(const QString &language));
+// The note set for path in the current language; empty when none is.
+QString RefusalNote(const QString &path);
 
 // The report of a file that is there but was not read: a beep and a message
 // with the path and the reason (ProgramFileMessages.cpp).

@@ -1,12 +1,13 @@
 #include "corvane/shell/HttpSocket.h"
 
+#include "platform/RegularFiles.h"
+
 #include <QFile>
 #include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -183,8 +184,9 @@ void HttpSocket::finished()
     const QByteArray content = m_received;
     m_received.clear();
     if (!m_file.isEmpty()) {
-        QSaveFile file(m_file);
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        // Only onto a regular file or a new name, as every file the program
+        // writes.
+        if (platform::WriteRegularFile(m_file, content).result != platform::FileWriting::Written) {
             emit Error(int(QNetworkReply::UnknownContentError));
             return;
         }

@@ -1,13 +1,15 @@
 #include "corvane/shell/Preferences.h"
 
+#include "corvane/records/FileMessages.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/ProgramFiles.h"
 #include "corvane/shell/TextFiles.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/MessageBox.h"
 #include "platform/RegularFiles.h"
-
 
 #include <climits>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace Preferences {
 
@@ -27,11 +29,23 @@ bool ParseLine(const QString &line, Setting *setting)
     return true;
 }
 
+namespace {
+
+// The lines of the file; a file refused here is reported once, saying that
+// the settings are not saved in it.
+bool ReadLines(const QString &path, QStringList *lines)
+{
+    MainModule::SetRefusalNote(path, ModuleDynamicConstant::KErrorPreferencesNotSaved);
+    return ReadTextFileLines(path, lines);
+}
+
+} // namespace
+
 QList<Setting> ReadSettings(const QString &path)
 {
     QList<Setting> settings;
     QStringList lines;
-    ReadTextFileLines(path, &lines);
+    ReadLines(path, &lines);
     for (const QString &line : lines) {
         Setting setting;
         if (ParseLine(line, &setting))
@@ -91,22 +105,28 @@ QStringList ConsoleSettingLines(const QStringList &lines)
 
 bool Write(const QString &path, const Values &values)
 {
-    // Written to a temporary file and moved into place, so a failed write
-    // leaves the previous preferences as they were.
     // The console program shares the file: its own settings, which the user
-    // writes by hand, outlive this program's close.
+    // writes by hand, outlive this program's close. A file that was refused
+    // (not a regular file, too large) is never written over: what it holds
+    // is not known. Its report said that the settings are not saved.
     QStringList lines;
-    ReadTextFileLines(path, &lines);
+    ReadLines(path, &lines);
+    if (MainModule::ProgramFilesReportedUnread.contains(path))
+        return false;
     const QByteArray text = BuildText(values, ConsoleSettingLines(lines)).toUtf8();
     // A file that already holds these very bytes is left alone.
     const platform::FileContents existing = platform::ReadRegularFile(path);
     if (existing.result == platform::FileReading::Read && existing.bytes == text)
         return true;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text);
-    return file.commit();
+    // Written beside the file and moved into place, so a failed write leaves
+    // the previous preferences as they were.
+    const platform::FileWrite written = platform::WriteRegularFile(path, text);
+    if (written.result == platform::FileWriting::Written)
+        return true;
+    platform::Beep();
+    platform::MessageBox::Show(MainModule::PreferencesNotSavedMessage(path, MainModule::FileRefusalReason(written)),
+                               platform::MessageBox::OkOnly, MainModule::AppTitle, platform::MessageBox::Warning);
+    return false;
 }
 
 } // namespace Preferences

@@ -57,7 +57,10 @@ QString BuildText(const Values &values, const QStringList &keptLines = {});
 QStringList ConsoleSettingLines(const QStringList &lines);
 
 // Replaces the file at path with the text of values and the console
-// program's settings it held; false when it cannot be written.
+// program's settings it held, through platform::WriteRegularFile. False when
+// it is not written: a file that was refused for reading is left as it is
+// (its report has said that the settings are not saved); a file that cannot
+// be written is reported once, with the file and the reason.
 bool Write(const QString &path, const Values &values);
 
 } // namespace Preferences

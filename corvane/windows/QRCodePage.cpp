@@ -1,6 +1,8 @@
 #include "corvane/windows/QRCodePage.h"
 
 #include "corvane/records/MainModule.h"
+#include "corvane/records/ProgramFiles.h"
+#include "platform/RegularFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,30 +163,9 @@ void RemoveQRCodePage()
 
 bool WriteQRCodePage(const QString &path, const QString &page, QString *reason)
 {
-    // A new file every time, so that it gets the owner-only permissions and
-    // a link left in its place is not followed.
-    if (QFile::exists(path) || QFile::symLinkTarget(path) != QString()) {
-        QFile old(path);
-        if (!old.remove()) {
-            *reason = old.errorString();
-            return false;
-        }
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        *reason = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = page.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        *reason = file.errorString();
-        file.close();
-        return false;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
+    // For the owner alone, also when an earlier page is replaced; as every
+    // file the program writes, only onto a regular file or a new name.
+    const platform::FileWrite written = platform::WriteRegularFile(path, page.toUtf8(), platform::FileAccess::OwnerOnly);
+    *reason = MainModule::FileRefusalReason(written);
+    return written.result == platform::FileWriting::Written;
 }

@@ -44,6 +44,7 @@ bool IsQRCodePagePath(const QString &path);
 void RemoveQRCodePage();
 
 // Replaces the file at path by one holding the page as UTF-8, readable and
-// writable by the current user alone. On failure returns false and sets
-// reason to the system's account of it.
+// writable by the current user alone (platform::WriteRegularFile: a name
+// that is, or links to, no regular file is refused). On failure returns
+// false and sets reason to why.
 bool WriteQRCodePage(const QString &path, const QString &page, QString *reason);

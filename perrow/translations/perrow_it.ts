@@ -375,5 +375,17 @@
         <source>A wrong password has been entered 20 times to protect sensitive data the console interface is permanently locked</source>
         <translation>È stata inserita 20 volte una password errata: per proteggere i dati sensibili l'interfaccia console è bloccata in modo permanente</translation>
     </message>
+    <message id="ModuleDynamicConstants.K_ErrorProgramFileNotRead">
+        <source>A file of the program could not be read; the program goes on without it.</source>
+        <translation>Impossibile leggere un file del programma; il programma prosegue senza.</translation>
+    </message>
+    <message id="ModuleDynamicConstants.K_ErrorFileNotRegular">
+        <source>It is not a regular file (a folder, a pipe or a device).</source>
+        <translation>Non è un file normale (è una cartella, una pipe o un dispositivo).</translation>
+    </message>
+    <message id="ModuleDynamicConstants.K_ErrorFileTooLarge">
+        <source>It is larger than 16 MiB.</source>
+        <translation>È più grande di 16 MiB.</translation>
+    </message>
 </context>
 </TS>

@@ -174,7 +174,7 @@ void TestInputChecks::isValidEmail_data()
     QTest::newRow("empty") << "" << true;
     QTest::newRow("plain") << "anna.rossi@example.com" << true;
     QTest::newRow("capitals") << "ANNA@EXAMPLE.COM" << true;
-    QTest::newRow("two dots before @") << "an..na@example.com" << true;
+    QTest::newRow("single dots between letters") << "a.n.n.a@example.com" << true;
     QTest::newRow("dotted domain") << "a_b-c@mail.example.info" << true;
     // What mail systems take and the old form refused.
     QTest::newRow("one character before @") << "a@example.com" << true;
@@ -199,6 +199,17 @@ void TestInputChecks::isValidEmail_data()
     QTest::newRow("dot first") << ".anna@example.com" << false;
     QTest::newRow("dot before @") << "anna.@example.com" << false;
     QTest::newRow("empty label") << "anna@example..com" << false;
+    // Forms no mail system takes, at their limits.
+    QTest::newRow("two dots before @") << "an..na@example.com" << false;
+    QTest::newRow("two dots first") << "..anna@example.com" << false;
+    QTest::newRow("two dots just before @") << "anna..@example.com" << false;
+    QTest::newRow("local part of one dot") << ".@example.com" << false;
+    QTest::newRow("underscore in the domain") << "name@exa_mple.com" << false;
+    QTest::newRow("underscore as a label") << "name@_.example.com" << false;
+    QTest::newRow("underscore in the ending") << "name@example.c_m" << false;
+    QTest::newRow("hyphen as a label") << "name@-.example.com" << false;
+    QTest::newRow("hyphen last before the ending") << "name@mail.example-.com" << false;
+    QTest::newRow("hyphen inside a label") << "name@e-x.com" << true;
     QTest::newRow("label starting with hyphen") << "anna@-example.com" << false;
     QTest::newRow("label ending with hyphen") << "anna@example-.com" << false;
     QTest::newRow("65 before @") << QString(65, 'a') + "@example.com" << false;

@@ -301,8 +301,9 @@ private slots:
         QVERIFY(!recordstest::ReadFile(Path("hand-out.dzo")).contains("WEBID-XYZ"));
     }
 
-    // A name typed without extension gets the open model's; one with an
-    // extension is kept as typed.
+    // A name that does not end in a model's extension gets the open
+    // model's, also one with a dot of its own; one that ends in any model's
+    // extension, in any letter case, is kept as typed.
     void saveAddsTheModelsExtension_data()
     {
         QTest::addColumn<QString>("model");
@@ -312,7 +313,11 @@ private slots:
         QTest::newRow("Orvel, no extension") << "Orvel" << "test1" << "test1.dzo";
         QTest::newRow("trailing dot") << "Ilvar" << "test1." << "test1.dzi";
         QTest::newRow("own extension kept") << "Fenna" << "test1.dzf" << "test1.dzf";
-        QTest::newRow("other extension kept") << "Fenna" << "test1.txt" << "test1.txt";
+        QTest::newRow("own extension in capitals kept") << "Quenda" << "Office 1.DZQ" << "Office 1.DZQ";
+        QTest::newRow("other model's extension kept") << "Quenda" << "test1.dzo" << "test1.dzo";
+        QTest::newRow("name with a dot") << "Quenda" << "Office 1.5" << "Office 1.5.dzq";
+        QTest::newRow("other extension") << "Fenna" << "test1.txt" << "test1.txt.dzf";
+        QTest::newRow("extension without its dot") << "Orvel" << "test1dzo" << "test1dzo.dzo";
         QTest::newRow("no model: as typed") << "" << "test1" << "test1";
     }
     void saveAddsTheModelsExtension()

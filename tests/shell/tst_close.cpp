@@ -10,9 +10,17 @@
 #include "tests/shell/ShellFixture.h"
 #include "tools/devsim/DeviceSimulator.h"
 
+#include "platform/RegularFiles.h"
+
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using platform::MessageBox;
 
@@ -294,4 +302,93 @@ void TestShellOpenClose::closeLocalWithoutUsablePort()
     QVERIFY(session.device.receivedCommands().isEmpty());
     QVERIFY(MessageBox::shownTexts().isEmpty());
     QVERIFY(fixture.exists(QStringLiteral("preferences.vqr")));
+}
+
+namespace {
+
+const QString NotSaved = QStringLiteral("The program's settings are not saved in this file.");
+
+mode_t ModeOf(const QString &path)
+{
+    struct stat state {};
+    return ::lstat(QFile::encodeName(path).constData(), &state) == 0 ? state.st_mode : 0;
+}
+
+} // namespace
+
+void TestShellOpenClose::closeLeavesRefusedPreferences_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("folder behind a link") << "folder behind a link";
+    QTest::newRow("above 16 MiB, with the console's lines") << "large";
+}
+
+// A preferences file refused at start is never written over: the start says
+// once why it was refused and that the settings are not saved, and the close
+// says nothing more.
+void TestShellOpenClose::closeLeavesRefusedPreferences()
+{
+    QFETCH(QString, kind);
+    ShellFixture fixture;
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("preferences.vqr"));
+    const QString elsewhere = QDir(fixture.folder()).filePath(QStringLiteral("elsewhere"));
+    const QByteArray consoleLines("DeviceCheck=rule\nFactoryDefaultPassword=9999\n");
+    if (kind == QLatin1String("pipe")) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("large")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(consoleLines), qint64(consoleLines.size()));
+        // Sparse: nothing of the rest is written to the disk.
+        QVERIFY(file.resize(platform::TextFileSizeLimit + 1));
+    } else {
+        QVERIFY(QDir().mkpath(elsewhere + QStringLiteral("/inside")));
+        QVERIFY(QFile::link(elsewhere, path));
+    }
+    const mode_t before = ModeOf(path);
+
+    fixture.openWindow();
+    QCOMPARE(MessageBox::shownTexts().size(), 1);
+    const QString message = MessageBox::lastShownText();
+    QVERIFY2(message.contains(path) && message.contains(NotSaved), qPrintable(message));
+    QVERIFY2(message.contains(kind == QLatin1String("large") ? QStringLiteral("It is larger than 16 MiB.")
+                                                               : QStringLiteral("It is not a regular file")),
+             qPrintable(message));
+
+    QVERIFY(ShellFixture::closeWindow());
+    QCOMPARE(MessageBox::shownTexts().size(), 1);
+    QCOMPARE(ModeOf(path), before);
+    if (kind == QLatin1String("large")) {
+        QCOMPARE(QFileInfo(path).size(), platform::TextFileSizeLimit + 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(consoleLines.size()), consoleLines);
+    } else if (kind != QLatin1String("pipe")) {
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({QStringLiteral("inside")}));
+    }
+    QCOMPARE(QDir(fixture.folder()).entryList({QStringLiteral(".preferences*")}, QDir::AllEntries | QDir::Hidden),
+             QStringList());
+}
+
+// A preferences file that cannot be written at close is told of once, with
+// the file and the reason, and the close goes on.
+void TestShellOpenClose::closeTellsOfUnwritablePreferences()
+{
+    ShellFixture fixture;
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("preferences.vqr"));
+    // A link into a folder that is not there: nothing to read, and nowhere
+    // to write.
+    QVERIFY(QFile::link(QDir(fixture.folder()).filePath(QStringLiteral("gone/preferences.vqr")), path));
+    fixture.openWindow();
+    QVERIFY(MessageBox::shownTexts().isEmpty());
+
+    QVERIFY(ShellFixture::closeWindow());
+    QCOMPARE(MessageBox::shownTexts().size(), 1);
+    const QString message = MessageBox::lastShownText();
+    QVERIFY2(message.startsWith(NotSaved), qPrintable(message));
+    QVERIFY2(message.contains(path), qPrintable(message));
+    QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(message));
+    QVERIFY(QFileInfo(path).isSymLink());
 }

@@ -18,4 +18,7 @@ private slots:
     void closeLocalCommands();
     void closeLocalWithoutUsablePort_data();
     void closeLocalWithoutUsablePort();
+    void closeLeavesRefusedPreferences_data();
+    void closeLeavesRefusedPreferences();
+    void closeTellsOfUnwritablePreferences();
 };

@@ -4,6 +4,7 @@
 #include "corvane/shell/Branding.h"
 #include "corvane/shell/CommandCatalog.h"
 #include "corvane/shell/Preferences.h"
+#include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 void TestShellFiles::parseLine_data()
 {
@@ -137,6 +140,36 @@ void TestShellFiles::writeLeavesAFileThatHoldsTheSameTextAlone()
     QVERIFY(Preferences::Write(path, values));
     QVERIFY(modified() != old);
     QCOMPARE(QFileInfo(path).size(), Preferences::BuildText(values).toUtf8().size());
+}
+
+// Through a link the file it names is written and the link stays; a pipe
+// that takes the file's place is refused once, with why and that the
+// settings are not saved, and stays a pipe.
+void TestShellFiles::writeGoesOnlyOntoARegularFile()
+{
+    ShellFixture fixture;
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("preferences.vqr"));
+    const QString target = QDir(fixture.folder()).filePath(QStringLiteral("shared/prefs.txt"));
+    fixture.writeFile(QStringLiteral("shared/prefs.txt"), "Top=1\nDeviceCheck=rule\n");
+    QVERIFY(QFile::link(target, path));
+    Preferences::Values values;
+    values.top = 77;
+    QVERIFY(Preferences::Write(path, values));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(fixture.readFile(QStringLiteral("shared/prefs.txt")),
+             Preferences::BuildText(values, {QStringLiteral("DeviceCheck=rule")}).toUtf8());
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    for (int close = 0; close < 2; ++close)
+        QVERIFY(!Preferences::Write(path, values));
+    QCOMPARE(platform::MessageBox::shownTexts().size(), 1);
+    const QString message = platform::MessageBox::lastShownText();
+    QVERIFY2(message.contains(path) && message.contains(QStringLiteral("It is not a regular file")) &&
+                 message.contains(QStringLiteral("The program's settings are not saved in this file.")),
+             qPrintable(message));
+    struct stat state {};
+    QVERIFY(::lstat(QFile::encodeName(path).constData(), &state) == 0 && S_ISFIFO(state.st_mode));
 }
 
 void TestShellFiles::readAcceptsEveryLineEnd()

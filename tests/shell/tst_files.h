@@ -15,6 +15,7 @@ private slots:
     void writtenFileHasItsNineLines();
     void writeReplacesTheFileAndReadsBack();
     void writeLeavesAFileThatHoldsTheSameTextAlone();
+    void writeGoesOnlyOntoARegularFile();
     void readAcceptsEveryLineEnd();
     void missingFileReadsNothing();
     void appLanguage_data();

@@ -13,6 +13,8 @@
 #include "tests/shell/ShellFixture.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
@@ -25,8 +27,11 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using platform::MessageBox;
 
@@ -807,6 +812,31 @@ void TestShellWindow::httpSocketAnswersAndErrors()
     QTRY_COMPARE(pages.size(), 2);
     QVERIFY(request.startsWith("POST /API/put.php "));
     QVERIFY(request.contains("Content-Type: application/x-www-form-urlencoded"));
+
+    // A page asked for into a file goes only onto a regular file or a new
+    // name: a pipe of that name, also behind a link, is refused and stays a
+    // pipe, and the request ends with an error.
+    QTemporaryDir files;
+    QSignalSpy downloads(&socket, &HttpSocket::DownloadComplete);
+    const QString pipe = files.filePath(QStringLiteral("pipe"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QVERIFY(QFile::link(pipe, files.filePath(QStringLiteral("link"))));
+    for (const QString &name : {pipe, files.filePath(QStringLiteral("link"))}) {
+        const qsizetype before = errors.size();
+        request.clear();
+        socket.Get(url, name);
+        QTRY_COMPARE(errors.size(), before + 1);
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    }
+    QCOMPARE(downloads.size(), 0);
+    request.clear();
+    socket.Get(url, files.filePath(QStringLiteral("page")));
+    QTRY_COMPARE(downloads.size(), 1);
+    QFile page(files.filePath(QStringLiteral("page")));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QCOMPARE(page.readAll(), QByteArray("hello"));
+    QCOMPARE(pages.size(), 2);
+    errors.clear();
 
     // A request that gets no answer at all is an error; a closed request
     // reports nothing.

@@ -395,6 +395,10 @@
         <source>A file of the program could not be read; the program goes on without it.</source>
         <translation>Impossibile leggere un file del programma; il programma prosegue senza.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorPreferencesNotSaved">
+        <source>The program's settings are not saved in this file.</source>
+        <translation>Le impostazioni del programma non vengono salvate in questo file.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
         <source>Not UTF-8: read as ISO-8859-1</source>
         <translation>Non UTF-8: letto come ISO-8859-1</translation>

@@ -395,6 +395,10 @@
         <source>A file of the program could not be read; the program goes on without it.</source>
         <translation>En av programmets filer kunne ikke leses; programmet fortsetter uten den.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorPreferencesNotSaved">
+        <source>The program's settings are not saved in this file.</source>
+        <translation>Programmets innstillinger blir ikke lagret i denne filen.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
         <source>Not UTF-8: read as ISO-8859-1</source>
         <translation>Ikke UTF-8: lest som ISO-8859-1</translation>

@@ -395,6 +395,10 @@
         <source>A file of the program could not be read; the program goes on without it.</source>
         <translation>Nie można odczytać pliku programu; program działa dalej bez niego.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorPreferencesNotSaved">
+        <source>The program's settings are not saved in this file.</source>
+        <translation>Ustawienia programu nie są zapisywane w tym pliku.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
         <source>Not UTF-8: read as ISO-8859-1</source>
         <translation>Nie UTF-8: odczytano jako ISO-8859-1</translation>

@@ -1,0 +1,155 @@
+#include "platform/RegularFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+using platform::FileWriting;
+using platform::FileAccess;
+
+namespace {
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool Put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+mode_t ModeOf(const QString &path)
+{
+    struct stat state {};
+    return ::lstat(QFile::encodeName(path).constData(), &state) == 0 ? state.st_mode : 0;
+}
+
+// Nothing but the named entries in the folder: no temporary file left over.
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+// The one writer of whole files: regular files and new names only, after
+// following links; pipes and folders, also behind a link, stay as they are.
+class TestRegularFiles : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_folder;
+    QString Path(const QString &name) const { return m_folder.path() + "/" + name; }
+
+private slots:
+    void init()
+    {
+        QDir(m_folder.path()).removeRecursively();
+        QDir().mkpath(m_folder.path());
+    }
+
+    void newAndRegularFilesAreWritten()
+    {
+        // A new name.
+        QCOMPARE(int(platform::WriteRegularFile(Path("new"), "one").result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("new")), QByteArray("one"));
+        // A regular file is replaced whole, shorter or empty, and keeps its
+        // permissions.
+        QVERIFY(Put(Path("old"), "a longer text than the new one"));
+        QVERIFY(QFile::setPermissions(Path("old"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ReadGroup));
+        QCOMPARE(int(platform::WriteRegularFile(Path("old"), "two").result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("old")), QByteArray("two"));
+        QCOMPARE(ModeOf(Path("old")) & 07777, mode_t(0640));
+        QCOMPARE(int(platform::WriteRegularFile(Path("old"), QByteArray()).result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("old")), QByteArray());
+        // Owner-only for a file that asks for it, new or replaced.
+        QCOMPARE(int(platform::WriteRegularFile(Path("private"), "p", FileAccess::OwnerOnly).result),
+                 int(FileWriting::Written));
+        QCOMPARE(ModeOf(Path("private")) & 07777, mode_t(0600));
+        QCOMPARE(int(platform::WriteRegularFile(Path("old"), "q", FileAccess::OwnerOnly).result),
+                 int(FileWriting::Written));
+        QCOMPARE(ModeOf(Path("old")) & 07777, mode_t(0600));
+        QCOMPARE(Entries(m_folder.path()), QStringList({"new", "old", "private"}));
+    }
+
+    // A link to a regular file writes that file and stays a link; so does
+    // a chain of links, a relative one and one to a name not there yet.
+    void linksAreFollowed()
+    {
+        QDir().mkpath(Path("elsewhere"));
+        QVERIFY(Put(Path("elsewhere/target"), "old"));
+        QVERIFY(QFile::link(Path("elsewhere/target"), Path("link")));
+        QVERIFY(QFile::link("link", Path("chain")));
+        QVERIFY(QFile::link("elsewhere/later", Path("dangling")));
+
+        QCOMPARE(int(platform::WriteRegularFile(Path("link"), "first").result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("elsewhere/target")), QByteArray("first"));
+        QCOMPARE(int(platform::WriteRegularFile(Path("chain"), "second").result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("elsewhere/target")), QByteArray("second"));
+        QCOMPARE(int(platform::WriteRegularFile(Path("dangling"), "third").result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("elsewhere/later")), QByteArray("third"));
+        for (const char *name : {"link", "chain", "dangling"})
+            QVERIFY2(QFileInfo(Path(name)).isSymLink(), name);
+        QCOMPARE(Entries(Path("elsewhere")), QStringList({"later", "target"}));
+        QCOMPARE(Entries(m_folder.path()), QStringList({"chain", "dangling", "elsewhere", "link"}));
+    }
+
+    void othersAreRefusedAndKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("behindLink");
+        for (const char *kind : {"pipe", "folder"}) {
+            QTest::newRow(kind) << QString(kind) << false;
+            QTest::newRow(qPrintable(QString(kind) + " behind a link")) << QString(kind) << true;
+        }
+    }
+    void othersAreRefusedAndKept()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, behindLink);
+        const QString thing = Path("thing");
+        if (kind == "pipe")
+            QVERIFY(::mkfifo(QFile::encodeName(thing).constData(), 0600) == 0);
+        else
+            QVERIFY(QDir().mkpath(thing + "/inside"));
+        const QString name = behindLink ? Path("name") : thing;
+        if (behindLink)
+            QVERIFY(QFile::link(thing, name));
+        const mode_t before = ModeOf(thing);
+
+        const platform::FileWrite written = platform::WriteRegularFile(name, "text");
+        QCOMPARE(int(written.result), int(FileWriting::NotRegular));
+        QCOMPARE(ModeOf(thing), before);
+        if (kind == "folder")
+            QCOMPARE(Entries(thing), QStringList({"inside"}));
+        QCOMPARE(QFileInfo(name).isSymLink(), behindLink);
+        QCOMPARE(Entries(m_folder.path()), behindLink ? QStringList({"name", "thing"}) : QStringList({"thing"}));
+    }
+
+    // What the system refuses comes back with its reason, and the old file,
+    // if any, is whole.
+    void failuresGiveTheReason()
+    {
+        QVERIFY(Put(Path("plain"), "x"));
+        QVERIFY(QFile::link("loop-b", Path("loop-a")));
+        QVERIFY(QFile::link("loop-a", Path("loop-b")));
+        for (const QString &name : {Path("missing/folder/file"), Path("plain/under"), Path("loop-a"), QString()}) {
+            const platform::FileWrite written = platform::WriteRegularFile(name, "text");
+            QCOMPARE(int(written.result), int(FileWriting::Failed));
+            QVERIFY2(!written.reason.isEmpty(), qPrintable(name));
+        }
+        QCOMPARE(Contents(Path("plain")), QByteArray("x"));
+        QCOMPARE(Entries(m_folder.path()), QStringList({"loop-a", "loop-b", "plain"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegularFiles)
+#include "tst_regularfiles.moc"

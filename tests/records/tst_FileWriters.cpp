@@ -1,0 +1,192 @@
+#include "tests/records/RecordsTestSupport.h"
+
+#include "corvane/records/ConfigurationFiles.h"
+#include "corvane/records/ConfigurationText.h"
+#include "corvane/records/MainModule.h"
+#include "corvane/records/PageButtonStates.h"
+#include "corvane/shell/WindowMain.h"
+#include "corvane/windows/QRCodePage.h"
+#include "platform/FileDialog.h"
+#include "platform/ImageCanvas.h"
+#include "platform/ListBox.h"
+#include "platform/MessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace MainModule;
+using platform::FileDialog;
+using platform::MessageBox;
+
+namespace {
+
+WindowMain *Window() { return WindowMainInstance(); }
+
+mode_t ModeOf(const QString &path)
+{
+    struct stat state {};
+    return ::lstat(QFile::encodeName(path).constData(), &state) == 0 ? state.st_mode : 0;
+}
+
+QStringList EntriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+// The configuration save and the QR page write only onto a regular file or
+// a new name, after following links; the name of a save gets the model's
+// extension unless it ends in one.
+class TestFileWriters : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_folder;
+
+    QString Path(const QString &name) const { return m_folder.path() + "/" + name; }
+
+    // A pipe or a folder at thing, and the name a writer is given: thing
+    // itself or a link to it.
+    QString MakeHostile(const QString &kind, bool behindLink)
+    {
+        const QString thing = Path("thing.dzo");
+        if (kind == "pipe")
+            [&] { QVERIFY(::mkfifo(QFile::encodeName(thing).constData(), 0600) == 0); }();
+        else
+            [&] { QVERIFY(QDir().mkpath(thing + "/inside")); }();
+        if (!behindLink)
+            return thing;
+        [&] { QVERIFY(QFile::link(thing, Path("name.dzo"))); }();
+        return Path("name.dzo");
+    }
+
+    void VerifyHostileKept(const QString &kind, const QString &name, bool behindLink, mode_t before)
+    {
+        QCOMPARE(ModeOf(Path("thing.dzo")), before);
+        if (kind == "folder")
+            QCOMPARE(EntriesOf(Path("thing.dzo")), QStringList({"inside"}));
+        QCOMPARE(QFileInfo(name).isSymLink(), behindLink);
+        QCOMPARE(EntriesOf(m_folder.path()),
+                 behindLink ? QStringList({"DeviceConfig", "name.dzo", "thing.dzo"})
+                            : QStringList({"DeviceConfig", "thing.dzo"}));
+    }
+
+    static void AddHostileRows()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("behindLink");
+        for (const char *kind : {"pipe", "folder"}) {
+            QTest::addRow("%s", kind) << QString(kind) << false;
+            QTest::addRow("%s behind a link", kind) << QString(kind) << true;
+        }
+    }
+
+private slots:
+    void init()
+    {
+        recordstest::ResetRecordsState();
+        QDir(m_folder.path()).removeRecursively();
+        QDir().mkpath(m_folder.path());
+        Window()->setWindowTitle("Corvane");
+        BaseFolderPath = m_folder.path() + "/";
+        PathSeparator = "/";
+        FirmwareVersion = "5.00";
+        for (const char *file : {"o.viewer", "f.viewer", "q.viewer", "i.viewer"})
+            recordstest::WriteFile(Path("DeviceConfig/") + file, "ALIAS=Model\n");
+        ConnectionMode = 1;
+        DeviceModel = "Orvel";
+        Window()->SMUsersListbox()->AddRow({"S001", "Anna", "1"});
+        PageButton(0)->setVisible(true);
+    }
+
+    void saveRefusesWhatIsNoRegularFile_data() { AddHostileRows(); }
+    void saveRefusesWhatIsNoRegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, behindLink);
+        const QString name = MakeHostile(kind, behindLink);
+        const mode_t before = ModeOf(Path("thing.dzo"));
+        SetConfigurationModified(true);
+        FileDialog::setNextFileName(name);
+        QCOMPARE(SaveConfigurationFile(), -1);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        const QString message = MessageBox::lastShownText();
+        QVERIFY2(message.contains(name) && message.contains("It is not a regular file"), qPrintable(message));
+        QVERIFY(ConfigurationModified);
+        VerifyHostileKept(kind, name, behindLink, before);
+    }
+
+    // Through a link the file it names is written, and the link stays.
+    void saveThroughALinkWritesItsFile()
+    {
+        recordstest::WriteFile(Path("store/site.dzo"), "old text");
+        QVERIFY(QFile::link(Path("store/site.dzo"), Path("site.dzo")));
+        FileDialog::setNextFileName(Path("site.dzo"));
+        QCOMPARE(SaveConfigurationFile(), 0);
+        QVERIFY(QFileInfo(Path("site.dzo")).isSymLink());
+        QCOMPARE(recordstest::ReadFile(Path("store/site.dzo")), QByteArray("S001,Anna,1\r"));
+        QCOMPARE(EntriesOf(Path("store")), QStringList({"site.dzo"}));
+    }
+
+    // A name with a dot saved with the open model's extension opens again
+    // as that model.
+    void nameWithADotOpensAgain()
+    {
+        DeviceModel = "Quenda";
+        FileDialog::setNextFileName(Path("Office 1.5"));
+        QCOMPARE(SaveConfigurationFile(), 0);
+        QCOMPARE(LastFolder, Path("Office 1.5.dzq"));
+        DeviceModel.clear();
+        FileDialog::setNextFileName(Path("Office 1.5.dzq"));
+        QVERIFY(OpenConfigurationFile());
+        QCOMPARE(DeviceModel, QString("Quenda"));
+        QCOMPARE(MessageBox::shownTexts().size(), 0);
+    }
+
+    // The dialog asked about the name as typed: a file of the name with the
+    // extension is replaced only when the user says so; No shows the dialog
+    // again.
+    void extendedNameIsReplacedOnlyWhenTheUserSaysSo()
+    {
+        DeviceModel = "Quenda";
+        recordstest::WriteFile(Path("Office 1.5.dzq"), "keep me");
+        FileDialog::setNextFileName(Path("Office 1.5"));
+        MessageBox::setNextAnswer(MessageBox::No);
+        // Then the dialog is cancelled.
+        QCOMPARE(SaveConfigurationFile(), -1);
+        QCOMPARE(FileDialog::shownCount(), 2);
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY2(MessageBox::lastShownText().contains("Office 1.5.dzq"), qPrintable(MessageBox::lastShownText()));
+        QCOMPARE(recordstest::ReadFile(Path("Office 1.5.dzq")), QByteArray("keep me"));
+
+        FileDialog::setNextFileName(Path("Office 1.5"));
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        QCOMPARE(SaveConfigurationFile(), 0);
+        QCOMPARE(recordstest::ReadFile(Path("Office 1.5.dzq")), QByteArray("S001,Anna,1\r"));
+        // A name typed with its extension was asked about by the dialog.
+        FileDialog::setNextFileName(Path("Office 1.5.dzq"));
+        QCOMPARE(SaveConfigurationFile(), 0);
+        QCOMPARE(MessageBox::shownTexts().size(), 2);
+    }
+
+    void qrPageRefusesWhatIsNoRegularFile_data() { AddHostileRows(); }
+    void qrPageRefusesWhatIsNoRegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, behindLink);
+        const QString name = MakeHostile(kind, behindLink);
+        const mode_t before = ModeOf(Path("thing.dzo"));
+        QString reason;
+        QVERIFY(!WriteQRCodePage(name, "<html></html>", &reason));
+        QVERIFY2(reason.contains("It is not a regular file"), qPrintable(reason));
+        VerifyHostileKept(kind, name, behindLink, before);
+    }
+};
+
+RECORDS_TEST(TestFileWriters)
+#include "tst_FileWriters.moc"
