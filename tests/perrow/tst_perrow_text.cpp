@@ -1,11 +1,20 @@
 #include "perrow/App.h"
+#include "perrow/ConsoleModule.h"
 #include "perrow/ModuleDynamicConstants.h"
 #include "perrow/ReplyText.h"
 
 #include "platform/LocalizedText.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RegularFiles.h"
 #include "tools/devsim/ConsoleCommands.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace ReplyText;
 
@@ -93,6 +102,58 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, language);
         QCOMPARE(PreferencesLanguage(file, {QStringLiteral("en"), QStringLiteral("it")}), language);
+    }
+
+    // The preferences file in the folder above the program's: read when it
+    // is a regular file; one that is there and is not read is told of once,
+    // with the file and the reason, and the defaults stay; none says nothing.
+    void preferencesFileAtStart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("regular file") << "file" << "" << "it";
+        QTest::newRow("missing") << "missing" << "" << "";
+        QTest::newRow("pipe") << "pipe" << "It is not a regular file" << "";
+        QTest::newRow("folder behind a link") << "folder" << "It is not a regular file" << "";
+        QTest::newRow("above 16 MiB") << "large" << "It is larger than 16 MiB." << "";
+    }
+    void preferencesFileAtStart()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("Perrow"))));
+        const QString path = folder.filePath(QStringLiteral("preferences.vqr"));
+        QFile file(path);
+        if (kind == QLatin1String("file") || kind == QLatin1String("large")) {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Language=it\n");
+            if (kind == QLatin1String("large"))
+                QVERIFY(file.resize(platform::TextFileSizeLimit + 1));
+            file.close();
+        } else if (kind == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("elsewhere"))));
+            QVERIFY(QFile::link(folder.filePath(QStringLiteral("elsewhere")), path));
+        }
+        platform::MessageBox::setTestMode(true);
+        platform::MessageBox::clearRecord();
+        platform::SetProgramFolderForTests(folder.filePath(QStringLiteral("Perrow")));
+        ConsoleModule::resetForTests();
+        App_Event_Open();
+        platform::SetProgramFolderForTests(QString());
+
+        QTEST(ConsoleModule::Language, "language");
+        if (reason.isEmpty()) {
+            QCOMPARE(platform::MessageBox::shownTexts().size(), 0);
+            return;
+        }
+        QCOMPARE(platform::MessageBox::shownTexts().size(), 1);
+        const QString message = platform::MessageBox::lastShownText();
+        QVERIFY2(message.startsWith(QStringLiteral("A file of the program could not be read")), qPrintable(message));
+        QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
     }
 
     void clockCommand()
