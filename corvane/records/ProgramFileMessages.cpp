@@ -33,10 +33,16 @@ void ReportProgramFileNotRead(const QString &path, const platform::FileContents 
 {
     platform::Beep();
     QString message = ProgramFileNotReadMessage(path, FileRefusalReason(contents));
-    const QString note = RefusalNote(path);
-    if (!note.isEmpty())
-        message += QStringLiteral("\n\n") + note;
+    if (IsSettingsFile(path))
+        message += QStringLiteral("\n\n") + ModuleDynamicConstant::KErrorPreferencesNotSaved(Language);
     platform::MessageBox::Show(message, platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Warning);
+}
+
+void ReportSettingsNotSaved(const QString &path, const platform::FileWrite &written)
+{
+    platform::Beep();
+    platform::MessageBox::Show(PreferencesNotSavedMessage(path, FileRefusalReason(written)),
+                               platform::MessageBox::OkOnly, AppTitle, platform::MessageBox::Warning);
 }
 
 } // namespace MainModule

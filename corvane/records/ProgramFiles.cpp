@@ -3,30 +3,23 @@
 #include "corvane/records/MainModule.h"
 #include "platform/RegularFiles.h"
 
-#include <QHash>
+#include <QSet>
 
 namespace MainModule {
 
 namespace {
 
-QHash<QString, QString (*)(const QString &)> &refusalNotes()
+QSet<QString> &settingsFiles()
 {
-    static QHash<QString, QString (*)(const QString &)> notes;
-    return notes;
+    static QSet<QString> files;
+    return files;
 }
 
 } // namespace
 
-void SetRefusalNote(const QString &path, QString (*note)(const QString &language))
-{
-    refusalNotes().insert(path, note);
-}
+void MarkSettingsFile(const QString &path) { settingsFiles().insert(path); }
 
-QString RefusalNote(const QString &path)
-{
-    const auto note = refusalNotes().value(path);
-    return note ? note(Language) : QString();
-}
+bool IsSettingsFile(const QString &path) { return settingsFiles().contains(path); }
 
 bool ReadProgramTextFile(const QString &path, QString *text)
 {

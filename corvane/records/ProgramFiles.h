@@ -26,16 +26,17 @@ QString FileRefusalReason(const platform::FileWrite &written);
 // with its path and the reason, and the caller goes on as without it.
 bool ReadProgramTextFile(const QString &path, QString *text);
 
-// What it costs that the file at path is not read, said at the end of the
-// report of its refusal (the preferences: the settings are not saved); the
-// file's owner sets it before the file is first read. note gives the text
-// for a language.
-void SetRefusalNote(const QString &path, QString (*note)(const QString &language));
-// The note set for path in the current language; empty when none is.
-QString RefusalNote(const QString &path);
+// The file at path holds the settings that the program writes back when it
+// closes (the preferences): the report of its refusal says that they are
+// not saved in it.
+void MarkSettingsFile(const QString &path);
+bool IsSettingsFile(const QString &path);
 
 // The report of a file that is there but was not read: a beep and a message
 // with the path and the reason (ProgramFileMessages.cpp).
 void ReportProgramFileNotRead(const QString &path, const platform::FileContents &contents);
+// The report of a settings file that could not be written: a beep and a
+// message with the path and the reason.
+void ReportSettingsNotSaved(const QString &path, const platform::FileWrite &written);
 
 } // namespace MainModule

@@ -1,11 +1,8 @@
 #include "corvane/shell/Preferences.h"
 
-#include "corvane/records/FileMessages.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/ProgramFiles.h"
 #include "corvane/shell/TextFiles.h"
-#include "corvane/texts/ModuleDynamicConstant.h"
-#include "platform/MessageBox.h"
 #include "platform/RegularFiles.h"
 
 #include <climits>
@@ -35,7 +32,7 @@ namespace {
 // the settings are not saved in it.
 bool ReadLines(const QString &path, QStringList *lines)
 {
-    MainModule::SetRefusalNote(path, ModuleDynamicConstant::KErrorPreferencesNotSaved);
+    MainModule::MarkSettingsFile(path);
     return ReadTextFileLines(path, lines);
 }
 
@@ -123,9 +120,7 @@ bool Write(const QString &path, const Values &values)
     const platform::FileWrite written = platform::WriteRegularFile(path, text);
     if (written.result == platform::FileWriting::Written)
         return true;
-    platform::Beep();
-    platform::MessageBox::Show(MainModule::PreferencesNotSavedMessage(path, MainModule::FileRefusalReason(written)),
-                               platform::MessageBox::OkOnly, MainModule::AppTitle, platform::MessageBox::Warning);
+    MainModule::ReportSettingsNotSaved(path, written);
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/RegularFiles.h"
+#include "tests/support/FileProbes.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 
 using platform::FileWriting;
 using platform::FileAccess;
+using testsupport::EntriesOf;
+using testsupport::ModeOf;
 
 namespace {
 
@@ -24,18 +27,6 @@ bool Put(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-mode_t ModeOf(const QString &path)
-{
-    struct stat state {};
-    return ::lstat(QFile::encodeName(path).constData(), &state) == 0 ? state.st_mode : 0;
-}
-
-// Nothing but the named entries in the folder: no temporary file left over.
-QStringList Entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 } // namespace
@@ -77,7 +68,7 @@ private slots:
         QCOMPARE(int(platform::WriteRegularFile(Path("old"), "q", FileAccess::OwnerOnly).result),
                  int(FileWriting::Written));
         QCOMPARE(ModeOf(Path("old")) & 07777, mode_t(0600));
-        QCOMPARE(Entries(m_folder.path()), QStringList({"new", "old", "private"}));
+        QCOMPARE(EntriesOf(m_folder.path()), QStringList({"new", "old", "private"}));
     }
 
     // A link to a regular file writes that file and stays a link; so does
@@ -98,8 +89,8 @@ private slots:
         QCOMPARE(Contents(Path("elsewhere/later")), QByteArray("third"));
         for (const char *name : {"link", "chain", "dangling"})
             QVERIFY2(QFileInfo(Path(name)).isSymLink(), name);
-        QCOMPARE(Entries(Path("elsewhere")), QStringList({"later", "target"}));
-        QCOMPARE(Entries(m_folder.path()), QStringList({"chain", "dangling", "elsewhere", "link"}));
+        QCOMPARE(EntriesOf(Path("elsewhere")), QStringList({"later", "target"}));
+        QCOMPARE(EntriesOf(m_folder.path()), QStringList({"chain", "dangling", "elsewhere", "link"}));
     }
 
     void othersAreRefusedAndKept_data()
@@ -129,9 +120,9 @@ private slots:
         QCOMPARE(int(written.result), int(FileWriting::NotRegular));
         QCOMPARE(ModeOf(thing), before);
         if (kind == "folder")
-            QCOMPARE(Entries(thing), QStringList({"inside"}));
+            QCOMPARE(EntriesOf(thing), QStringList({"inside"}));
         QCOMPARE(QFileInfo(name).isSymLink(), behindLink);
-        QCOMPARE(Entries(m_folder.path()), behindLink ? QStringList({"name", "thing"}) : QStringList({"thing"}));
+        QCOMPARE(EntriesOf(m_folder.path()), behindLink ? QStringList({"name", "thing"}) : QStringList({"thing"}));
     }
 
     // What the system refuses comes back with its reason, and the old file,
@@ -147,7 +138,7 @@ private slots:
             QVERIFY2(!written.reason.isEmpty(), qPrintable(name));
         }
         QCOMPARE(Contents(Path("plain")), QByteArray("x"));
-        QCOMPARE(Entries(m_folder.path()), QStringList({"loop-a", "loop-b", "plain"}));
+        QCOMPARE(EntriesOf(m_folder.path()), QStringList({"loop-a", "loop-b", "plain"}));
     }
 };
 

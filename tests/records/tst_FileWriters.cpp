@@ -10,6 +10,7 @@
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
+#include "tests/support/FileProbes.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,21 +23,12 @@
 using namespace MainModule;
 using platform::FileDialog;
 using platform::MessageBox;
+using testsupport::EntriesOf;
+using testsupport::ModeOf;
 
 namespace {
 
 WindowMain *Window() { return WindowMainInstance(); }
-
-mode_t ModeOf(const QString &path)
-{
-    struct stat state {};
-    return ::lstat(QFile::encodeName(path).constData(), &state) == 0 ? state.st_mode : 0;
-}
-
-QStringList EntriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 } // namespace
 
@@ -49,42 +41,6 @@ private:
     QTemporaryDir m_folder;
 
     QString Path(const QString &name) const { return m_folder.path() + "/" + name; }
-
-    // A pipe or a folder at thing, and the name a writer is given: thing
-    // itself or a link to it.
-    QString MakeHostile(const QString &kind, bool behindLink)
-    {
-        const QString thing = Path("thing.dzo");
-        if (kind == "pipe")
-            [&] { QVERIFY(::mkfifo(QFile::encodeName(thing).constData(), 0600) == 0); }();
-        else
-            [&] { QVERIFY(QDir().mkpath(thing + "/inside")); }();
-        if (!behindLink)
-            return thing;
-        [&] { QVERIFY(QFile::link(thing, Path("name.dzo"))); }();
-        return Path("name.dzo");
-    }
-
-    void VerifyHostileKept(const QString &kind, const QString &name, bool behindLink, mode_t before)
-    {
-        QCOMPARE(ModeOf(Path("thing.dzo")), before);
-        if (kind == "folder")
-            QCOMPARE(EntriesOf(Path("thing.dzo")), QStringList({"inside"}));
-        QCOMPARE(QFileInfo(name).isSymLink(), behindLink);
-        QCOMPARE(EntriesOf(m_folder.path()),
-                 behindLink ? QStringList({"DeviceConfig", "name.dzo", "thing.dzo"})
-                            : QStringList({"DeviceConfig", "thing.dzo"}));
-    }
-
-    static void AddHostileRows()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("behindLink");
-        for (const char *kind : {"pipe", "folder"}) {
-            QTest::addRow("%s", kind) << QString(kind) << false;
-            QTest::addRow("%s behind a link", kind) << QString(kind) << true;
-        }
-    }
 
 private slots:
     void init()
@@ -104,21 +60,56 @@ private slots:
         PageButton(0)->setVisible(true);
     }
 
-    void saveRefusesWhatIsNoRegularFile_data() { AddHostileRows(); }
-    void saveRefusesWhatIsNoRegularFile()
+    // A pipe or a folder, also behind a link, given to the configuration
+    // save or to the QR page: refused with the readers' reason and left as
+    // it was, and no temporary file stays beside it.
+    void writersRefuseWhatIsNoRegularFile_data()
     {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("behindLink");
+        for (const char *writer : {"save", "QR page"}) {
+            for (const char *kind : {"pipe", "folder"}) {
+                QTest::addRow("%s, %s", writer, kind) << QString(writer) << QString(kind) << false;
+                QTest::addRow("%s, %s behind a link", writer, kind) << QString(writer) << QString(kind) << true;
+            }
+        }
+    }
+    void writersRefuseWhatIsNoRegularFile()
+    {
+        QFETCH(QString, writer);
         QFETCH(QString, kind);
         QFETCH(bool, behindLink);
-        const QString name = MakeHostile(kind, behindLink);
-        const mode_t before = ModeOf(Path("thing.dzo"));
-        SetConfigurationModified(true);
-        FileDialog::setNextFileName(name);
-        QCOMPARE(SaveConfigurationFile(), -1);
-        QCOMPARE(MessageBox::shownTexts().size(), 1);
-        const QString message = MessageBox::lastShownText();
-        QVERIFY2(message.contains(name) && message.contains("It is not a regular file"), qPrintable(message));
-        QVERIFY(ConfigurationModified);
-        VerifyHostileKept(kind, name, behindLink, before);
+        const QString thing = Path("thing.dzo");
+        if (kind == "pipe")
+            QVERIFY(::mkfifo(QFile::encodeName(thing).constData(), 0600) == 0);
+        else
+            QVERIFY(QDir().mkpath(thing + "/inside"));
+        const QString name = behindLink ? Path("name.dzo") : thing;
+        if (behindLink)
+            QVERIFY(QFile::link(thing, name));
+        const mode_t before = ModeOf(thing);
+
+        QString reason;
+        if (writer == "save") {
+            SetConfigurationModified(true);
+            FileDialog::setNextFileName(name);
+            QCOMPARE(SaveConfigurationFile(), -1);
+            QCOMPARE(MessageBox::shownTexts().size(), 1);
+            reason = MessageBox::lastShownText();
+            QVERIFY2(reason.contains(name), qPrintable(reason));
+            QVERIFY(ConfigurationModified);
+        } else {
+            QVERIFY(!WriteQRCodePage(name, "<html></html>", &reason));
+        }
+        QVERIFY2(reason.contains("It is not a regular file"), qPrintable(reason));
+
+        QCOMPARE(ModeOf(thing), before);
+        if (kind == "folder")
+            QCOMPARE(EntriesOf(thing), QStringList({"inside"}));
+        QCOMPARE(QFileInfo(name).isSymLink(), behindLink);
+        QCOMPARE(EntriesOf(m_folder.path()), behindLink ? QStringList({"DeviceConfig", "name.dzo", "thing.dzo"})
+                                                        : QStringList({"DeviceConfig", "thing.dzo"}));
     }
 
     // Through a link the file it names is written, and the link stays.
@@ -172,19 +163,6 @@ private slots:
         FileDialog::setNextFileName(Path("Office 1.5.dzq"));
         QCOMPARE(SaveConfigurationFile(), 0);
         QCOMPARE(MessageBox::shownTexts().size(), 2);
-    }
-
-    void qrPageRefusesWhatIsNoRegularFile_data() { AddHostileRows(); }
-    void qrPageRefusesWhatIsNoRegularFile()
-    {
-        QFETCH(QString, kind);
-        QFETCH(bool, behindLink);
-        const QString name = MakeHostile(kind, behindLink);
-        const mode_t before = ModeOf(Path("thing.dzo"));
-        QString reason;
-        QVERIFY(!WriteQRCodePage(name, "<html></html>", &reason));
-        QVERIFY2(reason.contains("It is not a regular file"), qPrintable(reason));
-        VerifyHostileKept(kind, name, behindLink, before);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/FileProbes.h"
 #include "tools/devsim/DeviceSimulator.h"
 
 #include "platform/RegularFiles.h"
@@ -20,7 +21,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 using platform::MessageBox;
 
@@ -308,12 +308,6 @@ namespace {
 
 const QString NotSaved = QStringLiteral("The program's settings are not saved in this file.");
 
-mode_t ModeOf(const QString &path)
-{
-    struct stat state {};
-    return ::lstat(QFile::encodeName(path).constData(), &state) == 0 ? state.st_mode : 0;
-}
-
 } // namespace
 
 void TestShellOpenClose::closeLeavesRefusedPreferences_data()
@@ -346,7 +340,7 @@ void TestShellOpenClose::closeLeavesRefusedPreferences()
         QVERIFY(QDir().mkpath(elsewhere + QStringLiteral("/inside")));
         QVERIFY(QFile::link(elsewhere, path));
     }
-    const mode_t before = ModeOf(path);
+    const mode_t before = testsupport::ModeOf(path);
 
     fixture.openWindow();
     QCOMPARE(MessageBox::shownTexts().size(), 1);
@@ -358,15 +352,14 @@ void TestShellOpenClose::closeLeavesRefusedPreferences()
 
     QVERIFY(ShellFixture::closeWindow());
     QCOMPARE(MessageBox::shownTexts().size(), 1);
-    QCOMPARE(ModeOf(path), before);
+    QCOMPARE(testsupport::ModeOf(path), before);
     if (kind == QLatin1String("large")) {
         QCOMPARE(QFileInfo(path).size(), platform::TextFileSizeLimit + 1);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(consoleLines.size()), consoleLines);
     } else if (kind != QLatin1String("pipe")) {
-        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList({QStringLiteral("inside")}));
+        QCOMPARE(testsupport::EntriesOf(elsewhere), QStringList({QStringLiteral("inside")}));
     }
     QCOMPARE(QDir(fixture.folder()).entryList({QStringLiteral(".preferences*")}, QDir::AllEntries | QDir::Hidden),
              QStringList());

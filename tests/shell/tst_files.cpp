@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/FileProbes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -168,8 +169,7 @@ void TestShellFiles::writeGoesOnlyOntoARegularFile()
     QVERIFY2(message.contains(path) && message.contains(QStringLiteral("It is not a regular file")) &&
                  message.contains(QStringLiteral("The program's settings are not saved in this file.")),
              qPrintable(message));
-    struct stat state {};
-    QVERIFY(::lstat(QFile::encodeName(path).constData(), &state) == 0 && S_ISFIFO(state.st_mode));
+    QVERIFY(testsupport::IsPipe(path));
 }
 
 void TestShellFiles::readAcceptsEveryLineEnd()

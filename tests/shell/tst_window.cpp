@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PagePanel.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/FileProbes.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -826,7 +827,7 @@ void TestShellWindow::httpSocketAnswersAndErrors()
         request.clear();
         socket.Get(url, name);
         QTRY_COMPARE(errors.size(), before + 1);
-        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+        QVERIFY(testsupport::IsPipe(pipe));
     }
     QCOMPARE(downloads.size(), 0);
     request.clear();
