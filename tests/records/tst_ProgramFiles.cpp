@@ -24,8 +24,10 @@ using platform::MessageBox;
 
 namespace {
 
-// What stands at a file's place instead of a file the program can read.
-enum Hostile { Pipe, Folder, Device, TooLarge };
+// What stands at a file's place instead of a file the program can read. A
+// device is stood for by a link to a pipe: no test links to a real device,
+// since the suite may run as root.
+enum Hostile { Pipe, Folder, LinkedPipe, TooLarge };
 
 // Puts the hostile thing at path; false when this machine cannot make it.
 bool Make(Hostile kind, const QString &path)
@@ -34,7 +36,10 @@ bool Make(Hostile kind, const QString &path)
     switch (kind) {
     case Pipe: return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
     case Folder: return QDir().mkpath(path);
-    case Device: return QFile::link(QStringLiteral("/dev/zero"), path);
+    case LinkedPipe: {
+        const QString pipe = path + QStringLiteral(".pipe");
+        return ::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0 && QFile::link(pipe, path);
+    }
     case TooLarge: {
         // Sparse: nothing of it is written to the disk.
         QFile file(path);
@@ -50,15 +55,16 @@ void AddHostileRows()
     QTest::addColumn<QString>("reason");
     QTest::newRow("pipe") << int(Pipe) << "It is not a regular file";
     QTest::newRow("folder") << int(Folder) << "It is not a regular file";
-    QTest::newRow("device") << int(Device) << "It is not a regular file";
+    QTest::newRow("pipe behind a link") << int(LinkedPipe) << "It is not a regular file";
     QTest::newRow("above 16 MiB") << int(TooLarge) << "It is larger than 16 MiB.";
 }
 
 } // namespace
 
-// Files that are not files: pipes (which would hang the window), devices
-// (which read without end), folders and files above the size limit, in the
-// place of the configuration file and of each file of the program's own.
+// Files that are not files: pipes (which would hang the window), also behind
+// a link as a device would stand, folders and files above the size limit,
+// in the place of the configuration file and of each file of the program's
+// own.
 class TestProgramFiles : public QObject {
     Q_OBJECT
 private:
@@ -168,7 +174,7 @@ private slots:
         for (const char *file : {"template", "catalog", "preferences", "branding"}) {
             QTest::addRow("%s, pipe", file) << int(Pipe) << notRegular << file;
             QTest::addRow("%s, folder", file) << int(Folder) << notRegular << file;
-            QTest::addRow("%s, device", file) << int(Device) << notRegular << file;
+            QTest::addRow("%s, pipe behind a link", file) << int(LinkedPipe) << notRegular << file;
             QTest::addRow("%s, above 16 MiB", file) << int(TooLarge) << tooLarge << file;
         }
     }
