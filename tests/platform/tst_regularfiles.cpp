@@ -106,22 +106,12 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, behindLink);
-        const QString thing = Path("thing");
-        if (kind == "pipe")
-            QVERIFY(::mkfifo(QFile::encodeName(thing).constData(), 0600) == 0);
-        else
-            QVERIFY(QDir().mkpath(thing + "/inside"));
-        const QString name = behindLink ? Path("name") : thing;
-        if (behindLink)
-            QVERIFY(QFile::link(thing, name));
-        const mode_t before = ModeOf(thing);
+        const testsupport::NotRegularFile thing(kind, Path("thing"), behindLink ? Path("name") : QString());
+        QVERIFY(thing.made());
 
-        const platform::FileWrite written = platform::WriteRegularFile(name, "text");
+        const platform::FileWrite written = platform::WriteRegularFile(thing.name(), "text");
         QCOMPARE(int(written.result), int(FileWriting::NotRegular));
-        QCOMPARE(ModeOf(thing), before);
-        if (kind == "folder")
-            QCOMPARE(EntriesOf(thing), QStringList({"inside"}));
-        QCOMPARE(QFileInfo(name).isSymLink(), behindLink);
+        QVERIFY(thing.kept());
         QCOMPARE(EntriesOf(m_folder.path()), behindLink ? QStringList({"name", "thing"}) : QStringList({"thing"}));
     }
 

@@ -18,13 +18,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
 
 using namespace MainModule;
 using platform::FileDialog;
 using platform::MessageBox;
 using testsupport::EntriesOf;
-using testsupport::ModeOf;
 
 namespace {
 
@@ -80,15 +78,9 @@ private slots:
         QFETCH(QString, writer);
         QFETCH(QString, kind);
         QFETCH(bool, behindLink);
-        const QString thing = Path("thing.dzo");
-        if (kind == "pipe")
-            QVERIFY(::mkfifo(QFile::encodeName(thing).constData(), 0600) == 0);
-        else
-            QVERIFY(QDir().mkpath(thing + "/inside"));
-        const QString name = behindLink ? Path("name.dzo") : thing;
-        if (behindLink)
-            QVERIFY(QFile::link(thing, name));
-        const mode_t before = ModeOf(thing);
+        const testsupport::NotRegularFile thing(kind, Path("thing.dzo"), behindLink ? Path("name.dzo") : QString());
+        QVERIFY(thing.made());
+        const QString name = thing.name();
 
         QString reason;
         if (writer == "save") {
@@ -104,10 +96,7 @@ private slots:
         }
         QVERIFY2(reason.contains("It is not a regular file"), qPrintable(reason));
 
-        QCOMPARE(ModeOf(thing), before);
-        if (kind == "folder")
-            QCOMPARE(EntriesOf(thing), QStringList({"inside"}));
-        QCOMPARE(QFileInfo(name).isSymLink(), behindLink);
+        QVERIFY(thing.kept());
         QCOMPARE(EntriesOf(m_folder.path()), behindLink ? QStringList({"DeviceConfig", "name.dzo", "thing.dzo"})
                                                         : QStringList({"DeviceConfig", "thing.dzo"}));
     }

@@ -21,6 +21,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 using platform::MessageBox;
 
@@ -314,7 +315,7 @@ void TestShellOpenClose::closeLeavesRefusedPreferences_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("pipe") << "pipe";
-    QTest::newRow("folder behind a link") << "folder behind a link";
+    QTest::newRow("folder behind a link") << "folder";
     QTest::newRow("above 16 MiB, with the console's lines") << "large";
 }
 
@@ -326,21 +327,21 @@ void TestShellOpenClose::closeLeavesRefusedPreferences()
     QFETCH(QString, kind);
     ShellFixture fixture;
     const QString path = QDir(fixture.folder()).filePath(QStringLiteral("preferences.vqr"));
-    const QString elsewhere = QDir(fixture.folder()).filePath(QStringLiteral("elsewhere"));
     const QByteArray consoleLines("DeviceCheck=rule\nFactoryDefaultPassword=9999\n");
+    std::unique_ptr<testsupport::NotRegularFile> thing;
     if (kind == QLatin1String("pipe")) {
-        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-    } else if (kind == QLatin1String("large")) {
+        thing = std::make_unique<testsupport::NotRegularFile>(kind, path);
+    } else if (kind == QLatin1String("folder")) {
+        thing = std::make_unique<testsupport::NotRegularFile>(
+            kind, QDir(fixture.folder()).filePath(QStringLiteral("elsewhere")), path);
+    } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(consoleLines), qint64(consoleLines.size()));
         // Sparse: nothing of the rest is written to the disk.
         QVERIFY(file.resize(platform::TextFileSizeLimit + 1));
-    } else {
-        QVERIFY(QDir().mkpath(elsewhere + QStringLiteral("/inside")));
-        QVERIFY(QFile::link(elsewhere, path));
     }
-    const mode_t before = testsupport::ModeOf(path);
+    QVERIFY(!thing || thing->made());
 
     fixture.openWindow();
     QCOMPARE(MessageBox::shownTexts().size(), 1);
@@ -352,14 +353,13 @@ void TestShellOpenClose::closeLeavesRefusedPreferences()
 
     QVERIFY(ShellFixture::closeWindow());
     QCOMPARE(MessageBox::shownTexts().size(), 1);
-    QCOMPARE(testsupport::ModeOf(path), before);
-    if (kind == QLatin1String("large")) {
+    if (thing) {
+        QVERIFY(thing->kept());
+    } else {
         QCOMPARE(QFileInfo(path).size(), platform::TextFileSizeLimit + 1);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(consoleLines.size()), consoleLines);
-    } else if (kind != QLatin1String("pipe")) {
-        QCOMPARE(testsupport::EntriesOf(elsewhere), QStringList({QStringLiteral("inside")}));
     }
     QCOMPARE(QDir(fixture.folder()).entryList({QStringLiteral(".preferences*")}, QDir::AllEntries | QDir::Hidden),
              QStringList());

@@ -29,4 +29,36 @@ inline QStringList EntriesOf(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// A pipe ("pipe") or a folder holding "inside" ("folder") at thing, and the
+// name a writer is given: thing itself, or link when one is named, made a
+// link to it. kept() tells whether both still stand as they were made.
+class NotRegularFile {
+public:
+    NotRegularFile(const QString &kind, const QString &thing, const QString &link = QString())
+        : m_kind(kind), m_thing(thing), m_link(link)
+    {
+        m_made = kind == QLatin1String("pipe") ? ::mkfifo(QFile::encodeName(thing).constData(), 0600) == 0
+                                               : QDir().mkpath(thing + QStringLiteral("/inside"));
+        if (m_made && !link.isEmpty())
+            m_made = QFile::link(thing, link);
+        m_mode = ModeOf(thing);
+    }
+
+    bool made() const { return m_made; }
+    QString name() const { return m_link.isEmpty() ? m_thing : m_link; }
+    bool kept() const
+    {
+        return ModeOf(m_thing) == m_mode &&
+               (m_kind != QLatin1String("folder") || EntriesOf(m_thing) == QStringList({QStringLiteral("inside")})) &&
+               (m_link.isEmpty() || S_ISLNK(ModeOf(m_link)));
+    }
+
+private:
+    QString m_kind;
+    QString m_thing;
+    QString m_link;
+    bool m_made = false;
+    mode_t m_mode = 0;
+};
+
 } // namespace testsupport
