@@ -10,8 +10,6 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,12 +18,6 @@ using namespace MainModule;
 namespace K = ModuleDynamicConstant;
 
 namespace {
-
-QPointer<WindowKopen> &openWindow()
-{
-    static QPointer<WindowKopen> window;
-    return window;
-}
 
 // Paste, cut, Backspace, Delete, the left and right arrows, Home, End, Tab,
 // digits and the Latin letters reach the field; every other key is
@@ -51,13 +43,9 @@ CanvasKopen::CanvasKopen() : TransferButton(WindowKopenInstance(), 0)
     show();
 }
 
-WindowKopen::WindowKopen(QWidget *parent)
-    : QDialog(parent ? parent : WindowMainInstance(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+WindowKopen::WindowKopen(QWidget *parent) : CodeWindow(parent, ConsolePassword)
 {
-    openWindow() = this;
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
-    setFixedSize(300, 95);
     const QFont font = platform::NamedFont(QStringLiteral("Verdana"), 12);
 
     auto *cancel = new ::CanvasKopen(this, 0);
@@ -96,57 +84,18 @@ WindowKopen::WindowKopen(QWidget *parent)
     TextFieldKOpen_TextChange();
 }
 
-WindowKopen::~WindowKopen()
-{
-    if (openWindow() == this)
-        openWindow() = nullptr;
-}
-
-::CanvasKopen *WindowKopen::CanvasKopen(int index) const
-{
-    return index == 0 || index == 1 ? m_CanvasKopen[index] : nullptr;
-}
+::CanvasKopen *WindowKopen::CanvasKopen(int index) const { return ButtonAt(index); }
 
 void WindowKopen::BindCanvasKopen(::CanvasKopen *button)
 {
-    const int index = button->Index();
-    if (index == 0 || index == 1)
-        m_CanvasKopen[index] = button;
-    m_events.MouseDown(button, [this, button](int x, int y) { return CanvasKopen_MouseDown(button->Index(), x, y); });
-    m_events.MouseEnter(button, [this, button] { CanvasKopen_MouseEnter(button->Index()); });
-    m_events.MouseExit(button, [this, button] { CanvasKopen_MouseExit(button->Index()); });
-    m_events.MouseUp(button, [this, button](int x, int y) { CanvasKopen_MouseUp(button->Index(), x, y); });
+    BindButton(button, &WindowKopen::CanvasKopen_MouseDown, &WindowKopen::CanvasKopen_MouseEnter,
+               &WindowKopen::CanvasKopen_MouseExit, &WindowKopen::CanvasKopen_MouseUp);
 }
 
-void WindowKopen::showEvent(QShowEvent *event)
+void WindowKopen::FirstShown()
 {
-    QDialog::showEvent(event);
-    if (m_opened)
-        return;
-    m_opened = true;
-    m_events.RunOpenEvents();
     Event_Open();
     m_TextFieldKOpen->setFocus();
-}
-
-void WindowKopen::keyPressEvent(QKeyEvent *event)
-{
-    // Return, Enter and Escape act only in the password field.
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape: return;
-    default: QDialog::keyPressEvent(event);
-    }
-}
-
-void WindowKopen::closeEvent(QCloseEvent *event)
-{
-    if (!m_finished) {
-        ConsolePassword.clear();
-        m_finished = true;
-    }
-    QDialog::closeEvent(event);
 }
 
 void WindowKopen::Event_Open()
@@ -186,7 +135,7 @@ bool WindowKopen::TextFieldKOpen_KeyDown(const QString &key)
     return !KeyPasses(code);
 }
 
-void WindowKopen::TextFieldKOpen_TextChange() { m_CanvasKopen[1]->setEnabled(!m_TextFieldKOpen->text().isEmpty()); }
+void WindowKopen::TextFieldKOpen_TextChange() { CanvasKopen(1)->setEnabled(!m_TextFieldKOpen->text().isEmpty()); }
 
 bool WindowKopen::CanvasKopen_MouseDown(int index, int, int) { return CanvasKopen(index) != nullptr; }
 
@@ -218,7 +167,7 @@ void WindowKopen::CanvasKopen_MouseUp(int index, int, int)
 
 void WindowKopen::Confirm(bool fromMouse)
 {
-    ::CanvasKopen *button = m_CanvasKopen[1];
+    ::CanvasKopen *button = CanvasKopen(1);
     if (!button->isEnabled())
         return;
     button->ShowOver();
@@ -243,27 +192,18 @@ void WindowKopen::Confirm(bool fromMouse)
 
 void WindowKopen::Cancel()
 {
-    m_CanvasKopen[0]->ShowOver();
+    CanvasKopen(0)->ShowOver();
     Finish(QString());
-}
-
-void WindowKopen::Finish(const QString &password)
-{
-    ConsolePassword = password;
-    m_finished = true;
-    if (openWindow() == this)
-        openWindow() = nullptr;
-    done(password.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
 }
 
 WindowKopen *WindowKopenInstance()
 {
-    if (!openWindow())
+    if (!HasWindowKopen())
         new WindowKopen(WindowMainInstance());
-    return openWindow();
+    return WindowKopen::OpenWindow();
 }
 
-bool HasWindowKopen() { return !openWindow().isNull(); }
+bool HasWindowKopen() { return WindowKopen::OpenWindow() != nullptr; }
 
 void ShowWindowKopen()
 {

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "corvane/device/CodeWindow.h"
 #include "corvane/device/LocalTransferButtons.h"
-#include "corvane/pages/common/PageControls.h"
-
-#include <QDialog>
 
 class QLabel;
 class QLineEdit;
@@ -23,11 +21,10 @@ public:
 // exchange when the device answers that its console is locked. The password
 // is handed over in MainModule::ConsolePassword (empty when the user
 // cancelled); it is kept in memory only.
-class WindowKopen : public QDialog {
+class WindowKopen : public CodeWindow<WindowKopen, ::CanvasKopen> {
     Q_OBJECT
 public:
     explicit WindowKopen(QWidget *parent = nullptr);
-    ~WindowKopen() override;
 
     // Declared for the window's callers; the password travels through
     // ConsolePassword alone.
@@ -51,22 +48,15 @@ public:
     void BindCanvasKopen(::CanvasKopen *button);
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void FirstShown() override;
 
 private:
     // The confirm rule; fromMouse adds the button's short pause and nudge.
     void Confirm(bool fromMouse);
     void Cancel();
-    void Finish(const QString &password);
 
-    pages::ControlEvents m_events;
-    ::CanvasKopen *m_CanvasKopen[2] = {nullptr, nullptr};
     QLabel *m_LblKOpenPrompt = nullptr;
     QLineEdit *m_TextFieldKOpen = nullptr;
-    bool m_opened = false;
-    bool m_finished = false;
 };
 
 // The open console password window, or a new one over the main window.

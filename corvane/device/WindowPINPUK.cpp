@@ -8,9 +8,8 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,12 +19,6 @@ using namespace MainModule;
 namespace K = ModuleDynamicConstant;
 
 namespace {
-
-QPointer<WindowPINPUK> &openWindow()
-{
-    static QPointer<WindowPINPUK> window;
-    return window;
-}
 
 bool IsDigits(const QString &text, int length)
 {
@@ -116,13 +109,9 @@ CanvasPINPUK::CanvasPINPUK() : TransferButton(WindowPINPUKInstance(), 0)
     show();
 }
 
-WindowPINPUK::WindowPINPUK(QWidget *parent)
-    : QDialog(parent ? parent : WindowMainInstance(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+WindowPINPUK::WindowPINPUK(QWidget *parent) : CodeWindow(parent, PinPukRequest)
 {
-    openWindow() = this;
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    setFixedSize(300, 95);
 
     m_LblPUK = NewCodeLabel(this, QStringLiteral("PUK"), QRect(20, 10, 35, 22));
     m_SimTFPUK = NewCodeField(this, QRect(60, 10, 100, 22), 8);
@@ -163,64 +152,21 @@ WindowPINPUK::WindowPINPUK(QWidget *parent)
     m_events.Open([this] { LabelSimPrompt_Open(); });
 }
 
-WindowPINPUK::~WindowPINPUK()
-{
-    if (openWindow() == this)
-        openWindow() = nullptr;
-}
-
-::CanvasPINPUK *WindowPINPUK::CanvasPINPUK(int index) const
-{
-    return index == 0 || index == 1 ? m_CanvasPINPUK[index] : nullptr;
-}
+::CanvasPINPUK *WindowPINPUK::CanvasPINPUK(int index) const { return ButtonAt(index); }
 
 void WindowPINPUK::BindCanvasPINPUK(::CanvasPINPUK *button)
 {
-    const int index = button->Index();
-    if (index == 0 || index == 1)
-        m_CanvasPINPUK[index] = button;
-    m_events.MouseDown(button, [this, button](int x, int y) { return CanvasPINPUK_MouseDown(button->Index(), x, y); });
-    m_events.MouseEnter(button, [this, button] { CanvasPINPUK_MouseEnter(button->Index()); });
-    m_events.MouseExit(button, [this, button] { CanvasPINPUK_MouseExit(button->Index()); });
-    m_events.MouseUp(button, [this, button](int x, int y) { CanvasPINPUK_MouseUp(button->Index(), x, y); });
+    BindButton(button, &WindowPINPUK::CanvasPINPUK_MouseDown, &WindowPINPUK::CanvasPINPUK_MouseEnter,
+               &WindowPINPUK::CanvasPINPUK_MouseExit, &WindowPINPUK::CanvasPINPUK_MouseUp);
 }
 
-void WindowPINPUK::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_opened)
-        return;
-    m_opened = true;
-    m_events.RunOpenEvents();
-    Event_Open();
-}
+void WindowPINPUK::FirstShown() { Event_Open(); }
 
 void WindowPINPUK::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Event_Activate();
-}
-
-void WindowPINPUK::keyPressEvent(QKeyEvent *event)
-{
-    // No default or cancel key: only the two buttons close the window.
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape: return;
-    default: QDialog::keyPressEvent(event);
-    }
-}
-
-void WindowPINPUK::closeEvent(QCloseEvent *event)
-{
-    // Closed any other way than by confirming: the user gave up.
-    if (!m_finished) {
-        PinPukRequest.clear();
-        m_finished = true;
-    }
-    QDialog::closeEvent(event);
 }
 
 void WindowPINPUK::Event_Open()
@@ -259,7 +205,7 @@ void WindowPINPUK::ApplyConfirmRule(bool pukMode)
     bool complete = IsDigits(m_SimTFPIN->text(), 4);
     if (pukMode)
         complete = complete && IsDigits(m_SimTFPUK->text(), 8);
-    m_CanvasPINPUK[1]->setEnabled(complete);
+    CanvasPINPUK(1)->setEnabled(complete);
 }
 
 void WindowPINPUK::SimTFPIN_TextChange() { ApplyConfirmRule(PukMode()); }
@@ -343,26 +289,17 @@ void WindowPINPUK::CanvasPINPUK_MouseUp(int index, int, int)
     Finish(command);
 }
 
-void WindowPINPUK::Finish(const QString &request)
-{
-    PinPukRequest = request;
-    m_finished = true;
-    if (openWindow() == this)
-        openWindow() = nullptr;
-    done(request.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
-}
-
 WindowPINPUK *WindowPINPUKInstance(QWidget *parent)
 {
-    if (!openWindow()) {
+    if (!HasWindowPINPUK()) {
         if (!parent)
             parent = HasWindowLocal() ? static_cast<QWidget *>(WindowLocalInstance()) : WindowMainInstance();
         new WindowPINPUK(parent);
     }
-    return openWindow();
+    return WindowPINPUK::OpenWindow();
 }
 
-bool HasWindowPINPUK() { return !openWindow().isNull(); }
+bool HasWindowPINPUK() { return WindowPINPUK::OpenWindow() != nullptr; }
 
 void ShowWindowPINPUK(QWidget *parent)
 {

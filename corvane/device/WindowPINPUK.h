@@ -1,9 +1,7 @@
 #pragma once
 
+#include "corvane/device/CodeWindow.h"
 #include "corvane/device/LocalTransferButtons.h"
-#include "corvane/pages/common/PageControls.h"
-
-#include <QDialog>
 
 class QAction;
 class QLabel;
@@ -24,11 +22,10 @@ public:
 // which is wanted ("1" PIN, "2" PUK) and holds on exit the SIM command built
 // from the entry ("at#cpin=<PIN>" or "at#cpin=<PUK>,<PIN>"), or nothing when
 // the user cancelled.
-class WindowPINPUK : public QDialog {
+class WindowPINPUK : public CodeWindow<WindowPINPUK, ::CanvasPINPUK> {
     Q_OBJECT
 public:
     explicit WindowPINPUK(QWidget *parent = nullptr);
-    ~WindowPINPUK() override;
 
     QLineEdit *SimTFPIN() const { return m_SimTFPIN; }
     QLineEdit *SimTFPUK() const { return m_SimTFPUK; }
@@ -60,10 +57,8 @@ public:
     void BindCanvasPINPUK(::CanvasPINPUK *button);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShown() override;
     void changeEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     bool PukMode() const;
@@ -71,17 +66,12 @@ private:
     // 4-digit PIN and, with pukMode, an 8-digit PUK.
     void ApplyConfirmRule(bool pukMode);
     void PutFocus();
-    void Finish(const QString &request);
 
-    pages::ControlEvents m_events;
     QLabel *m_LblPUK = nullptr;
     QLineEdit *m_SimTFPUK = nullptr;
     QLabel *m_LblPIN = nullptr;
     QLineEdit *m_SimTFPIN = nullptr;
     QLabel *m_LabelSimPrompt = nullptr;
-    ::CanvasPINPUK *m_CanvasPINPUK[2] = {nullptr, nullptr};
-    bool m_opened = false;
-    bool m_finished = false;
 };
 
 // The open SIM PIN/PUK window, or a new one over parent (the local transfer

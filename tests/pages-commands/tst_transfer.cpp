@@ -3,6 +3,7 @@
 // File mode and in Remote mode below firmware 5.
 #include "tests/pages-commands/CommandsFixture.h"
 #include "tests/support/LocalDevice.h"
+#include "tests/support/corvane/PageTransferTest.h"
 
 #include "corvane/pages/commands/CommandsOperations.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -12,8 +13,6 @@
 #include <QProgressBar>
 #include <QSerialPort>
 #include <QtTest>
-
-#include <memory>
 
 using namespace commandstest;
 using namespace ModuleCommands;
@@ -31,20 +30,15 @@ QStringList Factory(const QString &id) { return QStringList{id} + CommandsDefaul
 
 } // namespace
 
-class TestCommandsTransfer : public QObject {
+class TestCommandsTransfer : public testsupport::PageTransferTest {
     Q_OBJECT
-    std::unique_ptr<devsim::DeviceSimulator> device;
 
-    void goLocal()
+    void openPage() override { OpenWindow(); }
+    void resetPage() override
     {
-        QVERIFY(testsupport::UseInLocalMode(*device));
-    }
-
-    // Answers Yes as often as asked, runs the operation and gives what the
-    // device received.
-    QStringList run(const std::function<void()> &operation, int yeses = 1)
-    {
-        return testsupport::RunAnsweringYes(*device, operation, yeses);
+        Reset();
+        Window()->RectangleGroups(5)->SetFillColor(Red);
+        Window()->RectangleGroups(4)->SetFillColor(Red);
     }
 
     void fillPane(const QStringList &fields)
@@ -57,27 +51,6 @@ class TestCommandsTransfer : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        device = testsupport::StartOfferedDevice();
-        QVERIFY(device);
-        OpenWindow();
-    }
-    void cleanupTestCase()
-    {
-        Window()->SerialMain()->close();
-        device.reset();
-    }
-    void init()
-    {
-        Reset();
-        device->clearFaults();
-        device->configuration().clear();
-        device->setConsoleOpen(true);
-        Window()->RectangleGroups(5)->SetFillColor(Red);
-        Window()->RectangleGroups(4)->SetFillColor(Red);
-    }
-
     void localWrite()
     {
         goLocal();
@@ -110,25 +83,15 @@ private slots:
         QCOMPARE(Cells(0), QStringList({"C001", "AB", "S1", "", "T", "status"}));
     }
 
-    void localRefusals_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("OK without the echo") << int(devsim::Fault::Reply) << QByteArray("OK\r\n") << "ERROR!\n'OK'";
-        QTest::newRow("error line") << int(devsim::Fault::ErrorLine) << QByteArray("+CME ERROR: 10")
-                                    << "ERROR!\n'+CME ERROR: 10'";
-    }
+    void localRefusals_data() { testsupport::AddWriteRefusalRows(); }
     void localRefusals()
     {
-        QFETCH(int, kind);
-        QFETCH(QByteArray, answer);
         QFETCH(QString, message);
         goLocal();
         AddRows(2, {{"OLD"}});
         Show(0);
         fillPane({"NEW", "", "", "", ""});
-        device->addFault(testsupport::FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
+        testsupport::ArmWriteRefusal(*device);
         run([] { WriteCommandsRecord(); });
         QCOMPARE(Shown().size(), 2);
         QCOMPARE(Shown().at(1), message);
@@ -137,7 +100,7 @@ private slots:
         QVERIFY(!MainModule::ConfigurationModified);
 
         // The factory write is refused the same way and leaves the row.
-        device->addFault(testsupport::FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
+        testsupport::ArmWriteRefusal(*device);
         device->clearReceived();
         QVERIFY(!WriteDefaultCommandsRecord(0));
         QCOMPARE(List()->Cell(0, 1), QString("OLD"));

@@ -3,6 +3,7 @@
 // rows alone in File mode.
 #include "tests/pages-meusers/MEUsersFixture.h"
 #include "tests/support/LocalDevice.h"
+#include "tests/support/corvane/PageTransferTest.h"
 
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/meusers/MEUsersOperations.h"
@@ -14,8 +15,6 @@
 #include <QProgressBar>
 #include <QSerialPort>
 #include <QtTest>
-
-#include <memory>
 
 using namespace meuserstest;
 using namespace ModuleMEUsers;
@@ -57,45 +56,19 @@ void FillOffice(bool limitsOn)
 
 } // namespace
 
-class TestMEUsersTransfer : public QObject {
+class TestMEUsersTransfer : public testsupport::PageTransferTest {
     Q_OBJECT
-    std::unique_ptr<devsim::DeviceSimulator> device;
 
-    void goLocal()
-    {
-        QVERIFY(testsupport::UseInLocalMode(*device));
-    }
-
-    // Answers Yes, runs the operation and gives what the device received.
-    QStringList run(const std::function<void()> &operation, int yeses = 1)
-    {
-        return testsupport::RunAnsweringYes(*device, operation, yeses);
-    }
-
-private slots:
-    void initTestCase()
-    {
-        device = testsupport::StartOfferedDevice();
-        QVERIFY(device);
-        OpenWindow();
-    }
-    void cleanupTestCase()
-    {
-        Window()->SerialMain()->close();
-        device.reset();
-        platform::SetNetworkAnswerForTests(-1);
-    }
-    void init()
+    void openPage() override { OpenWindow(); }
+    void resetPage() override
     {
         Reset();
         platform::SetNetworkAnswerForTests(0);
-        device->clearFaults();
-        device->configuration().clear();
-        device->setConsoleOpen(true);
         Window()->RectangleGroups(1)->SetFillColor(Red);
         AddMessages({"One", "Two", "Three"});
     }
 
+private slots:
     void localWrite_data()
     {
         QTest::addColumn<bool>("limitsOn");
@@ -136,26 +109,16 @@ private slots:
         QCOMPARE(MEUsersRecordLineOfRow(0), QString("U001,Smith\\2C \\22Jr\\22,,,,,,,,,"));
     }
 
-    void localRefusals_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("OK without the echo") << int(devsim::Fault::Reply) << QByteArray("OK\r\n") << "ERROR!\n'OK'";
-        QTest::newRow("error line") << int(devsim::Fault::ErrorLine) << QByteArray("+CME ERROR: 10")
-                                    << "ERROR!\n'+CME ERROR: 10'";
-    }
+    void localRefusals_data() { testsupport::AddWriteRefusalRows(); }
     void localRefusals()
     {
-        QFETCH(int, kind);
-        QFETCH(QByteArray, answer);
         QFETCH(QString, message);
         goLocal();
         AddRows(2, {"Anna,1"});
         List()->SetCellTag(0, 0, Red);
         Show(0);
         Name()->setText("Changed");
-        device->addFault(testsupport::FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
+        testsupport::ArmWriteRefusal(*device);
         run([] { WriteMEUsersRecord(false); });
         QCOMPARE(Shown().last(), message);
         QCOMPARE(List()->Cell(0, 1), QString("Anna"));

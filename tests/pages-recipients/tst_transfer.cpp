@@ -8,13 +8,12 @@
 #include "platform/SerialPorts.h"
 #include "tests/support/FakeRelay.h"
 #include "tests/support/LocalDevice.h"
+#include "tests/support/corvane/PageTransferTest.h"
 #include "tools/devsim/DeviceSimulator.h"
 
 #include <QSerialPort>
 #include <QTcpSocket>
 #include <QtTest>
-
-#include <memory>
 
 using namespace recipientstest;
 using namespace ModuleRecipients;
@@ -44,46 +43,23 @@ void FillOffice()
 
 } // namespace
 
-class TestRecipientsTransfer : public QObject {
+class TestRecipientsTransfer : public testsupport::PageTransferTest {
     Q_OBJECT
-    std::unique_ptr<devsim::DeviceSimulator> device;
 
-    void goLocal()
+    void openPage() override
     {
-        QVERIFY(testsupport::UseInLocalMode(*device));
-    }
-
-    // Answers Yes, runs the operation and gives what the device received.
-    QStringList run(const std::function<void()> &operation, int yeses = 1)
-    {
-        return testsupport::RunAnsweringYes(*device, operation, yeses);
-    }
-
-private slots:
-    void initTestCase()
-    {
-        device = testsupport::StartOfferedDevice();
-        QVERIFY(device);
         platform::SetNetworkAnswerForTests(0);
         OpenWindow();
     }
-    void cleanupTestCase()
-    {
-        Window()->SerialMain()->close();
-        Window()->TCPSocketV500()->abort();
-        platform::SetNetworkAnswerForTests(-1);
-        device.reset();
-    }
-    void init()
+    void resetPage() override
     {
         Reset();
-        device->clearFaults();
-        device->configuration().clear();
-        device->setConsoleOpen(true);
         platform::SetNetworkAnswerForTests(0);
         Window()->RectangleGroups(2)->SetFillColor(Red);
     }
+    void closePage() override { Window()->TCPSocketV500()->abort(); }
 
+private slots:
     void localWrite()
     {
         goLocal();
@@ -116,19 +92,9 @@ private slots:
         QCOMPARE(List()->Cell(1, 9), QString("1"));
     }
 
-    void localRefusals_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("OK without the echo") << int(devsim::Fault::Reply) << QByteArray("OK\r\n") << "ERROR!\n'OK'";
-        QTest::newRow("error line") << int(devsim::Fault::ErrorLine) << QByteArray("+CME ERROR: 10")
-                                    << "ERROR!\n'+CME ERROR: 10'";
-    }
+    void localRefusals_data() { testsupport::AddWriteRefusalRows(); }
     void localRefusals()
     {
-        QFETCH(int, kind);
-        QFETCH(QByteArray, answer);
         QFETCH(QString, message);
         goLocal();
         AddRows(3, {"Anna|00|1||||||1"});
@@ -138,7 +104,7 @@ private slots:
         // Without a text the report option goes off before the sending,
         // refused or not.
         Include()->setChecked(true);
-        device->addFault(testsupport::FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
+        testsupport::ArmWriteRefusal(*device);
         run([] { WriteRecipientsRecord(false); });
         QCOMPARE(Shown().last(), message);
         QCOMPARE(Cells(0), QStringList({"R001", "Anna", "00", "1", "", "", "", "", "", "1"}));

@@ -3,6 +3,7 @@
 // rows alone in File mode.
 #include "tests/pages-smusers/SMUsersFixture.h"
 #include "tests/support/LocalDevice.h"
+#include "tests/support/corvane/PageTransferTest.h"
 
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/Network.h"
@@ -13,8 +14,6 @@
 #include <QSerialPort>
 #include <QTimer>
 #include <QtTest>
-
-#include <memory>
 
 using namespace smuserstest;
 using namespace ModuleSMUsers;
@@ -27,46 +26,19 @@ const QColor Red(0xFF, 0, 0);
 
 } // namespace
 
-class TestSMUsersTransfer : public QObject {
+class TestSMUsersTransfer : public testsupport::PageTransferTest {
     Q_OBJECT
-    std::unique_ptr<devsim::DeviceSimulator> device;
 
-    // Local mode on the simulated device, whose console is open.
-    void goLocal()
-    {
-        QVERIFY(testsupport::UseInLocalMode(*device));
-    }
-
-    // Answers Yes, runs the operation and gives what the device received.
-    QStringList run(const std::function<void()> &operation, int yeses = 1)
-    {
-        return testsupport::RunAnsweringYes(*device, operation, yeses);
-    }
-
-private slots:
-    void initTestCase()
-    {
-        device = testsupport::StartOfferedDevice();
-        QVERIFY(device);
-        OpenWindow();
-    }
-    void cleanupTestCase()
-    {
-        Window()->SerialMain()->close();
-        device.reset();
-        platform::SetNetworkAnswerForTests(-1);
-    }
-    void init()
+    void openPage() override { OpenWindow(); }
+    void resetPage() override
     {
         Reset();
         // The relay is never reached here: there is no network.
         platform::SetNetworkAnswerForTests(0);
-        device->clearFaults();
-        device->configuration().clear();
-        device->setConsoleOpen(true);
         Window()->RectangleGroups(0)->SetFillColor(Red);
     }
 
+private slots:
     void localWrite()
     {
         goLocal();
@@ -87,26 +59,16 @@ private slots:
     }
 
     // The device's refusals leave the rows, the mark and the state alone.
-    void localRefusals_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("OK without the echo") << int(devsim::Fault::Reply) << QByteArray("OK\r\n") << "ERROR!\n'OK'";
-        QTest::newRow("error line") << int(devsim::Fault::ErrorLine) << QByteArray("+CME ERROR: 10")
-                                    << "ERROR!\n'+CME ERROR: 10'";
-    }
+    void localRefusals_data() { testsupport::AddWriteRefusalRows(); }
     void localRefusals()
     {
-        QFETCH(int, kind);
-        QFETCH(QByteArray, answer);
         QFETCH(QString, message);
         goLocal();
         AddRows(3, {"Anna,1"});
         List()->SetCellTag(0, 0, Red);
         Show(0);
         Name()->setText("Changed");
-        device->addFault(testsupport::FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
+        testsupport::ArmWriteRefusal(*device);
         run([] { WriteSMUsersRecord(false); });
         QCOMPARE(Shown().last(), message);
         QCOMPARE(Cells(0), QStringList({"S001", "Anna", "1"}));

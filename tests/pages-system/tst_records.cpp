@@ -322,25 +322,15 @@ private slots:
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
-    void localRefusals_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("OK without the echo") << int(devsim::Fault::Reply) << QByteArray("OK\r\n") << "ERROR!\n'OK'";
-        QTest::newRow("error line") << int(devsim::Fault::ErrorLine) << QByteArray("+CME ERROR: 10")
-                                    << "ERROR!\n'+CME ERROR: 10'";
-    }
+    void localRefusals_data() { testsupport::AddWriteRefusalRows(); }
     void localRefusals()
     {
-        QFETCH(int, kind);
-        QFETCH(QByteArray, answer);
         goLocal();
         List()->SetCellTag(RowOf("Y005"), 0, Red);
         Show("Y005");
         Window()->CBSystemRemoteTraceEN()->setChecked(false);
         MainModule::RowEditPending = true;
-        device->addFault(testsupport::FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
+        testsupport::ArmWriteRefusal(*device);
         run([] { WriteSystemRecord(); });
         QTEST(Shown().last(), "message");
         QCOMPARE(Cells("Y005", 3), QStringList({"Y005", "REMOTE TRACE", "1"}));

@@ -6,6 +6,7 @@
 #include "tools/devsim/DeviceSimulator.h"
 
 #include <QStringList>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -56,6 +57,27 @@ inline devsim::Fault FaultOn(devsim::Fault::Kind kind, const QString &command, c
     f.command = command;
     f.text = text;
     return f;
+}
+
+// The device's two refusals of a record write, as the rows of a case's data:
+// "kind" and "answer" say how the device refuses (ArmWriteRefusal),
+// "message" is what the program then shows.
+inline void AddWriteRefusalRows()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("OK without the echo") << int(devsim::Fault::Reply) << QByteArray("OK\r\n") << "ERROR!\n'OK'";
+    QTest::newRow("error line") << int(devsim::Fault::ErrorLine) << QByteArray("+CME ERROR: 10")
+                                << "ERROR!\n'+CME ERROR: 10'";
+}
+
+// The device refuses its next "at#write" as the current data row says.
+inline void ArmWriteRefusal(devsim::DeviceSimulator &device)
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, answer);
+    device.addFault(FaultOn(devsim::Fault::Kind(kind), "at#write", answer));
 }
 
 } // namespace testsupport

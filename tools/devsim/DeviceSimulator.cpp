@@ -1,12 +1,12 @@
 #include "tools/devsim/DeviceSimulator.h"
 
+#include "tools/devsim/PseudoTerminal.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace devsim {
@@ -47,36 +47,16 @@ DeviceSimulator::~DeviceSimulator() { closeTerminal(); }
 
 bool DeviceSimulator::start(QString *error)
 {
-    auto fail = [&](const char *what) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(errno)));
-        closeTerminal();
-        return false;
-    };
     if (isRunning())
         return true;
-    m_master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (m_master < 0)
-        return fail("posix_openpt");
-    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0)
-        return fail("grantpt/unlockpt");
-    char name[128];
-    if (ptsname_r(m_master, name, sizeof name) != 0)
-        return fail("ptsname");
-    m_portPath = QString::fromLocal8Bit(name);
-    fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
-
-    // Keep one slave descriptor open ourselves (never read from it), so the
-    // master does not see a hang-up each time the program closes its port.
-    // Raw mode from the start: nothing is echoed or translated.
-    m_slaveKeeper = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (m_slaveKeeper < 0)
-        return fail("open slave");
-    termios settings;
-    if (tcgetattr(m_slaveKeeper, &settings) == 0) {
-        cfmakeraw(&settings);
-        tcsetattr(m_slaveKeeper, TCSANOW, &settings);
+    PseudoTerminal terminal;
+    if (!OpenPseudoTerminal(&terminal, error)) {
+        closeTerminal();
+        return false;
     }
+    m_master = terminal.master;
+    m_slaveKeeper = terminal.slaveKeeper;
+    m_portPath = terminal.slavePath;
 
     m_readNotifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_readNotifier, &QSocketNotifier::activated, this, &DeviceSimulator::onReadable);

@@ -1,28 +1,15 @@
 #include "tools/devsim/PacedLine.h"
 
+#include "tools/devsim/PseudoTerminal.h"
+
 #include <QTimer>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace devsim {
-
-namespace {
-
-void MakeRaw(int fd)
-{
-    termios settings;
-    if (tcgetattr(fd, &settings) == 0) {
-        cfmakeraw(&settings);
-        tcsetattr(fd, TCSANOW, &settings);
-    }
-}
-
-} // namespace
 
 PacedLine::PacedLine(const QString &devicePort, int charactersPerSecond, QObject *parent)
     : QObject(parent), m_devicePort(devicePort), m_rate(charactersPerSecond > 0 ? charactersPerSecond : 11520)
@@ -37,32 +24,21 @@ PacedLine::~PacedLine() { stop(); }
 
 bool PacedLine::start(QString *error)
 {
-    auto fail = [&](const char *what) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(errno)));
-        stop();
-        return false;
-    };
     if (isRunning())
         return true;
-    m_master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (m_master < 0)
-        return fail("posix_openpt");
-    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0)
-        return fail("grantpt/unlockpt");
-    char name[128];
-    if (ptsname_r(m_master, name, sizeof name) != 0)
-        return fail("ptsname");
-    m_portPath = QString::fromLocal8Bit(name);
-    fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
-    // Held open so that the program's closing its port is no hang-up.
-    m_slaveKeeper = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (m_slaveKeeper < 0)
-        return fail("open line");
-    MakeRaw(m_slaveKeeper);
+    PseudoTerminal terminal;
+    if (!OpenPseudoTerminal(&terminal, error))
+        return false;
+    m_master = terminal.master;
+    m_slaveKeeper = terminal.slaveKeeper;
+    m_portPath = terminal.slavePath;
     m_device = ::open(m_devicePort.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (m_device < 0)
-        return fail("open device port");
+    if (m_device < 0) {
+        if (error)
+            *error = SystemError("open device port");
+        stop();
+        return false;
+    }
     MakeRaw(m_device);
 
     m_toDevice = Direction();

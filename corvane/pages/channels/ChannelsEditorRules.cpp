@@ -11,14 +11,7 @@ namespace ChannelsEditorRules {
 
 int KeyCode(const QString &key) { return key.isEmpty() ? 0 : key.at(0).unicode(); }
 
-bool RefuseTextKey(int code)
-{
-    if (KeyFilters::IsEditingKey(code))
-        return false;
-    if (code == 34 || code == 44)
-        return true;
-    return !((code >= 32 && code <= 125) || code >= 128);
-}
+bool RefuseTextKey(int code) { return KeyFilters::RefuseTextKey(code, u"\","); }
 
 bool RefuseNumericKey(int code) { return !(KeyFilters::IsEditingKey(code) || (code >= '0' && code <= '9')); }
 
