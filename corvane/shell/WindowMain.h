@@ -64,6 +64,9 @@ public:
     QString KOpenPasswordByUser;
     QString RequestOpening;
     QString URL_GET_CGF;
+    // Set by the local transfer window: what its last run left for the
+    // prompt line once the toolbar's own steps are done (empty for nothing).
+    QString LocalRunNote;
 
     void Layout();
     void CreateControls();

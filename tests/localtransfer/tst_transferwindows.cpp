@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace K = ModuleDynamicConstant;
 
@@ -83,6 +84,8 @@ private slots:
     void runAndEntryStates();
     void portGoneBeforeConfirm_data();
     void portGoneBeforeConfirm();
+    void entryControlsOffDuringARun_data();
+    void entryControlsOffDuringARun();
 
     // SIM PIN/PUK window.
     void pinPukConfirm_data();
@@ -97,6 +100,48 @@ private slots:
     void consolePasswordWindowBasics();
     void lockedConsoleTakesAnAlphanumericPassword();
 };
+
+void TestTransferWindows::entryControlsOffDuringARun_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("read") << "Read";
+    QTest::newRow("write") << "Write";
+}
+
+// While a run waits for the device, the port popup, the password field and
+// confirm are disabled, and look it: the password field does not keep the
+// white of the entry state.
+void TestTransferWindows::entryControlsOffDuringARun()
+{
+    QFETCH(QString, request);
+    if (request == QLatin1String("Write"))
+        LocalFixture::loadPages(QStringLiteral("Orvel"), QStringLiteral("Y001,Site,,,0,,1234,\r"));
+    devsim::Fault slow = LocalFixture::fault(devsim::Fault::Split, QStringLiteral("at#dvc?"));
+    slow.pieceDelayMs = 30;
+    f.device->addFault(slow);
+    WindowLocal *window = f.open(request);
+    QLineEdit *password = window->TextFieldKOpen();
+    const QColor entryBase = password->palette().color(QPalette::Base);
+    bool seen = false;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, [&] {
+        if (seen || !MainModule::DeviceExchangeUnderWay())
+            return;
+        seen = true;
+        QVERIFY(!window->ComboCOM()->isEnabled());
+        QVERIFY(!password->isEnabled());
+        QVERIFY(!window->CanvasLocal(1)->isEnabled());
+        QVERIFY(password->palette().color(QPalette::Disabled, QPalette::Base) != entryBase);
+        QVERIFY(password->palette().color(QPalette::Disabled, QPalette::Text) != QColor(Qt::black));
+    });
+    watch.start();
+    if (request == QLatin1String("Write"))
+        f.runWrite();
+    else
+        f.runRead();
+    QVERIFY(seen);
+}
 
 // LocalRequest, the password of the last session, whether the device's port
 // is the preferred one -> the row chosen, the password offered, confirm.
