@@ -93,8 +93,9 @@ private slots:
         // unknown type, a program file not read, a file read as ISO-8859-1,
         // text the device cannot carry, a clone into a full group) and three
         // prompt-line notes of device work (a close while the device answers,
-        // a session without the SIM, a page erase left unconfirmed).
-        QCOMPARE(count, 483);
+        // a session without the SIM, a page erase left unconfirmed) and the
+        // note of a confirm on a record the model lacks.
+        QCOMPARE(count, 484);
         QCOMPARE(table.texts.size(), count);
         int withBreak = 0;
         int endingWithBreak = 0;
