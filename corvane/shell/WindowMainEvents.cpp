@@ -247,6 +247,41 @@ bool WindowMain::Event_CancelClose(bool)
     return false;
 }
 
+void WindowMain::SayDeviceStillAnswering()
+{
+    const QString text = ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language);
+    QProgressBar *bar = ProgressBarGroups();
+    if (bar->isVisible()) {
+        if (!m_labelStillAnswering) {
+            m_labelStillAnswering = new QLabel(bar);
+            m_labelStillAnswering->setAlignment(Qt::AlignCenter);
+            m_labelStillAnswering->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        m_labelStillAnswering->setText(text);
+        m_labelStillAnswering->setGeometry(bar->rect());
+        m_labelStillAnswering->show();
+        m_labelStillAnswering->raise();
+        m_labelStillAnswering->repaint();
+        return;
+    }
+    if (!m_promptSaysStillAnswering)
+        m_promptBeforeRefusal = LabelMainPrompt()->text();
+    m_promptSaysStillAnswering = true;
+    LabelMainPrompt()->setText(text);
+}
+
+void WindowMain::DeviceExchangeEnded()
+{
+    if (m_labelStillAnswering)
+        m_labelStillAnswering->hide();
+    if (!m_promptSaysStillAnswering)
+        return;
+    m_promptSaysStillAnswering = false;
+    // Unless something else has been written there since.
+    if (LabelMainPrompt()->text() == ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language))
+        LabelMainPrompt()->setText(m_promptBeforeRefusal);
+}
+
 void WindowMain::Event_Close()
 {
     using namespace MainModule;

@@ -2,6 +2,7 @@
 // faces and prompts, which presses they take, and the page switch.
 #include "tests/groups/GroupsFixture.h"
 
+#include "corvane/device/DeviceCommand.h"
 #include "corvane/pages/channels/ModuleChannels.h"
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/smusers/ModuleSMUsers.h"
@@ -588,6 +589,72 @@ private slots:
         // Once the write has ended, the switch goes through.
         fixture.clickPageButton(2);
         QCOMPARE(window->PagePanelGroups()->Value(), 2);
+    }
+
+    // A window manager's close during a page read is refused while the
+    // device answers, and said over the progress bar that covers the prompt
+    // line meanwhile; the note goes when the exchange ends, and the prompt
+    // line keeps what it showed.
+    void closeRefusedDuringAReadIsSaidOnTheBar()
+    {
+        GroupsFixture fixture;
+        WindowMain *window = fixture.window();
+        fixture.loadSample();
+        fixture.clickPageButton(0);
+        devsim::DeviceSimulator *device = fixture.startDevice();
+        QVERIFY(device);
+        device->configuration().loadText("S001,Zeno,+390000\rS002,Ugo,+391234\r");
+        devsim::Fault slow;
+        slow.kind = devsim::Fault::Split;
+        slow.command = QStringLiteral("at#read=");
+        slow.pieceSize = 4;
+        slow.pieceDelayMs = 30;
+        device->addFault(slow);
+        window->LabelMainPrompt()->setText(QStringLiteral("SM users"));
+        const QString note = ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language);
+        bool closed = true;
+        bool noteShown = false;
+        QString promptMeanwhile;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (!MainModule::DeviceExchangeUnderWay() || !closed)
+                return;
+            closed = window->close();
+            QVERIFY(window->ProgressBarGroups()->isVisible());
+            for (const QLabel *label : window->ProgressBarGroups()->findChildren<QLabel *>())
+                noteShown = noteShown || (label->isVisible() && label->text() == note);
+            promptMeanwhile = window->LabelMainPrompt()->text();
+        });
+        watch.start();
+        fixture.clickPageButton(0, Qt::ShiftModifier);
+        watch.stop();
+        QVERIFY(!closed);
+        QVERIFY(noteShown);
+        QCOMPARE(promptMeanwhile, QStringLiteral("SM users"));
+        QVERIFY(window->isVisible());
+        QCOMPARE(groupstest::IdsAndNames(window->SMUsersListbox()), (QStringList{"S001|Zeno", "S002|Ugo"}));
+        for (const QLabel *label : window->ProgressBarGroups()->findChildren<QLabel *>())
+            QVERIFY(!label->isVisible());
+        QVERIFY(window->LabelMainPrompt()->isVisible());
+        QCOMPARE(window->LabelMainPrompt()->text(), QStringLiteral("SM users"));
+
+        // A close refused while no progress bar shows is said on the prompt
+        // line, which gets its text back when the exchange ends.
+        slow.command = QStringLiteral("at#write");
+        device->addFault(slow);
+        QString promptDuringWrite;
+        closed = true;
+        QTimer::singleShot(100, [&] {
+            closed = window->close();
+            promptDuringWrite = window->LabelMainPrompt()->text();
+        });
+        window->TFSMUsersEditName()->setText(QStringLiteral("Zena"));
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleSMUsers::WriteSMUsersRecord(false);
+        QVERIFY(!closed);
+        QCOMPARE(promptDuringWrite, note);
+        QCOMPARE(window->LabelMainPrompt()->text(), QStringLiteral("SM users"));
     }
 
     // A failed read is reported and leaves the list as it was; the page is
