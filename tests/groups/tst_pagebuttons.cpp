@@ -57,6 +57,18 @@ QList<int> ShownLefts(const WindowMain *window)
     return lefts;
 }
 
+// The device's answer to the command, in pieces of that many bytes 30 ms
+// apart.
+devsim::Fault SlowAnswer(const char *command, int pieceSize)
+{
+    devsim::Fault slow;
+    slow.kind = devsim::Fault::Split;
+    slow.command = QLatin1String(command);
+    slow.pieceSize = pieceSize;
+    slow.pieceDelayMs = 30;
+    return slow;
+}
+
 void SetBasicStartMode(WindowMain *window)
 {
     window->LabelMainStartAs_MouseDown(window->LabelMainStartAs(), 0, 0);
@@ -557,12 +569,7 @@ private slots:
         fixture.clickPageButton(0);
         devsim::DeviceSimulator *device = fixture.startDevice();
         QVERIFY(device);
-        devsim::Fault slow;
-        slow.kind = devsim::Fault::Split;
-        slow.command = QStringLiteral("at#write");
-        slow.pieceSize = 2;
-        slow.pieceDelayMs = 30;
-        device->addFault(slow);
+        device->addFault(SlowAnswer("at#write", 2));
         window->TFSMUsersEditName()->setText(QStringLiteral("Annie"));
         QVERIFY(MainModule::RowEditPending);
         int questions = -1;
@@ -604,12 +611,7 @@ private slots:
         devsim::DeviceSimulator *device = fixture.startDevice();
         QVERIFY(device);
         device->configuration().loadText("S001,Zeno,+390000\rS002,Ugo,+391234\r");
-        devsim::Fault slow;
-        slow.kind = devsim::Fault::Split;
-        slow.command = QStringLiteral("at#read=");
-        slow.pieceSize = 4;
-        slow.pieceDelayMs = 30;
-        device->addFault(slow);
+        device->addFault(SlowAnswer("at#read=", 4));
         window->LabelMainPrompt()->setText(QStringLiteral("SM users"));
         const QString note = ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language);
         bool closed = true;
@@ -641,8 +643,7 @@ private slots:
 
         // A close refused while no progress bar shows is said on the prompt
         // line, which gets its text back when the exchange ends.
-        slow.command = QStringLiteral("at#write");
-        device->addFault(slow);
+        device->addFault(SlowAnswer("at#write", 4));
         QString promptDuringWrite;
         closed = true;
         QTimer::singleShot(100, [&] {
