@@ -300,7 +300,8 @@ void ReadPage(int page, int *selectedRow)
 
     // The record the form shows, by its ID: the rows the device sends may
     // stand in another order than those they replace.
-    const QString shownId = *selectedRow >= 0 && *selectedRow < list->RowCount() ? list->Cell(*selectedRow, 0) : QString();
+    const QString shownId =
+        *selectedRow >= 0 && *selectedRow < list->RowCount() ? list->Cell(*selectedRow, 0) : QString();
     window->PagePanelGroups()->SetValue(page);
     SetWaitCursor();
     window->PagePanelGroups()->setEnabled(false);

@@ -24,7 +24,6 @@ void AddItem(QMenu *menu, const QString &shown, const QString &tag)
     item->setData(tag);
 }
 
-
 const char *const TypingLimitProperty = "typingLimit";
 // QLineEdit's own largest length, which cuts no stored text.
 constexpr int UncutLength = 32767;
