@@ -220,10 +220,11 @@ public:
     // program changes the window's size.
     void SetLocks(QWidget *control, Locks locks);
 
-    // A close refused while the device still answers an exchange, said
-    // where it is seen: over the progress bar while that stands in place of
-    // the prompt line, else on the prompt line. It goes when the exchange
-    // ends (DeviceExchangeEnded), the prompt line then showing again what it
+    // A close refused while the device still answers (an exchange, or a
+    // page read between its exchanges), said where it is seen: over the
+    // progress bar while that stands in place of the prompt line, else on
+    // the prompt line. It goes when the exchange ends or the bar goes
+    // (DeviceExchangeEnded), the prompt line then showing again what it
     // showed before.
     void SayDeviceStillAnswering();
     void DeviceExchangeEnded();

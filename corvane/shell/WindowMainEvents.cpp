@@ -3,6 +3,7 @@
 #include "corvane/shell/WindowMain.h"
 
 #include "corvane/device/DeviceCommand.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/PageListStore.h"
 #include "corvane/records/ConfigurationFiles.h"
@@ -235,9 +236,15 @@ bool WindowMain::Event_CancelClose(bool)
 {
     using namespace MainModule;
 
-    // The page area is disabled while a transfer runs.
-    if (!PagePanelGroups()->isEnabled())
+    // The page area is disabled while a transfer runs; a page read says
+    // why between its exchanges too.
+    if (!PagePanelGroups()->isEnabled()) {
+        if (RecordExchange::PageReadUnderWay()) {
+            platform::Beep();
+            SayDeviceStillAnswering();
+        }
         return true;
+    }
     if (!ConfirmDiscardChanges())
         return true;
     // Remote mode asks too: below firmware 5 an edit changes only the rows,

@@ -598,9 +598,10 @@ private slots:
         QCOMPARE(window->PagePanelGroups()->Value(), 2);
     }
 
-    // A window manager's close during a page read is refused while the
-    // device answers, and said over the progress bar that covers the prompt
-    // line meanwhile; the note goes when the exchange ends, and the prompt
+    // A window manager's close during a page read is refused, and said over
+    // the progress bar that covers the prompt line meanwhile: while the
+    // device answers (the note goes when the exchange ends) and while the
+    // read still loads the rows (the note goes with the bar). The prompt
     // line keeps what it showed.
     void closeRefusedDuringAReadIsSaidOnTheBar()
     {
@@ -614,19 +615,39 @@ private slots:
         device->addFault(SlowAnswer("at#read=", 4));
         window->LabelMainPrompt()->setText(QStringLiteral("SM users"));
         const QString note = ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language);
+        const auto noteOnBar = [&] {
+            for (const QLabel *label : window->ProgressBarGroups()->findChildren<QLabel *>()) {
+                if (label->isVisible() && label->text() == note)
+                    return true;
+            }
+            return false;
+        };
+        // A close while the device answers, then one after the exchange
+        // while the read goes on loading the rows.
         bool closed = true;
         bool noteShown = false;
+        bool noteGoneWithTheExchange = false;
+        bool closedAfter = true;
+        bool noteShownAfter = false;
+        int beepsAfter = 0;
         QString promptMeanwhile;
         QTimer watch;
         watch.setInterval(20);
         connect(&watch, &QTimer::timeout, [&] {
-            if (!MainModule::DeviceExchangeUnderWay() || !closed)
-                return;
-            closed = window->close();
-            QVERIFY(window->ProgressBarGroups()->isVisible());
-            for (const QLabel *label : window->ProgressBarGroups()->findChildren<QLabel *>())
-                noteShown = noteShown || (label->isVisible() && label->text() == note);
-            promptMeanwhile = window->LabelMainPrompt()->text();
+            if (closed) {
+                if (!MainModule::DeviceExchangeUnderWay())
+                    return;
+                closed = window->close();
+                QVERIFY(window->ProgressBarGroups()->isVisible());
+                noteShown = noteOnBar();
+                promptMeanwhile = window->LabelMainPrompt()->text();
+            } else if (closedAfter && !MainModule::DeviceExchangeUnderWay() && window->ProgressBarGroups()->isVisible()) {
+                noteGoneWithTheExchange = !noteOnBar();
+                const int before = platform::BeepCount();
+                closedAfter = window->close();
+                beepsAfter = platform::BeepCount() - before;
+                noteShownAfter = noteOnBar();
+            }
         });
         watch.start();
         fixture.clickPageButton(0, Qt::ShiftModifier);
@@ -634,10 +655,13 @@ private slots:
         QVERIFY(!closed);
         QVERIFY(noteShown);
         QCOMPARE(promptMeanwhile, QStringLiteral("SM users"));
+        QVERIFY(noteGoneWithTheExchange);
+        QVERIFY(!closedAfter);
+        QVERIFY(noteShownAfter);
+        QCOMPARE(beepsAfter, 1);
         QVERIFY(window->isVisible());
         QCOMPARE(groupstest::IdsAndNames(window->SMUsersListbox()), (QStringList{"S001|Zeno", "S002|Ugo"}));
-        for (const QLabel *label : window->ProgressBarGroups()->findChildren<QLabel *>())
-            QVERIFY(!label->isVisible());
+        QVERIFY(!noteOnBar());
         QVERIFY(window->LabelMainPrompt()->isVisible());
         QCOMPARE(window->LabelMainPrompt()->text(), QStringLiteral("SM users"));
 

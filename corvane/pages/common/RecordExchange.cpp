@@ -133,8 +133,11 @@ int RowToShowAfterRead(const platform::ListBox *list, const QString &shownId, in
     return qBound(0, remembered, qMax(0, list->RowCount() - 1));
 }
 
+bool pageReadUnderWay = false;
+
 void EndPageWork()
 {
+    pageReadUnderWay = false;
     SetTransferBusy(false);
     WindowMainInstance()->PagePanelGroups()->setEnabled(true);
     SetDefaultCursor();
@@ -305,6 +308,7 @@ void ReadPage(int page, int *selectedRow)
     window->PagePanelGroups()->SetValue(page);
     SetWaitCursor();
     window->PagePanelGroups()->setEnabled(false);
+    pageReadUnderWay = true;
     bar->setValue(0);
     bar->setMaximum(0);
     SetTransferBusy(true);
@@ -360,6 +364,8 @@ void ReadPage(int page, int *selectedRow)
     ShowBarFull(6);
     EndPageWork();
 }
+
+bool PageReadUnderWay() { return pageReadUnderWay; }
 
 QStringList PageReadLines(const QString &answer, bool *pageText)
 {
