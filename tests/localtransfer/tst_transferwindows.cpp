@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -108,9 +109,10 @@ void TestTransferWindows::entryControlsOffDuringARun_data()
     QTest::newRow("write") << "Write";
 }
 
-// While a run waits for the device, the port popup, the password field and
-// confirm are disabled, and look it: the password field does not keep the
-// white of the entry state.
+// For the whole run (the SIM PIN window that it opens and the user cancels
+// included), the port popup, the password field and confirm are disabled,
+// and the password field looks it: it does not keep the white of the entry
+// state.
 void TestTransferWindows::entryControlsOffDuringARun()
 {
     QFETCH(QString, request);
@@ -119,28 +121,37 @@ void TestTransferWindows::entryControlsOffDuringARun()
     devsim::Fault slow = LocalFixture::fault(devsim::Fault::Split, QStringLiteral("at#dvc?"));
     slow.pieceDelayMs = 30;
     f.device->addFault(slow);
-    WindowLocal *window = f.open(request);
+    f.device->setSimState(devsim::DeviceSimulator::SimState::PinWanted);
+    f.whenPinWindowShows([](WindowPINPUK *pin) { LocalFixture::click(pin->CanvasPINPUK(0)); });
+    QPointer<WindowLocal> window = f.open(request);
     QLineEdit *password = window->TextFieldKOpen();
     const QColor entryBase = password->palette().color(QPalette::Base);
-    bool seen = false;
+    QVERIFY(password->isEnabled());
+    int runTicks = 0;
+    int openTicks = 0;
+    int whiteTicks = 0;
     QTimer watch;
     watch.setInterval(20);
     connect(&watch, &QTimer::timeout, [&] {
-        if (seen || !MainModule::DeviceExchangeUnderWay())
+        if (!window || !window->ProgressBarLocal()->isVisible())
             return;
-        seen = true;
-        QVERIFY(!window->ComboCOM()->isEnabled());
-        QVERIFY(!password->isEnabled());
-        QVERIFY(!window->CanvasLocal(1)->isEnabled());
-        QVERIFY(password->palette().color(QPalette::Disabled, QPalette::Base) != entryBase);
-        QVERIFY(password->palette().color(QPalette::Disabled, QPalette::Text) != QColor(Qt::black));
+        ++runTicks;
+        if (window->ComboCOM()->isEnabled() || password->isEnabled() || window->CanvasLocal(1)->isEnabled())
+            ++openTicks;
+        const QPalette shown = password->palette();
+        if (shown.color(QPalette::Disabled, QPalette::Base) == entryBase
+            || shown.color(QPalette::Disabled, QPalette::Text) == QColor(Qt::black))
+            ++whiteTicks;
     });
     watch.start();
     if (request == QLatin1String("Write"))
         f.runWrite();
     else
         f.runRead();
-    QVERIFY(seen);
+    QCOMPARE(f.pinWindowsShown(), 1);
+    QVERIFY(runTicks > 10);
+    QCOMPARE(openTicks, 0);
+    QCOMPARE(whiteTicks, 0);
 }
 
 // LocalRequest, the password of the last session, whether the device's port
