@@ -498,9 +498,11 @@ public:
     }
     ~ExchangeUnderWay() override
     {
-        if (m_window)
-            m_window->removeEventFilter(this);
         exchangeUnderWay = false;
+        if (m_window) {
+            m_window->removeEventFilter(this);
+            m_window->DeviceExchangeEnded();
+        }
     }
     ExchangeUnderWay(const ExchangeUnderWay &) = delete;
     ExchangeUnderWay &operator=(const ExchangeUnderWay &) = delete;
@@ -511,8 +513,7 @@ protected:
         if (watched == m_window && event->type() == QEvent::Close) {
             event->ignore();
             platform::Beep();
-            if (QLabel *prompt = m_window->LabelMainPrompt())
-                prompt->setText(ModuleDynamicConstant::KInfoDeviceStillAnswering(Language));
+            m_window->SayDeviceStillAnswering();
             return true;
         }
         return false;

@@ -142,8 +142,11 @@ void WindowLocal::ReadRun()
 
 void WindowLocal::SaySimPagesLeftOut()
 {
-    if (m_withoutSim)
-        WindowMainInstance()->LabelMainPrompt()->setText(K::KInfoSimPagesLeftOut(Language));
+    if (!m_withoutSim)
+        return;
+    WindowMain *window = WindowMainInstance();
+    window->LocalRunNote = K::KInfoSimPagesLeftOut(Language);
+    window->LabelMainPrompt()->setText(window->LocalRunNote);
 }
 
 void WindowLocal::FailedRead(const QString &versionBefore)

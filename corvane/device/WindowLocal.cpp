@@ -231,9 +231,13 @@ void WindowLocal::EnableConfirm()
     const bool portChosen = selected >= 0 && selected < m_ComboCOM->count() - 1;
     const bool passwordValid = LocalTransfer::IsAcceptedDevicePassword(m_TextFieldKOpen->text());
     SetBackground(m_TextFieldKOpen, passwordValid ? ValidFieldColour : InvalidFieldColour);
+    // The tint is the entry state's: during a run the field shows the
+    // platform's disabled look, not a white that reads as still open.
     QPalette palette = m_TextFieldKOpen->palette();
-    palette.setColor(QPalette::Base, passwordValid ? ValidFieldColour : InvalidFieldColour);
-    palette.setColor(QPalette::Text, Qt::black);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, passwordValid ? ValidFieldColour : InvalidFieldColour);
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
     m_TextFieldKOpen->setPalette(palette);
     m_CanvasLocal[1]->setEnabled(portChosen && passwordValid);
 }

@@ -152,12 +152,15 @@ void WriteToDevice()
     const int mode = MainModule::ConnectionMode;
     EnableMainToolbar(false);
     MainModule::LocalRequest = QStringLiteral("Write");
+    window()->LocalRunNote.clear();
     ModeWindows().showLocalWindow();
     EnableMainToolbar(true);
     if (mode != 1)
         return;
     showFace(LocalButton, RestingFace(1, LocalButton));
-    window()->LabelMainPrompt()->clear();
+    // The prompt line is emptied of the button's prompt, but what the write
+    // has to tell (the SIM pages it left out) stays to be read.
+    window()->LabelMainPrompt()->setText(window()->LocalRunNote);
 }
 
 void LeaveLocalMode()

@@ -3,6 +3,7 @@
 #include "corvane/shell/WindowMain.h"
 
 #include "corvane/pages/common/PageTable.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/GroupSearch.h"
 #include "corvane/shell/Images.h"
@@ -93,6 +94,10 @@ void WindowMain::CanvasToolbarGroups_MouseUp(platform::ImageCanvas *button, int,
     using namespace MainModule;
     const int page = button->Index();
     if (!PagePanelGroups()->isEnabled())
+        return;
+    // While a record write waits for the device, the switch starts nothing:
+    // neither the question about that very record nor a read of the page.
+    if (RecordExchange::RefusedWhileExchanging())
         return;
     if (!ConfirmDiscardChanges())
         return;

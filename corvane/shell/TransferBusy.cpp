@@ -37,6 +37,8 @@ void SetTransferBusy(bool busy)
         return;
     }
     window->ProgressBarGroups()->hide();
+    // A refused close explained over the bar is over with the transfer.
+    window->DeviceExchangeEnded();
     window->LabelMainPrompt()->show();
     window->LabelMainDeviceType()->show();
     const bool expanded = window->ContentHeight() > 95;

@@ -64,6 +64,9 @@ public:
     QString KOpenPasswordByUser;
     QString RequestOpening;
     QString URL_GET_CGF;
+    // Set by the local transfer window: what its last run left for the
+    // prompt line once the toolbar's own steps are done (empty for nothing).
+    QString LocalRunNote;
 
     void Layout();
     void CreateControls();
@@ -217,6 +220,15 @@ public:
     // program changes the window's size.
     void SetLocks(QWidget *control, Locks locks);
 
+    // A close refused while the device still answers (an exchange, or a
+    // page read between its exchanges), said where it is seen: over the
+    // progress bar while that stands in place of the prompt line, else on
+    // the prompt line. It goes when the exchange ends or the bar goes
+    // (DeviceExchangeEnded), the prompt line then showing again what it
+    // showed before.
+    void SayDeviceStillAnswering();
+    void DeviceExchangeEnded();
+
     // Builds every page that has not been built yet; a page is otherwise
     // built the first time one of its controls is reached or it is shown.
     void BuildAllPages();
@@ -285,6 +297,12 @@ private:
     platform::ImageCanvas *m_canvasGroupSearch = nullptr;
     QLineEdit *m_groupTFSearch = nullptr;
     QProgressBar *m_progressBarGroups = nullptr;
+    // Over the progress bar while a refused close is being explained.
+    QLabel *m_labelStillAnswering = nullptr;
+    // The prompt line's text before it explained a refused close, while it
+    // explains one.
+    QString m_promptBeforeRefusal;
+    bool m_promptSaysStillAnswering = false;
     platform::PagePanel *m_pagePanelGroups = nullptr;
     QLabel *m_labelMainStartAs = nullptr;
     HttpSocket *m_dataSocketGET_CMD = nullptr;

@@ -3,6 +3,7 @@
 #include "corvane/shell/WindowMain.h"
 
 #include "corvane/device/DeviceCommand.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/PageListStore.h"
 #include "corvane/records/ConfigurationFiles.h"
@@ -235,9 +236,15 @@ bool WindowMain::Event_CancelClose(bool)
 {
     using namespace MainModule;
 
-    // The page area is disabled while a transfer runs.
-    if (!PagePanelGroups()->isEnabled())
+    // The page area is disabled while a transfer runs; a page read says
+    // why between its exchanges too.
+    if (!PagePanelGroups()->isEnabled()) {
+        if (RecordExchange::PageReadUnderWay()) {
+            platform::Beep();
+            SayDeviceStillAnswering();
+        }
         return true;
+    }
     if (!ConfirmDiscardChanges())
         return true;
     // Remote mode asks too: below firmware 5 an edit changes only the rows,
@@ -245,6 +252,41 @@ bool WindowMain::Event_CancelClose(bool)
     if ((ConnectionMode == 1 || ConnectionMode == 3) && ConfigurationModified && AskSaveChangesInAnyMode() == -1)
         return true;
     return false;
+}
+
+void WindowMain::SayDeviceStillAnswering()
+{
+    const QString text = ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language);
+    QProgressBar *bar = ProgressBarGroups();
+    if (bar->isVisible()) {
+        if (!m_labelStillAnswering) {
+            m_labelStillAnswering = new QLabel(bar);
+            m_labelStillAnswering->setAlignment(Qt::AlignCenter);
+            m_labelStillAnswering->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        m_labelStillAnswering->setText(text);
+        m_labelStillAnswering->setGeometry(bar->rect());
+        m_labelStillAnswering->show();
+        m_labelStillAnswering->raise();
+        m_labelStillAnswering->repaint();
+        return;
+    }
+    if (!m_promptSaysStillAnswering)
+        m_promptBeforeRefusal = LabelMainPrompt()->text();
+    m_promptSaysStillAnswering = true;
+    LabelMainPrompt()->setText(text);
+}
+
+void WindowMain::DeviceExchangeEnded()
+{
+    if (m_labelStillAnswering)
+        m_labelStillAnswering->hide();
+    if (!m_promptSaysStillAnswering)
+        return;
+    m_promptSaysStillAnswering = false;
+    // Unless something else has been written there since.
+    if (LabelMainPrompt()->text() == ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language))
+        LabelMainPrompt()->setText(m_promptBeforeRefusal);
 }
 
 void WindowMain::Event_Close()

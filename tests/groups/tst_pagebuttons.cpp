@@ -2,6 +2,8 @@
 // faces and prompts, which presses they take, and the page switch.
 #include "tests/groups/GroupsFixture.h"
 
+#include "corvane/device/DeviceCommand.h"
+#include "corvane/pages/channels/ModuleChannels.h"
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/smusers/ModuleSMUsers.h"
 #include "corvane/pages/recipients/ModuleRecipients.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
 
 using groupstest::Click;
@@ -52,6 +55,18 @@ QList<int> ShownLefts(const WindowMain *window)
             lefts << window->CanvasToolbarGroups(page)->x();
     }
     return lefts;
+}
+
+// The device's answer to the command, in pieces of that many bytes 30 ms
+// apart.
+devsim::Fault SlowAnswer(const char *command, int pieceSize)
+{
+    devsim::Fault slow;
+    slow.kind = devsim::Fault::Split;
+    slow.command = QLatin1String(command);
+    slow.pieceSize = pieceSize;
+    slow.pieceDelayMs = 30;
+    return slow;
 }
 
 void SetBasicStartMode(WindowMain *window)
@@ -471,6 +486,200 @@ private slots:
         QCOMPARE(device->receivedCount("at#read="), 0);
         QCOMPARE(window->PagePanelGroups()->Value(), 2);
         QCOMPARE(window->height(), 565);
+    }
+
+    // A Shift-click re-read on a Fenna device that holds records Fenna lacks
+    // (H001, H011): the rows come back in record ID order with those at the
+    // end, and the page is shown again from the record the form showed, or
+    // from the first record the model has when the device no longer holds
+    // it; never from a row of a missing record.
+    void rereadShowsTheRecordOnShow_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("the first row") << "H009" << "H009";
+        QTest::newRow("a later row") << "H013" << "H013";
+        QTest::newRow("the last row the device holds") << "H022" << "H022";
+        QTest::newRow("a record the device lacks") << "H021" << "H009";
+    }
+    void rereadShowsTheRecordOnShow()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, after);
+        GroupsFixture fixture;
+        WindowMain *window = fixture.window();
+        fixture.loadSample(QStringLiteral("Fenna"));
+        fixture.clickPageButton(4);
+        platform::ListBox *list = window->ChannelsListbox();
+        int row = 0;
+        while (row < list->RowCount() && list->Cell(row, 0) != shown)
+            ++row;
+        QVERIFY(row < list->RowCount());
+        Click(list->viewport(), Qt::NoModifier, groupstest::RowCentre(list, row));
+        QCOMPARE(ModuleChannels::SelectedRow, row);
+        QCOMPARE(window->LblChannelsIndex()->text(), shown);
+
+        devsim::DeviceSimulator *device = fixture.startDevice();
+        QVERIFY(device);
+        device->configuration().loadText("H001,,,Dev 1\rH009,,,Dev 9\rH011,Dev 11\rH013,Dev 13\rH022,Dev 22\r");
+        fixture.clickPageButton(4, Qt::ShiftModifier);
+        QCOMPARE(device->receivedCount("at#read="), 1);
+        QStringList ids;
+        for (int r = 0; r < list->RowCount(); ++r)
+            ids << list->Cell(r, 0);
+        QCOMPARE(ids, (QStringList{"H009", "H013", "H022", "zH001", "zH011"}));
+        const int selected = ModuleChannels::SelectedRow;
+        QCOMPARE(list->Cell(selected, 0), after);
+        QCOMPARE(list->ListIndex(), selected);
+        QCOMPARE(window->LblChannelsIndex()->text(), after);
+    }
+
+    // A confirm on a row of a record the model lacks writes nothing and says
+    // why, without asking first.
+    void confirmOnAMissingRecordSaysWhy()
+    {
+        GroupsFixture fixture;
+        WindowMain *window = fixture.window();
+        fixture.loadSample(QStringLiteral("Fenna"));
+        fixture.clickPageButton(4);
+        devsim::DeviceSimulator *device = fixture.startDevice();
+        QVERIFY(device);
+        platform::ListBox *list = window->ChannelsListbox();
+        const int missing = list->RowCount() - 1;
+        QVERIFY(list->Cell(missing, 0).startsWith('z'));
+        ModuleChannels::SelectedRow = missing;
+        const int beeps = platform::BeepCount();
+        device->clearReceived();
+        MessageBox::clearRecord();
+        ModuleChannels::WriteChannelsRecord();
+        QCOMPARE(MessageBox::shownTexts(),
+                 QStringList{ModuleDynamicConstant::KInfoRecordNotOnModel(MainModule::Language)});
+        QCOMPARE(platform::BeepCount() - beeps, 1);
+        QCOMPARE(device->receivedCommands(), QStringList());
+    }
+
+    // While a record write waits for the device, a click on another page's
+    // button, with or without Shift, starts nothing: no question about the
+    // record being written, no read, no switch; a beep says it was refused.
+    void noSwitchWhileARecordIsWritten()
+    {
+        GroupsFixture fixture;
+        WindowMain *window = fixture.window();
+        fixture.loadSample();
+        fixture.clickPageButton(0);
+        devsim::DeviceSimulator *device = fixture.startDevice();
+        QVERIFY(device);
+        device->addFault(SlowAnswer("at#write", 2));
+        window->TFSMUsersEditName()->setText(QStringLiteral("Annie"));
+        QVERIFY(MainModule::RowEditPending);
+        int questions = -1;
+        int beeps = 0;
+        int pageInside = -1;
+        QTimer::singleShot(150, [&] {
+            const int before = platform::BeepCount();
+            const int shownBefore = int(MessageBox::shownTexts().size());
+            fixture.clickPageButton(2);
+            fixture.clickPageButton(3, Qt::ShiftModifier);
+            questions = int(MessageBox::shownTexts().size()) - shownBefore;
+            beeps = platform::BeepCount() - before;
+            pageInside = window->PagePanelGroups()->Value();
+        });
+        device->clearReceived();
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleSMUsers::WriteSMUsersRecord(false);
+        QCOMPARE(questions, 0);
+        QCOMPARE(beeps, 2);
+        QCOMPARE(pageInside, 0);
+        QCOMPARE(device->receivedCommands(), QStringList{"at#write=\"S001,Annie,+391111\""});
+        QCOMPARE(window->PagePanelGroups()->Value(), 0);
+        QCOMPARE(window->CanvasToolbarGroups(0)->Backdrop(), Users1_S());
+        // Once the write has ended, the switch goes through.
+        fixture.clickPageButton(2);
+        QCOMPARE(window->PagePanelGroups()->Value(), 2);
+    }
+
+    // A window manager's close during a page read is refused, and said over
+    // the progress bar that covers the prompt line meanwhile: while the
+    // device answers (the note goes when the exchange ends) and while the
+    // read still loads the rows (the note goes with the bar). The prompt
+    // line keeps what it showed.
+    void closeRefusedDuringAReadIsSaidOnTheBar()
+    {
+        GroupsFixture fixture;
+        WindowMain *window = fixture.window();
+        fixture.loadSample();
+        fixture.clickPageButton(0);
+        devsim::DeviceSimulator *device = fixture.startDevice();
+        QVERIFY(device);
+        device->configuration().loadText("S001,Zeno,+390000\rS002,Ugo,+391234\r");
+        device->addFault(SlowAnswer("at#read=", 4));
+        window->LabelMainPrompt()->setText(QStringLiteral("SM users"));
+        const QString note = ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language);
+        const auto noteOnBar = [&] {
+            for (const QLabel *label : window->ProgressBarGroups()->findChildren<QLabel *>()) {
+                if (label->isVisible() && label->text() == note)
+                    return true;
+            }
+            return false;
+        };
+        // A close while the device answers, then one after the exchange
+        // while the read goes on loading the rows.
+        bool closed = true;
+        bool noteShown = false;
+        bool noteGoneWithTheExchange = false;
+        bool closedAfter = true;
+        bool noteShownAfter = false;
+        int beepsAfter = 0;
+        QString promptMeanwhile;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (closed) {
+                if (!MainModule::DeviceExchangeUnderWay())
+                    return;
+                closed = window->close();
+                QVERIFY(window->ProgressBarGroups()->isVisible());
+                noteShown = noteOnBar();
+                promptMeanwhile = window->LabelMainPrompt()->text();
+            } else if (closedAfter && !MainModule::DeviceExchangeUnderWay() && window->ProgressBarGroups()->isVisible()) {
+                noteGoneWithTheExchange = !noteOnBar();
+                const int before = platform::BeepCount();
+                closedAfter = window->close();
+                beepsAfter = platform::BeepCount() - before;
+                noteShownAfter = noteOnBar();
+            }
+        });
+        watch.start();
+        fixture.clickPageButton(0, Qt::ShiftModifier);
+        watch.stop();
+        QVERIFY(!closed);
+        QVERIFY(noteShown);
+        QCOMPARE(promptMeanwhile, QStringLiteral("SM users"));
+        QVERIFY(noteGoneWithTheExchange);
+        QVERIFY(!closedAfter);
+        QVERIFY(noteShownAfter);
+        QCOMPARE(beepsAfter, 1);
+        QVERIFY(window->isVisible());
+        QCOMPARE(groupstest::IdsAndNames(window->SMUsersListbox()), (QStringList{"S001|Zeno", "S002|Ugo"}));
+        QVERIFY(!noteOnBar());
+        QVERIFY(window->LabelMainPrompt()->isVisible());
+        QCOMPARE(window->LabelMainPrompt()->text(), QStringLiteral("SM users"));
+
+        // A close refused while no progress bar shows is said on the prompt
+        // line, which gets its text back when the exchange ends.
+        device->addFault(SlowAnswer("at#write", 4));
+        QString promptDuringWrite;
+        closed = true;
+        QTimer::singleShot(100, [&] {
+            closed = window->close();
+            promptDuringWrite = window->LabelMainPrompt()->text();
+        });
+        window->TFSMUsersEditName()->setText(QStringLiteral("Zena"));
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleSMUsers::WriteSMUsersRecord(false);
+        QVERIFY(!closed);
+        QCOMPARE(promptDuringWrite, note);
+        QCOMPARE(window->LabelMainPrompt()->text(), QStringLiteral("SM users"));
     }
 
     // A failed read is reported and leaves the list as it was; the page is

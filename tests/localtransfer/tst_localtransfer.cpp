@@ -15,6 +15,8 @@
 #include "corvane/records/PageButtonStates.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "corvane/shell/ConnectionModes.h"
+#include "corvane/shell/Images.h"
 #include "corvane/shell/LocalWindowCall.h"
 #include "platform/FileDialog.h"
 #include "platform/ImageCanvas.h"
@@ -233,20 +235,42 @@ void TestLocalTransfer::readWithoutSimPages()
     QCOMPARE(WindowMainInstance()->LabelMainPrompt()->text(), K::KInfoSimPagesLeftOut(MainModule::Language));
 }
 
-// A write whose opening goes on without the SIM leaves the SIM pages out.
+// A write from File mode whose opening goes on without the SIM leaves the
+// SIM pages out, and says so on the prompt line once the Local button's own
+// steps are done; a write with the SIM leaves the prompt line empty.
 void TestLocalTransfer::writeWithoutSimPages()
 {
     LocalFixture::loadPages(QStringLiteral("Orvel"), SmallConfigurationText(QStringLiteral("Orvel")));
     f.device->setSimState(devsim::DeviceSimulator::SimState::PinWanted);
     f.whenPinWindowShows([](WindowPINPUK *window) { LocalFixture::click(window->CanvasPINPUK(0)); });
-    QVERIFY(f.runWrite());
+    bool written = false;
+    MainToolbar::ModeWindows().showLocalWindow = [&] { written = f.runWrite(); };
+    WindowMain *main = WindowMainInstance();
+    platform::ImageCanvas *local = main->CanvasToolbarMain(MainToolbar::LocalButton);
+    LocalFixture::enter(local);
+    QCOMPARE(main->LabelMainPrompt()->text(), K::KTooltipMainSendToLocal(MainModule::Language));
+    LocalFixture::click(local);
+    MainToolbar::ResetModeWindows();
+    QVERIFY(written);
+    QCOMPARE(local->Backdrop(), SendToLocal_N());
     const QString sent = f.device->receivedCommands().filter(QStringLiteral("Y001,")).value(0);
     QVERIFY(!sent.isEmpty());
     for (const QString &line : sent.split(CR, Qt::SkipEmptyParts))
         QVERIFY2(!QStringLiteral("SUR").contains(line.at(0)), qPrintable(line));
     QVERIFY(f.device->configuration().page(QLatin1Char('S')).isEmpty());
     QVERIFY(f.sessionEnded());
-    QCOMPARE(WindowMainInstance()->LabelMainPrompt()->text(), K::KInfoSimPagesLeftOut(MainModule::Language));
+    QCOMPARE(main->LabelMainPrompt()->text(), K::KInfoSimPagesLeftOut(MainModule::Language));
+
+    // The same write with the SIM unlocked has nothing to tell.
+    f.device->setSimState(devsim::DeviceSimulator::SimState::Ready);
+    MainToolbar::ModeWindows().showLocalWindow = [&] { written = f.runWrite(); };
+    written = false;
+    LocalFixture::enter(local);
+    LocalFixture::click(local);
+    MainToolbar::ResetModeWindows();
+    QVERIFY(written);
+    QVERIFY(!f.device->configuration().page(QLatin1Char('S')).isEmpty());
+    QCOMPARE(main->LabelMainPrompt()->text(), QString());
 }
 
 // A Shift-click on a page button in Local mode reads that page again: only

@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace K = ModuleDynamicConstant;
 
@@ -83,6 +85,8 @@ private slots:
     void runAndEntryStates();
     void portGoneBeforeConfirm_data();
     void portGoneBeforeConfirm();
+    void entryControlsOffDuringARun_data();
+    void entryControlsOffDuringARun();
 
     // SIM PIN/PUK window.
     void pinPukConfirm_data();
@@ -97,6 +101,58 @@ private slots:
     void consolePasswordWindowBasics();
     void lockedConsoleTakesAnAlphanumericPassword();
 };
+
+void TestTransferWindows::entryControlsOffDuringARun_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("read") << "Read";
+    QTest::newRow("write") << "Write";
+}
+
+// For the whole run (the SIM PIN window that it opens and the user cancels
+// included), the port popup, the password field and confirm are disabled,
+// and the password field looks it: it does not keep the white of the entry
+// state.
+void TestTransferWindows::entryControlsOffDuringARun()
+{
+    QFETCH(QString, request);
+    if (request == QLatin1String("Write"))
+        LocalFixture::loadPages(QStringLiteral("Orvel"), QStringLiteral("Y001,Site,,,0,,1234,\r"));
+    devsim::Fault slow = LocalFixture::fault(devsim::Fault::Split, QStringLiteral("at#dvc?"));
+    slow.pieceDelayMs = 30;
+    f.device->addFault(slow);
+    f.device->setSimState(devsim::DeviceSimulator::SimState::PinWanted);
+    f.whenPinWindowShows([](WindowPINPUK *pin) { LocalFixture::click(pin->CanvasPINPUK(0)); });
+    QPointer<WindowLocal> window = f.open(request);
+    QLineEdit *password = window->TextFieldKOpen();
+    const QColor entryBase = password->palette().color(QPalette::Base);
+    QVERIFY(password->isEnabled());
+    int runTicks = 0;
+    int openTicks = 0;
+    int whiteTicks = 0;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, [&] {
+        if (!window || !window->ProgressBarLocal()->isVisible())
+            return;
+        ++runTicks;
+        if (window->ComboCOM()->isEnabled() || password->isEnabled() || window->CanvasLocal(1)->isEnabled())
+            ++openTicks;
+        const QPalette shown = password->palette();
+        if (shown.color(QPalette::Disabled, QPalette::Base) == entryBase
+            || shown.color(QPalette::Disabled, QPalette::Text) == QColor(Qt::black))
+            ++whiteTicks;
+    });
+    watch.start();
+    if (request == QLatin1String("Write"))
+        f.runWrite();
+    else
+        f.runRead();
+    QCOMPARE(f.pinWindowsShown(), 1);
+    QVERIFY(runTicks > 10);
+    QCOMPARE(openTicks, 0);
+    QCOMPARE(whiteTicks, 0);
+}
 
 // LocalRequest, the password of the last session, whether the device's port
 // is the preferred one -> the row chosen, the password offered, confirm.

@@ -9,10 +9,15 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/ImageCanvas.h"
 #include "platform/PictureCache.h"
+#include "tests/support/FormProbes.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 
 using namespace channelstest;
@@ -690,6 +695,58 @@ private slots:
         QVERIFY(typingRefused("1"));
         threshold->selectAll();
         QVERIFY(!typingRefused("1"));
+    }
+
+    // A paste takes no more than a threshold's typing limit leaves room
+    // for, and nothing at all, with a beep, in a threshold already at the
+    // limit or past it (a longer value stored in a file): by the field's
+    // menu and by the paste shortcut alike.
+    void pastesStopAtTheTypingLimit_data()
+    {
+        QTest::addColumn<bool>("shortcut");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("beeps");
+        for (const bool shortcut : {false, true}) {
+            const QByteArray way = shortcut ? "shortcut: " : "menu: ";
+            QTest::newRow(way + "past the limit") << shortcut << "32000" << "" << "32000" << 1;
+            QTest::newRow(way + "at the limit") << shortcut << "3200" << "" << "3200" << 1;
+            QTest::newRow(way + "one short of it") << shortcut << "320" << "" << "3205" << 1;
+            QTest::newRow(way + "room for the whole paste") << shortcut << "32" << "" << "3250" << 0;
+            QTest::newRow(way + "at the limit, a digit selected") << shortcut << "3200" << "0" << "3205" << 1;
+        }
+    }
+    void pastesStopAtTheTypingLimit()
+    {
+        QFETCH(bool, shortcut);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        QFETCH(QString, after);
+        QFETCH(int, beeps);
+        SetCells(QStringLiteral("H010"), 2, {"1"});
+        Show(QStringLiteral("H010"));
+        QLineEdit *threshold = W()->TFChannelsBattTempEditThrB();
+        QVERIFY(threshold->isEnabled());
+        QCOMPARE(ChannelsEditor::TypingLimit(threshold), 4);
+        threshold->setText(text);
+        if (selected.isEmpty())
+            threshold->setCursorPosition(int(text.size()));
+        else
+            threshold->setSelection(int(text.size()) - 1, 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("50"));
+        platform::ResetBeepCount();
+        if (shortcut) {
+            QTest::keyClick(threshold, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QMenu menu;
+            QVERIFY(W()->TFChannelsBattTempEditThrB_ConstructContextualMenu(threshold, &menu, 0, 0));
+            QAction *paste = testsupport::ItemOf(menu, QStringLiteral("Paste"));
+            QVERIFY(paste);
+            W()->TFChannelsBattTempEditThrB_ContextualMenuAction(threshold, paste);
+        }
+        QCOMPARE(threshold->text(), after);
+        QCOMPARE(platform::BeepCount(), beeps);
     }
 
     // The record's enable radio may be the selected one already: its action

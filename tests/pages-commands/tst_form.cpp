@@ -5,6 +5,7 @@
 #include "tests/pages-commands/CommandsFixture.h"
 #include "tests/support/FormProbes.h"
 
+#include "corvane/pages/commands/CommandsEditor.h"
 #include "corvane/pages/common/EditToolbar.h"
 #include "corvane/shell/Images.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -333,6 +334,24 @@ private slots:
         QCOMPARE(Name()->text(), QString("ABxyEFGHIJKLMNOPQRST"));
         QCOMPARE(Name()->cursorPosition(), 4);
         QCOMPARE(platform::BeepCount(), beeps);
+
+        // The paste shortcut into the full field: nothing, and a beep.
+        Name()->setText(full);
+        Name()->setCursorPosition(2);
+        beeps = platform::BeepCount();
+        QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Name()->text(), full);
+        QCOMPARE(platform::BeepCount(), beeps + 1);
+
+        // The AT text at its limit takes no paste by either way.
+        const QString fullAt(CommandsEditor::AtTextLimit, QLatin1Char('A'));
+        AtText()->setPlainText(fullAt);
+        AtText()->moveCursor(QTextCursor::End);
+        beeps = platform::BeepCount();
+        QVERIFY(w->TextAreaCommandsEditATCommand_ContextualMenuAction(AtText(), ItemOf(menu, "Paste")));
+        QTest::keyClick(AtText(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(AtText()->toPlainText(), fullAt);
+        QCOMPARE(platform::BeepCount(), beeps + 2);
     }
 
     // Leaving a field cleans its text; leaving the key field keeps digits.

@@ -667,8 +667,10 @@ private slots:
         QCOMPARE(Fwd()->Cell(0, 4), QString("a,b"));
         QCOMPARE(Fwd()->Cell(1, 0), QString("F003"));
         QVERIFY(!RecordExchange::IsChangeMark(Fwd()->CellTag(1, 0)));
-        QCOMPARE(ModuleForwarding::SelectedRow, 1); // kept within the list
-        QCOMPARE(Fwd()->ListIndex(), 1);
+        // The record on show (row 7) is not among those the device sent: the
+        // page is shown again from its first record.
+        QCOMPARE(ModuleForwarding::SelectedRow, 0);
+        QCOMPARE(Fwd()->ListIndex(), 0);
         QVERIFY(!MainModule::ConfigurationModified);
         QVERIFY(W()->PagePanelGroups()->isEnabled());
         QVERIFY(W()->ProgressBarGroups()->isHidden());

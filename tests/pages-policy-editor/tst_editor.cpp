@@ -506,6 +506,34 @@ private slots:
         QCOMPARE(minutes->currentIndex(), 0);
     }
 
+    // The 5-minute minimum at its edge: 4 minutes with 0 hours is raised to
+    // it, 5 stays, and an hour's interval keeps its minutes.
+    void webIntervalAtTheMinimum_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("0 h 4 min") << 0 << 4 << 5;
+        QTest::newRow("0 h 5 min") << 0 << 5 << 5;
+        QTest::newRow("0 h 6 min") << 0 << 6 << 6;
+        QTest::newRow("1 h 4 min") << 1 << 4 << 4;
+    }
+    void webIntervalAtTheMinimum()
+    {
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(int, kept);
+        QComboBox *hours = W()->ComboPolicyWebTime(0);
+        QComboBox *minutes = W()->ComboPolicyWebTime(1);
+        hours->setHidden(false);
+        hours->setCurrentIndex(hour);
+        minutes->setCurrentIndex(minute);
+        W()->TFPolicyWebEditTrace()->clear();
+        QVERIFY(ModulePolicy::ValidateEditPolicyWeb());
+        QCOMPARE(minutes->currentIndex(), kept);
+        QCOMPARE(hours->currentIndex(), hour);
+    }
+
     void tamselChecks()
     {
         QLineEdit *name = W()->TFPolicyTamselEditName();

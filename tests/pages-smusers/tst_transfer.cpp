@@ -177,6 +177,7 @@ private slots:
         device->addFault(slow);
         bool closed = true;
         int beepsInside = 0;
+        QString promptInside;
         QTimer::singleShot(200, [&] {
             const int before = platform::BeepCount();
             Show(1);
@@ -185,6 +186,7 @@ private slots:
             WriteSMUsersRecord(false);
             ReadSMUsersPage();
             closed = Window()->close();
+            promptInside = Window()->LabelMainPrompt()->text();
             beepsInside = platform::BeepCount() - before;
             Show(0);
             Name()->setText("Ann");
@@ -196,7 +198,9 @@ private slots:
         QVERIFY(Window()->isVisible());
         // The question of the second write, then a beep for each refusal.
         QCOMPARE(beepsInside, 4);
-        QCOMPARE(Window()->LabelMainPrompt()->text(), K::KInfoDeviceStillAnswering(MainModule::Language));
+        // The refusal was said while it held, and went with the write.
+        QCOMPARE(promptInside, K::KInfoDeviceStillAnswering(MainModule::Language));
+        QVERIFY(Window()->LabelMainPrompt()->text() != promptInside);
         QCOMPARE(Cells(0), QStringList({"S001", "Ann", "1"}));
         QCOMPARE(Cells(1), QStringList({"S002", "Bo", "2"}));
         QVERIFY(Window()->PagePanelGroups()->isEnabled());

@@ -68,6 +68,10 @@ private slots:
         QTest::newRow("web service ID") << QString(30, QLatin1Char('1')) << Password << none << "ERROR:100 BAD ARGUMENTS" << "Device Unknown";
         QTest::newRow("empty password") << RelayId << "" << none << "ERROR:100 BAD ARGUMENTS" << "Device Unknown";
         QTest::newRow("line end in Web ID") << "445\n!write" << Password << none << "ERROR:100 BAD ARGUMENTS" << "Device Unknown";
+        // A comma would end the field in the login line.
+        QTest::newRow("comma in Web ID") << "445,1" << Password << none << "ERROR:100 BAD ARGUMENTS" << "Device Unknown";
+        QTest::newRow("comma in password") << RelayId << "58,27" << none << "ERROR:100 BAD ARGUMENTS" << "Device Unknown";
+        QTest::newRow("lone comma as password") << RelayId << "," << none << "ERROR:100 BAD ARGUMENTS" << "Device Unknown";
         QTest::newRow("unknown device") << "999999" << Password << none << "ERROR:16 DLE" << "Device Unknown";
         QTest::newRow("wrong password") << RelayId << "1111" << none << "ERROR:21 NAK" << "Wrong password";
         QTest::newRow("EM on both ports") << RelayId << Password << int(FakeRelay::Fault::LoginEM)

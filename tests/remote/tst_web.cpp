@@ -270,13 +270,33 @@ private slots:
         QCOMPARE(ConnectionMode, 1);
     }
 
+    // The device copy's SM user records against the SM users page's three
+    // rows: one fewer asks first (No sends nothing), exactly as many asks
+    // nothing and uploads.
+    void smallerSimAsksFirst_data()
+    {
+        QTest::addColumn<int>("copyUsers");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("one position fewer") << 2 << true;
+        QTest::newRow("exactly as many") << 3 << false;
+    }
     void smallerSimAsksFirst()
     {
+        QFETCH(int, copyUsers);
+        QFETCH(bool, asked);
         RemoteFixture fixture;
-        fixture.web.addDevice(ServiceId, Password, ConfigurationPage(QStringLiteral("Orvel"), 2, false));
+        fixture.web.addDevice(ServiceId, Password, ConfigurationPage(QStringLiteral("Orvel"), copyUsers, false));
         fixture.openInFileMode(QStringLiteral("Orvel"), QString::fromLatin1(ConfigurationPage(QStringLiteral("Orvel"), 3, false)));
+        QCOMPARE(fixture.window()->PageListbox(0)->RowCount(), 3);
         WebID = ServiceId;
         WebPassword = Password;
+        if (!asked) {
+            StartRemoteUpload(false);
+            QVERIFY(RemoteFixture::waitFor([&] { return fixture.web.requestCount(QStringLiteral("API/cmd.php")) == 1; }, 8000));
+            QCOMPARE(fixture.web.requestCount(QStringLiteral("API/put.php")), 1);
+            QCOMPARE(MessageBox::shownTexts(), QStringList());
+            return;
+        }
         MessageBox::setNextAnswer(MessageBox::No);
         StartRemoteUpload(false);
         QVERIFY(RemoteFixture::waitFor([] { return !MessageBox::shownTexts().isEmpty(); }, 5000));

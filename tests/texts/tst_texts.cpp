@@ -94,8 +94,9 @@ private slots:
         // preferences file, a file read as ISO-8859-1, text the device cannot
         // carry, a clone into a full group) and three
         // prompt-line notes of device work (a close while the device answers,
-        // a session without the SIM, a page erase left unconfirmed).
-        QCOMPARE(count, 484);
+        // a session without the SIM, a page erase left unconfirmed) and the
+        // note of a confirm on a record the model lacks.
+        QCOMPARE(count, 485);
         QCOMPARE(table.texts.size(), count);
         int withBreak = 0;
         int endingWithBreak = 0;

@@ -183,6 +183,7 @@ private slots:
             row("key field empty", {true, false, false});
             row("key field filled", {true, true, true});
             row("no free row", {true, false, true});
+            row("only the first row free", {true, true, true});
         }
     }
     void availability()
@@ -196,11 +197,13 @@ private slots:
             AddPageRows(p, 5, {"One", "Two", "Three"});
             MarkAbsent(p.list(), 3);
             MarkAbsent(p.list(), 4);
+        } else if (situation == "only the first row free") {
+            AddPageRows(p, 3, {"", "Two", "Three"});
         } else if (situation != "empty list") {
             AddPageRows(p, 3, {"One"});
         }
         if (situation != "empty list" && situation != "no selected row")
-            Select(p, 0);
+            Select(p, situation == "only the first row free" ? 2 : 0);
         FillKey(p, situation == "key field empty" ? QString() : p.goodKey);
 
         for (int index = Delete; index <= Confirm; ++index) {

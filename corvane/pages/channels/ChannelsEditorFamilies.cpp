@@ -63,19 +63,9 @@ bool RefuseThresholdKey(const QLineEdit *field, const QString &key, bool minusAl
                                                    length, TypingLimit(field));
 }
 
-namespace {
-const char *const TypingLimitProperty = "channelsTypingLimit";
-// QLineEdit's own largest length, which cuts no stored text.
-constexpr int UncutLength = 32767;
-} // namespace
+void SetTypingLimit(QLineEdit *field, int limit) { TextFieldMenu::SetTypingLimit(field, limit); }
 
-void SetTypingLimit(QLineEdit *field, int limit)
-{
-    field->setMaxLength(UncutLength);
-    field->setProperty(TypingLimitProperty, limit);
-}
-
-int TypingLimit(const QLineEdit *field) { return field->property(TypingLimitProperty).toInt(); }
+int TypingLimit(const QLineEdit *field) { return TextFieldMenu::TypingLimit(field); }
 
 // Unlike fields::RefuseOnLeaving, the focus goes back at once, from within
 // the leaving check (the Channels forms' refusals and their tests rely on

@@ -65,7 +65,8 @@ void CheckThresholdOnLeaving(QLineEdit *field, int low, int high);
 void CleanUp(QLineEdit *field);
 
 // A field's length limit (0 none) that holds for typing alone, checked by
-// the field's key filter: a text the program puts in is never cut.
+// the field's key filter: a text the program puts in is never cut, and a
+// paste takes no more than the limit leaves room for.
 void SetTypingLimit(QLineEdit *field, int limit);
 int TypingLimit(const QLineEdit *field);
 

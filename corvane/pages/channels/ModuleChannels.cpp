@@ -118,6 +118,13 @@ void WriteChannelsRecord()
     if (!IsRow(SelectedRow))
         return;
     const QString id = List()->Cell(SelectedRow, 0);
+    // A row of a record the model lacks has no form to write from.
+    if (ChannelsFormOfRecord(id) == 0) {
+        platform::Beep();
+        MessageBox::Show(K::KInfoRecordNotOnModel(MainModule::Language), MessageBox::OkOnly, MainModule::AppTitle,
+                         MessageBox::Warning, WindowMainInstance());
+        return;
+    }
     platform::Beep();
     if (MessageBox::Show(K::KAreYouSure(QString()), MessageBox::YesNo, MainModule::AppTitle, MessageBox::Question,
                          WindowMainInstance())

@@ -204,7 +204,7 @@ bool CommandsPage::TextAreaCommandsEditATCommand_ConstructContextualMenu(QPlainT
 
 bool CommandsPage::TextAreaCommandsEditATCommand_ContextualMenuAction(QPlainTextEdit *control, QAction *hitItem)
 {
-    return TextAreaMenu::Act(control, hitItem);
+    return TextAreaMenu::Act(control, hitItem, CommandsEditor::AtTextLimit);
 }
 
 bool CommandsPage::TextAreaCommandsEditATCommand_KeyDown(QPlainTextEdit *control, const QString &key)

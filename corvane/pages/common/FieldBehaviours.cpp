@@ -107,10 +107,13 @@ bool RefuseAreaKey(const QPlainTextEdit *area, int code, bool refusedByRule, int
 {
     if (refusedByRule || TextAreaMenu::RefuseLineBreakPaste(code))
         return true;
+    if (code == 22 && TextAreaMenu::IsFull(area, limit)) {
+        platform::Beep();
+        return true;
+    }
     if (!KeyFilters::TypesCharacter(code))
         return false;
-    const int kept = int(area->toPlainText().size()) - int(area->textCursor().selectedText().size());
-    return kept >= limit;
+    return TextAreaMenu::IsFull(area, limit);
 }
 
 void ShowDescription(QLabel *label, QString (*text)(const QString &language))

@@ -49,8 +49,9 @@ bool EditMenu(QLineEdit *field, QMenu *base, const QString &language);
 bool EditMenu(QPlainTextEdit *area, QMenu *base);
 
 // The key filter of a text area that holds AT commands: refused when the
-// area's own rule refuses the key, when it pastes a line break, or when it
-// types a character that would take the text past `limit`.
+// area's own rule refuses the key, when it pastes a line break, when it
+// types a character that would take the text past `limit`, or when it
+// pastes into an area already at `limit` (with a beep).
 bool RefuseAreaKey(const QPlainTextEdit *area, int code, bool refusedByRule, int limit);
 
 // A page's description label: the text in the program's language, each

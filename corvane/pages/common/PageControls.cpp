@@ -1,14 +1,18 @@
 #include "corvane/pages/common/PageControls.h"
 
+#include "corvane/pages/common/TextFieldMenu.h"
+
 #include "platform/ListBox.h"
 #include "platform/PagePanel.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -94,6 +98,17 @@ bool IsWindowFocusChange(const QEvent *event)
     return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
 
+// The paste shortcut in a text field that its own paste would take past
+// its limit goes in as the field's menu pastes: true when it did.
+bool PastedWithinLimit(QWidget *control)
+{
+    auto *field = qobject_cast<QLineEdit *>(control);
+    if (!field || field->isReadOnly() || !TextFieldMenu::PastesThroughLimit(field))
+        return false;
+    TextFieldMenu::Paste(field, QGuiApplication::clipboard()->text());
+    return true;
+}
+
 } // namespace
 
 // Watches the routed controls (and the viewports of those that scroll, which
@@ -135,18 +150,22 @@ protected:
         Routes &routes = found.value();
 
         switch (event->type()) {
-        case QEvent::KeyPress:
-            if (!onViewport && routes.keyDown) {
-                auto *keyEvent = static_cast<QKeyEvent *>(event);
+        case QEvent::KeyPress: {
+            if (onViewport)
+                return false;
+            auto *keyEvent = static_cast<QKeyEvent *>(event);
+            if (routes.keyDown) {
                 // In a text area Enter would type the line break that Return
                 // types, so its filter sees it as Return; code 3 there would
                 // pass for the copy shortcut.
                 const QString key = keyEvent->key() == Qt::Key_Enter && qobject_cast<QPlainTextEdit *>(control)
                                         ? QString(QChar(13))
                                         : KeyText(keyEvent);
-                return !key.isEmpty() && Run(routes.keyDown, key);
+                if (!key.isEmpty() && Run(routes.keyDown, key))
+                    return true;
             }
-            return false;
+            return keyEvent->matches(QKeySequence::Paste) && PastedWithinLimit(control);
+        }
         case QEvent::KeyRelease:
             if (!onViewport && routes.keyUp) {
                 const QString key = KeyText(static_cast<QKeyEvent *>(event));

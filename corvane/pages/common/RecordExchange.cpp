@@ -4,9 +4,11 @@
 #include "corvane/device/InputChecks.h"
 #include "corvane/device/LocalTransferMessages.h"
 #include "corvane/device/LocalTransferRules.h"
+#include "corvane/pages/common/RecordRows.h"
 #include "corvane/records/ConfigurationText.h"
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/MainModule.h"
+#include "corvane/records/PageListStore.h"
 #include "corvane/records/RecordLines.h"
 #include "corvane/records/TemplateLines.h"
 #include "corvane/remote/RelayCommand.h"
@@ -111,8 +113,31 @@ void MarkPageNotConfirmed(platform::ListBox *list, int page)
     window->LabelMainPrompt()->setText(K::KInfoPageNotConfirmed(MainModule::Language));
 }
 
+// The row a page is shown again from after a read: the record the form
+// showed, else the first record the model has; a row the model lacks is
+// shown only when the list holds nothing else. Otherwise the remembered
+// row, within the list.
+int RowToShowAfterRead(const platform::ListBox *list, const QString &shownId, int remembered)
+{
+    int firstPresent = -1;
+    for (int row = 0; row < list->RowCount(); ++row) {
+        if (pages::IsAbsentRow(list, row))
+            continue;
+        if (!shownId.isEmpty() && list->Cell(row, 0) == shownId)
+            return row;
+        if (firstPresent < 0)
+            firstPresent = row;
+    }
+    if (firstPresent >= 0)
+        return firstPresent;
+    return qBound(0, remembered, qMax(0, list->RowCount() - 1));
+}
+
+bool pageReadUnderWay = false;
+
 void EndPageWork()
 {
+    pageReadUnderWay = false;
     SetTransferBusy(false);
     WindowMainInstance()->PagePanelGroups()->setEnabled(true);
     SetDefaultCursor();
@@ -276,9 +301,14 @@ void ReadPage(int page, int *selectedRow)
     platform::ListBox *list = window->PageListbox(page);
     QProgressBar *bar = window->ProgressBarGroups();
 
+    // The record the form shows, by its ID: the rows the device sends may
+    // stand in another order than those they replace.
+    const QString shownId =
+        *selectedRow >= 0 && *selectedRow < list->RowCount() ? list->Cell(*selectedRow, 0) : QString();
     window->PagePanelGroups()->SetValue(page);
     SetWaitCursor();
     window->PagePanelGroups()->setEnabled(false);
+    pageReadUnderWay = true;
     bar->setValue(0);
     bar->setMaximum(0);
     SetTransferBusy(true);
@@ -322,19 +352,20 @@ void ReadPage(int page, int *selectedRow)
             platform::RunEvents(2);
         }
         ApplyModelTemplate(page, list);
+        // In record ID order with the records the model lacks at the end,
+        // as after a whole read.
+        MainModule::SortListByRecordId(list);
         CentreRecordIdColumn(list);
         ShowBarFull(16);
     }
-    // The remembered row stays within the list the device sent.
-    if (*selectedRow < 0)
-        *selectedRow = 0;
-    if (*selectedRow >= list->RowCount() && list->RowCount() > 0)
-        *selectedRow = list->RowCount() - 1;
+    *selectedRow = RowToShowAfterRead(list, shownId, *selectedRow);
     if (*selectedRow < list->RowCount())
         list->SetListIndex(*selectedRow);
     ShowBarFull(6);
     EndPageWork();
 }
+
+bool PageReadUnderWay() { return pageReadUnderWay; }
 
 QStringList PageReadLines(const QString &answer, bool *pageText)
 {

@@ -67,9 +67,13 @@ void DeleteAllRecords(int page, int *selectedRow, void (*show)());
 
 // Reads the page again from the device on the serial port and puts the
 // page's own records read in place of the list's rows, with the open
-// model's template marks; an answer of "OK" alone leaves the rows. The
-// selected row is kept within the rebuilt list.
+// model's template marks, in record ID order with the records the model
+// lacks at the end; an answer of "OK" alone leaves the rows. The selected
+// row becomes that of the record on show before, else the first record the
+// model has (a row of a missing record only when there is no other).
 void ReadPage(int page, int *selectedRow);
+// True from the start of a page read to its end, between its exchanges too.
+bool PageReadUnderWay();
 
 // The record lines of a page-read answer (pure): empty for "OK" alone;
 // otherwise the "#READ=" frames taken off (letter case aside), LF dropped

@@ -65,7 +65,13 @@ bool AppendClipboardItems(QPlainTextEdit *area, QMenu *menu)
     return appended;
 }
 
-bool Act(QPlainTextEdit *area, const QAction *chosen)
+bool IsFull(const QPlainTextEdit *area, int limit)
+{
+    return limit > 0
+           && int(area->toPlainText().size()) - int(area->textCursor().selectedText().size()) >= limit;
+}
+
+bool Act(QPlainTextEdit *area, const QAction *chosen, int limit)
 {
     const QString tag = chosen ? chosen->data().toString() : QString();
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -81,7 +87,7 @@ bool Act(QPlainTextEdit *area, const QAction *chosen)
             clipboard->setText(SelectedText(area));
     } else if (tag == QLatin1String("Paste")) {
         const QString pasted = clipboard->text();
-        if (HoldsLineBreak(pasted)) {
+        if (HoldsLineBreak(pasted) || (!pasted.isEmpty() && IsFull(area, limit))) {
             platform::Beep();
         } else if (!pasted.isEmpty()) {
             const QString text = area->toPlainText();

@@ -28,8 +28,12 @@ bool RefuseLineBreakPaste(int code);
 // Carries out the chosen item on the area: Cut and Copy of the selected
 // text, Paste of the clipboard's text in place of the selection or at the
 // caret, the caret then right behind it and the focus in the area; a paste
-// that holds a line break is refused with a beep and changes nothing. Other
+// that holds a line break is refused with a beep and changes nothing, and
+// so is one into an area already at or past its limit (0 none). Other
 // text goes in as it stands. Always true.
-bool Act(QPlainTextEdit *area, const QAction *chosen);
+bool Act(QPlainTextEdit *area, const QAction *chosen, int limit = 0);
+
+// Whether the area's text, the selection left out, is at or past the limit.
+bool IsFull(const QPlainTextEdit *area, int limit);
 
 } // namespace TextAreaMenu

@@ -24,12 +24,37 @@ void AddItem(QMenu *menu, const QString &shown, const QString &tag)
     item->setData(tag);
 }
 
+const char *const TypingLimitProperty = "typingLimit";
+// QLineEdit's own largest length, which cuts no stored text.
+constexpr int UncutLength = 32767;
+
+// What stays of the text when the selection is replaced.
+int KeptLength(const QLineEdit *field) { return int(field->text().size() - field->selectedText().size()); }
+
 } // namespace
+
+void SetTypingLimit(QLineEdit *field, int limit)
+{
+    field->setMaxLength(UncutLength);
+    field->setProperty(TypingLimitProperty, limit);
+}
+
+int TypingLimit(const QLineEdit *field) { return field->property(TypingLimitProperty).toInt(); }
+
+int LengthLimit(const QLineEdit *field)
+{
+    const int typing = TypingLimit(field);
+    return typing > 0 ? typing : field->maxLength();
+}
+
+bool PastesThroughLimit(const QLineEdit *field)
+{
+    return TypingLimit(field) > 0 || KeptLength(field) >= LengthLimit(field);
+}
 
 void Paste(QLineEdit *field, const QString &pasted)
 {
-    const int kept = int(field->text().size() - field->selectedText().size());
-    const int room = qMax(0, field->maxLength() - kept);
+    const int room = qMax(0, LengthLimit(field) - KeptLength(field));
     const QString taken = pasted.left(room);
     if (!taken.isEmpty())
         field->insert(taken);

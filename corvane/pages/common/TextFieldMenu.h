@@ -26,11 +26,26 @@ bool AppendClipboardItems(QLineEdit *field, QMenu *menu, const QString &language
 void AppendSpecialRecipientItems(QLineEdit *field, QMenu *menu, bool afterOthers, int firstToken = 0,
                                  int lastToken = 5);
 
+// A limit on typing alone (0 none), in place of the field's own maximum
+// length, which is lifted so that a longer text the program puts in is
+// never cut.
+void SetTypingLimit(QLineEdit *field, int limit);
+int TypingLimit(const QLineEdit *field);
+// The length a paste may bring the field to: its typing limit when it has
+// one, else its maximum length.
+int LengthLimit(const QLineEdit *field);
+
 // Pastes the text as typing would: in place of the selection or at the
 // caret, the caret then right behind it, and no more of it than the field's
 // length limit takes; what the limit leaves out is refused with a beep, and
-// the text after the caret is never cut.
+// the text after the caret is never cut. A field already at or past its
+// limit takes nothing.
 void Paste(QLineEdit *field, const QString &pasted);
+// For the paste shortcut: whether it must be Paste above rather than the
+// field's own paste, which knows nothing of a typing limit and refuses
+// nothing with a beep (a field with a typing limit, or one already at its
+// limit).
+bool PastesThroughLimit(const QLineEdit *field);
 
 // Carries out the chosen item on the field: Cut and Copy of the selected
 // text, Paste of the clipboard's text (as Paste above; the field then takes

@@ -835,7 +835,7 @@ bool PolicyPage::TextAreaPolicyEditTamselATCommand_ConstructContextualMenu(QPlai
 
 bool PolicyPage::TextAreaPolicyEditTamselATCommand_ContextualMenuAction(QPlainTextEdit *control, QAction *hitItem)
 {
-    return TextAreaMenu::Act(control, hitItem);
+    return TextAreaMenu::Act(control, hitItem, AtCommandLimit);
 }
 
 bool PolicyPage::TextAreaPolicyEditTamselATCommand_KeyDown(QPlainTextEdit *control, const QString &key)

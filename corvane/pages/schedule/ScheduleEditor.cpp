@@ -208,7 +208,7 @@ bool SchedulePage::TextAreaScheduleEditATCommand_ConstructContextualMenu(QPlainT
 
 bool SchedulePage::TextAreaScheduleEditATCommand_ContextualMenuAction(QPlainTextEdit *control, QAction *hitItem)
 {
-    return TextAreaMenu::Act(control, hitItem);
+    return TextAreaMenu::Act(control, hitItem, CommandLimit);
 }
 
 bool SchedulePage::TextAreaScheduleEditATCommand_KeyDown(QPlainTextEdit *control, const QString &key)

@@ -423,6 +423,10 @@
         <source>The device did not confirm that the page was erased: its records are marked as not confirmed.</source>
         <translation>Il dispositivo non ha confermato la cancellazione della pagina: i suoi record sono segnati come non confermati.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KInfoRecordNotOnModel">
+        <source>This record is not part of the open model: nothing was written.</source>
+        <translation>Questo record non fa parte del modello aperto: non è stato scritto nulla.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>File della guida non trovato.</translation>

@@ -423,6 +423,10 @@
         <source>The device did not confirm that the page was erased: its records are marked as not confirmed.</source>
         <translation>Enheten bekreftet ikke at siden ble slettet: postene er merket som ikke bekreftet.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KInfoRecordNotOnModel">
+        <source>This record is not part of the open model: nothing was written.</source>
+        <translation>Denne posten hører ikke til den åpne modellen: ingenting ble skrevet.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>Finner ikke hjelpefilen.</translation>

@@ -423,6 +423,10 @@
         <source>The device did not confirm that the page was erased: its records are marked as not confirmed.</source>
         <translation>Urządzenie nie potwierdziło usunięcia strony: jej rekordy oznaczono jako niepotwierdzone.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KInfoRecordNotOnModel">
+        <source>This record is not part of the open model: nothing was written.</source>
+        <translation>Ten rekord nie należy do otwartego modelu: nic nie zapisano.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KErrorHelpFileNotFounf">
         <source>Help File not Found.</source>
         <translation>Nie znaleziono pliku pomocy.</translation>
