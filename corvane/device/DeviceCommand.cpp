@@ -106,7 +106,7 @@ private:
         if (m_port.isOpen())
             m_port.flush();
     }
-    bool portFailed() const { return platform::IsFatalSerialError(m_port.error()); }
+    bool portFailed() const { return platform::HasPortFailed(m_port); }
     void restartTimeout();
     void stepGroupsProgress();
     bool isPageClear() const;

@@ -5,6 +5,7 @@
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "tests/platform/WakeUpCount.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -59,6 +60,8 @@ private slots:
     void portProblems_data();
     void portProblems();
     void portVanishesMidExchange();
+    void deviceGoesWhileABoxIsOpen_data();
+    void deviceGoesWhileABoxIsOpen();
     void refusesCharactersTheDeviceCannotTake();
     void consoleLockReplyIsLocalized_data();
     void consoleLockReplyIsLocalized();
@@ -526,6 +529,53 @@ void TestDeviceCommand::portVanishesMidExchange()
     QCOMPARE(platform::BeepCount(), 1);
     QVERIFY(!DeviceFixture::portOpen());
     QVERIFY(MainModule::LastReply.isEmpty());
+}
+
+// The box that stands open while the exchange holds the port -> what the
+// exchange shows. The device goes away meanwhile; the program waits quietly
+// until the box is answered, then reports the lost port.
+void TestDeviceCommand::deviceGoesWhileABoxIsOpen_data()
+{
+    QTest::addColumn<bool>("passwordPrompt");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("abandon question, answered No")
+        << false << QStringList{ModuleDynamicConstant::KAreYouSure(QString()), cantOpen()};
+    QTest::newRow("console password prompt") << true << QStringList{cantOpen()};
+}
+
+void TestDeviceCommand::deviceGoesWhileABoxIsOpen()
+{
+    QFETCH(bool, passwordPrompt);
+    QFETCH(QStringList, messages);
+    int wakeUps = -1;
+    auto deviceGoes = [this, &wakeUps] {
+        // Right after a clear-to-send test, which a pseudo-terminal fails:
+        // the failed read that tells the hang-up takes that failure for its
+        // own reason.
+        WindowMainInstance()->SerialMain()->pinoutSignals();
+        f.device->hangUp();
+        wakeUps = testsupport::WakeUpsWhileWaiting(1000);
+    };
+    if (passwordPrompt) {
+        f.device->setConsoleOpen(false);
+        MainModule::ActivatedInLocalMode = true;
+        MainModule::DeviceWindows().showConsolePasswordPrompt = [&] {
+            deviceGoes();
+            MainModule::ConsolePassword = QStringLiteral("1234");
+        };
+    } else {
+        f.device->addFault(DeviceFixture::fault(Fault::Silence, {}, -1));
+        platform::MessageBox::setWhileShown([&](const QString &) { deviceGoes(); });
+        platform::MessageBox::setNextAnswer(platform::MessageBox::No);
+        QTimer::singleShot(200, [] { MainModule::TransferAbort = true; });
+    }
+
+    const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"S\"\r"), OK_CR, 5000, 2, true);
+
+    QVERIFY2(wakeUps >= 0 && wakeUps < testsupport::kQuietWakeUpsPerSecond, qPrintable(QString::number(wakeUps)));
+    QCOMPARE(result, -1);
+    QCOMPARE(platform::MessageBox::shownTexts(), messages);
+    QVERIFY(!DeviceFixture::portOpen());
 }
 
 void TestDeviceCommand::refusesCharactersTheDeviceCannotTake()

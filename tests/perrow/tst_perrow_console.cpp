@@ -6,6 +6,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
+#include "tests/platform/WakeUpCount.h"
 #include "tests/support/Headless.h"
 #include "tools/devsim/ConsoleCommands.h"
 #include "tools/devsim/DeviceSimulator.h"
@@ -852,6 +853,38 @@ private slots:
         QVERIFY(!window->TimerBackground()->isActive());
         QVERIFY(!window->Canvas(4)->isEnabled());
         QVERIFY(window->Canvas(0)->isEnabled());
+    }
+
+    // The device goes away while the exchange's error box stands open: the
+    // program waits quietly under the box, and under the lost-connection
+    // box that follows once it is answered.
+    void deviceGoesWhileAnErrorBoxIsOpen()
+    {
+        choosePort();
+        device->addFault(fault(devsim::Fault::ErrorLine, QStringLiteral("at+wmbs?"), 1, "ERROR"));
+        QMap<QString, int> wakeUps;
+        MessageBox::setWhileShown([&](const QString &text) {
+            if (text.startsWith(QStringLiteral("Local Port Error"))) {
+                // The line goes right after a clear-to-send test, which a
+                // pseudo-terminal fails: the failed read that tells the
+                // hang-up takes that failure for its own reason.
+                window->SerialTerminal()->pinoutSignals();
+                device->hangUp();
+            }
+            wakeUps[text.section(QLatin1Char('\r'), 0, 0)] = testsupport::WakeUpsWhileWaiting(1000);
+        });
+
+        window->TerminalIsOpen = false; // the exchange reads the answer itself
+        QCOMPARE(window->SendTerminalToDevice(QStringLiteral("at+wmbs?\r\n"), QStringLiteral("OK\r"), 1500, 1, false, true),
+                 2);
+        QVERIFY(!CurrentComPort.isEmpty()); // reported once the box is answered, by the watch
+        QTRY_VERIFY_WITH_TIMEOUT(CurrentComPort.isEmpty(), 6000);
+        QCOMPARE(MessageBox::shownTexts().size(), 2);
+        QVERIFY(MessageBox::lastShownText().startsWith(QStringLiteral("LOST CONNECTION.")));
+        QCOMPARE(wakeUps.size(), 2);
+        for (auto it = wakeUps.cbegin(); it != wakeUps.cend(); ++it)
+            QVERIFY2(it.value() < testsupport::kQuietWakeUpsPerSecond, qPrintable(it.key() + QString::number(it.value())));
+        QVERIFY(!window->SerialTerminal()->isOpen());
     }
 
     void hoverShowsPromptAndFace()
