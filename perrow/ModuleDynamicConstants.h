@@ -106,7 +106,8 @@
     X(K_IllegalOperation, "LOST CONNECTION. \rThe device may have been left accessible to anyone.") \
     X(K_ErrorSimMissing, "SIM Missing") \
     X(K_ErrorWrongPin, "Wrong password!\rWARNING:\rAfter 20 consecutive attempts using a wrong password the console will be permanently blocked.") \
-    X(K_ErrorPermanentlyLocked, "A wrong password has been entered 20 times to protect sensitive data the console interface is permanently locked")
+    X(K_ErrorPermanentlyLocked, "A wrong password has been entered 20 times to protect sensitive data the console interface is permanently locked") \
+    X(K_InfoDeviceStillAnswering, "The device is still answering: close the program when it has finished.")
 
 namespace ModuleDynamicConstants {
 

@@ -375,5 +375,9 @@
         <source>A wrong password has been entered 20 times to protect sensitive data the console interface is permanently locked</source>
         <translation>È stata inserita 20 volte una password errata: per proteggere i dati sensibili l'interfaccia console è bloccata in modo permanente</translation>
     </message>
+    <message id="ModuleDynamicConstants.K_InfoDeviceStillAnswering">
+        <source>The device is still answering: close the program when it has finished.</source>
+        <translation>Il dispositivo sta ancora rispondendo: chiudere il programma quando ha finito.</translation>
+    </message>
 </context>
 </TS>

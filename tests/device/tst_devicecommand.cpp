@@ -5,6 +5,7 @@
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/EventPump.h"
 #include "tests/platform/WakeUpCount.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QProgressBar>
 #include <QTimer>
+
+#include <csignal>
 
 using devsim::Fault;
 using Faults = QList<Fault>;
@@ -62,6 +65,7 @@ private slots:
     void portVanishesMidExchange();
     void deviceGoesWhileABoxIsOpen_data();
     void deviceGoesWhileABoxIsOpen();
+    void terminationSignalEndsTheWaitingExchange();
     void refusesCharactersTheDeviceCannotTake();
     void consoleLockReplyIsLocalized_data();
     void consoleLockReplyIsLocalized();
@@ -576,6 +580,34 @@ void TestDeviceCommand::deviceGoesWhileABoxIsOpen()
     QCOMPARE(result, -1);
     QCOMPARE(platform::MessageBox::shownTexts(), messages);
     QVERIFY(!DeviceFixture::portOpen());
+}
+
+// A termination signal while an exchange waits without a time limit: the
+// exchange gives up at once and says nothing, the port is closed and the
+// program's event loops are left. (A test program takes the signal once: a
+// second one ends it at once.)
+void TestDeviceCommand::terminationSignalEndsTheWaitingExchange()
+{
+    MainModule::EndOnTerminationSignals();
+    f.device->addFault(DeviceFixture::fault(Fault::Silence, {}, -1));
+    int result = 0;
+    QTimer::singleShot(200, [] { std::raise(SIGTERM); });
+    // The main event loop the signal leaves, standing in for main's.
+    QTimer::singleShot(0, [&] {
+        result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"S\"\r"), OK_CR, 0, 0, true);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const int code = QCoreApplication::exec();
+
+    QCOMPARE(code, 128 + SIGTERM);
+    QCOMPARE(result, -1);
+    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(platform::ProgramEnding());
+    QVERIFY(!DeviceFixture::portOpen());
+    QVERIFY(platform::MessageBox::shownTexts().isEmpty());
+    QCOMPARE(f.device->receivedCommands(), QStringList{QStringLiteral("at#read=\"S\"")});
+    platform::SetProgramEnding(false);
 }
 
 void TestDeviceCommand::refusesCharactersTheDeviceCannotTake()

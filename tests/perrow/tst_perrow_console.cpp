@@ -4,6 +4,7 @@
 #include "perrow/WindowPINPUK.h"
 #include "perrow/WindowTerminal.h"
 
+#include "platform/EventPump.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
 #include "tests/platform/WakeUpCount.h"
@@ -12,6 +13,7 @@
 #include "tools/devsim/DeviceSimulator.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <csignal>
 #include <memory>
 
 using namespace ConsoleModule;
@@ -885,6 +888,85 @@ private slots:
         for (auto it = wakeUps.cbegin(); it != wakeUps.cend(); ++it)
             QVERIFY2(it.value() < testsupport::kQuietWakeUpsPerSecond, qPrintable(it.key() + QString::number(it.value())));
         QVERIFY(!window->SerialTerminal()->isOpen());
+    }
+
+    // A close by the window manager while the information report waits for
+    // a slow line: refused, and the prompt line says why while the report
+    // goes on; nothing is sent into the waiting exchange, and the prompt
+    // line is emptied when the report has ended.
+    void closeDuringAnOperationIsRefused()
+    {
+        window->show();
+        QVERIFY(window->windowHandle());
+        choosePort();
+        devsim::Fault slow = fault(devsim::Fault::Split, QStringLiteral("at+csq"), 1, "+CSQ: 15,99\r\nOK\r\n");
+        slow.pieceSize = 2;
+        slow.pieceDelayMs = 40;
+        device->addFault(slow);
+        device->clearReceived();
+        QString promptDuring;
+        bool closeAccepted = true;
+        int beeps = -1;
+        QTimer ticker;
+        ticker.setInterval(5);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            if (!CommandBusy || device->receivedCount(QStringLiteral("at+csq")) == 0)
+                return;
+            ticker.stop();
+            platform::ResetBeepCount();
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window->windowHandle(), &close);
+            closeAccepted = close.isAccepted();
+            beeps = platform::BeepCount();
+            promptDuring = window->LabelTerminalPrompt()->text();
+        });
+        ticker.start();
+
+        QTest::mouseClick(window->Canvas(4), Qt::LeftButton);
+
+        QVERIFY(!closeAccepted);
+        QCOMPARE(beeps, 1);
+        QCOMPARE(promptDuring, QStringLiteral("The device is still answering: close the program when it has finished."));
+        QVERIFY(HasWindowTerminal() && window->isVisible());
+        QVERIFY(terminal().contains(QStringLiteral("13 Signal Quality: Excellent  48%")));
+        QVERIFY(terminal().contains(QStringLiteral("22 Battery Time")));
+        QCOMPARE(device->receivedCount(QStringLiteral("at#kend")), 0);
+        QVERIFY(window->LabelTerminalPrompt()->text().isEmpty());
+        QVERIFY(!window->OperationUnderWay());
+        QVERIFY(!CurrentComPort.isEmpty());
+    }
+
+    // A termination signal while an exchange waits without a time limit:
+    // the exchange gives up at once, the port is closed, nothing more is
+    // sent and the program's event loops are left. (A test program takes
+    // the signal once: a second one ends it at once.)
+    void terminationSignalEndsTheWaitingExchange()
+    {
+        choosePort();
+        window->TerminalIsOpen = false;
+        EndConsoleOnTerminationSignals();
+        device->addFault(fault(devsim::Fault::Silence, QStringLiteral("at#status"), -1));
+        device->clearReceived();
+        int exitCode = -1;
+        QTimer::singleShot(200, [] { std::raise(SIGTERM); });
+        // The main event loop the signal leaves, standing in for main's.
+        QTimer::singleShot(0, [&] {
+            exitCode = window->SendTerminalToDevice(QStringLiteral("at#status") + LineEnd, LineEnd, 0, 0, true, false);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const int code = QCoreApplication::exec();
+
+        QCOMPARE(code, 128 + SIGTERM);
+        QCOMPARE(exitCode, -1);
+        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(platform::ProgramEnding());
+        QVERIFY(TransferAbort);
+        QVERIFY(!window->SerialTerminal()->isOpen());
+        QVERIFY(!window->TimerBackground()->isActive());
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        QCOMPARE(device->receivedCommands(), QStringList{QStringLiteral("at#status")});
+        platform::SetProgramEnding(false);
     }
 
     void hoverShowsPromptAndFace()
