@@ -1,3 +1,4 @@
+#include "corvane/device/DeviceCommand.h"
 #include "corvane/shell/App.h"
 #include "corvane/shell/MenuBar1.h"
 #include "corvane/shell/WindowMain.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     MenuBar1 *menuBar = GetMenuBar1();
     app.Event_Open();
     menuBar->AttachTo(WindowMainInstance());
+    MainModule::EndOnTerminationSignals();
     platform::QuitAfterDelayForSmokeTest("CORVANE_QUIT_AFTER_MS");
     const int code = app.exec();
     app.Event_Close();

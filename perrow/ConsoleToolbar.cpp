@@ -112,6 +112,7 @@ void WindowTerminal::CanvasTerminal_MouseUp(int index)
 
 void WindowTerminal::RunOperationButton(int index)
 {
+    const Busy busy(this);
     m_canvas[index]->SetBackdrop(OverPicture(index));
     WindowTerminalEnable(false);
     switch (index) {
@@ -132,6 +133,7 @@ void WindowTerminal::RunOperationButton(int index)
 
 void WindowTerminal::RunDialogButton(int index)
 {
+    const Busy busy(this);
     m_canvas[index]->SetBackdrop(OverPicture(index));
     TerminalIsOpen = false;
     // The toolbar is locked from here on, so that no other action starts

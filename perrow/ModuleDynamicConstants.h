@@ -110,7 +110,8 @@
     /* A file of the program that is there but is not read, and why */ \
     X(K_ErrorProgramFileNotRead, "A file of the program could not be read; the program goes on without it.") \
     X(K_ErrorFileNotRegular, "It is not a regular file (a folder, a pipe or a device).") \
-    X(K_ErrorFileTooLarge, "It is larger than 16 MiB.")
+    X(K_ErrorFileTooLarge, "It is larger than 16 MiB.") \
+    X(K_InfoDeviceStillAnswering, "The device is still answering: close the program when it has finished.")
 
 namespace ModuleDynamicConstants {
 

@@ -73,6 +73,8 @@ int WindowTerminal::SendTerminalToDevice(const QString &command, const QString &
     auto finish = [&](int value) {
         dropLeadingLineEnds(LastReply);
         CommandBusy = false;
+        if (m_busyDepth == 0)
+            OperationEnded();
         return value;
     };
     auto failureEnd = [&] {
@@ -84,6 +86,9 @@ int WindowTerminal::SendTerminalToDevice(const QString &command, const QString &
 
     if (CurrentComPort.isEmpty())
         return finish(-1);
+    // A program that is ending no longer waits for anything.
+    if (platform::ProgramEnding())
+        return failureEnd();
 
     if (!m_serial->isOpen() && !OpenChosenPort()) {
         const bool trace = command.startsWith(QLatin1String("at#troff"), Qt::CaseInsensitive)
@@ -108,6 +113,8 @@ int WindowTerminal::SendTerminalToDevice(const QString &command, const QString &
             }
         }
         if (!clear) {
+            if (platform::ProgramEnding())
+                return failureEnd();
             if (!m_quietExchange)
                 warn(K::K_ErrorCantOpenComPort(Language));
             return failureEnd();
@@ -148,6 +155,8 @@ int WindowTerminal::SendTerminalToDevice(const QString &command, const QString &
             return false;
         };
         while (next == Waiting) {
+            if (platform::ProgramEnding())
+                return failureEnd();
             if (TransferAbort && askAbort())
                 return failureEnd();
             platform::RunEventsUntilInput(*m_serial, kReceiveSliceMs);

@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
+#include "platform/Startup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -324,8 +325,30 @@ void WindowTerminal::Event_Open()
     DayNames[7] = K::K_DaySunday(Language);
 }
 
+WindowTerminal::Busy::Busy(WindowTerminal *window) : m_window(window) { ++m_window->m_busyDepth; }
+
+WindowTerminal::Busy::~Busy()
+{
+    if (--m_window->m_busyDepth == 0 && !CommandBusy)
+        m_window->OperationEnded();
+}
+
+bool WindowTerminal::OperationUnderWay() const { return CommandBusy || m_busyDepth > 0; }
+
+void WindowTerminal::OperationEnded()
+{
+    if (m_prompt->text() == K::K_InfoDeviceStillAnswering(Language))
+        m_prompt->clear();
+}
+
 void WindowTerminal::closeEvent(QCloseEvent *event)
 {
+    if (!m_closing && OperationUnderWay()) {
+        event->ignore();
+        platform::Beep();
+        m_prompt->setText(K::K_InfoDeviceStillAnswering(Language));
+        return;
+    }
     if (!m_closing) {
         m_closing = true;
         Event_Close();
@@ -390,6 +413,7 @@ void WindowTerminal::ComboCOM_Change()
 {
     if (!m_combo->isEnabled() || m_combo->currentIndex() < 0)
         return;
+    const Busy busy(this);
     if (m_combo->currentIndex() == m_combo->count() - 1)
         ComboCloseSequence();
     else
@@ -611,3 +635,14 @@ void WindowTerminal::TCPSocket1_PageReceived(int httpStatus, const QString &cont
 }
 
 void WindowTerminal::TCPSocket1_Error(int code) { HttpStatus = code; }
+
+void EndConsoleOnTerminationSignals()
+{
+    platform::EndOnTerminationSignals([] {
+        if (!HasWindowTerminal())
+            return;
+        WindowTerminal *window = WindowTerminalInstance();
+        window->TimerBackground()->stop();
+        window->SerialTerminal()->close();
+    });
+}

@@ -120,11 +120,33 @@ public:
     static const QPixmap *OverPicture(int index);
     static QString PromptText(int index);
 
+    // Whether a device operation, a toolbar dialog, the port chooser or a
+    // command exchange is under way; the window does not close meanwhile.
+    bool OperationUnderWay() const;
+
 protected:
+    // A close while an operation is under way is refused, and the prompt
+    // line says why: the close sequence would send its "at#kend" into the
+    // exchange that waits and end the program under it.
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Marks an operation as under way for its lifetime.
+    class Busy {
+    public:
+        explicit Busy(WindowTerminal *window);
+        ~Busy();
+        Busy(const Busy &) = delete;
+        Busy &operator=(const Busy &) = delete;
+
+    private:
+        WindowTerminal *m_window;
+    };
+    // The operation under way has ended: a refusal to close said so on the
+    // prompt line, which no longer holds.
+    void OperationEnded();
+
     void CreateControls();
     void PlaceControls();
     void ComboCloseSequence();
@@ -160,6 +182,7 @@ private:
     QProgressBar *m_progress = nullptr;
     QLabel *m_scan = nullptr;
     bool m_closing = false;
+    int m_busyDepth = 0;
     int m_lastComboRow = -1;
     // While set, the exchange shows no message for a port that does not open,
     // a missing Clear-To-Send or an error line: the close of a session that
@@ -169,6 +192,11 @@ private:
     // one message.
     bool m_closingAfterFailure = false;
 };
+
+// A termination signal ends the program, also during an operation: the
+// console port closes, the exchange under way gives up and nothing more is
+// sent to the device.
+void EndConsoleOnTerminationSignals();
 
 // The open console window, or a new one made on the spot.
 WindowTerminal *WindowTerminalInstance();

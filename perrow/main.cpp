@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     App_Event_Open();
     WindowTerminal *window = WindowTerminalInstance();
     window->show();
+    EndConsoleOnTerminationSignals();
     platform::QuitAfterDelayForSmokeTest("PERROW_QUIT_AFTER_MS");
     const int code = app.exec();
     App_Event_Close();

@@ -16,6 +16,7 @@ struct MessageBoxState {
     QQueue<MessageBox::Answer> answers;
     QStringList shown;
     int beeps = 0;
+    std::function<void(const QString &)> whileShown;
 };
 
 MessageBoxState &state()
@@ -61,6 +62,10 @@ MessageBox::Answer MessageBox::Show(const QString &text, Buttons buttons, const 
     MessageBoxState &s = state();
     if (s.testMode) {
         s.shown.append(text);
+        if (s.whileShown) {
+            const auto action = s.whileShown; // it may replace itself
+            action(text);
+        }
         if (s.answers.isEmpty())
             return fallback;
         return s.answers.dequeue();
@@ -109,7 +114,10 @@ void MessageBox::clearRecord()
     state().shown.clear();
     state().answers.clear();
     state().beeps = 0;
+    state().whileShown = nullptr;
 }
+
+void MessageBox::setWhileShown(std::function<void(const QString &)> action) { state().whileShown = std::move(action); }
 
 void Beep()
 {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace platform {
@@ -31,6 +33,11 @@ public:
     static QStringList shownTexts();
     static QString lastShownText();
     static void clearRecord();
+    // In test mode, runs with each box's text while that box stands open,
+    // before it takes its answer: what happens meanwhile in a real box's
+    // wait (events running, a device going away) is done here. Cleared by
+    // clearRecord.
+    static void setWhileShown(std::function<void(const QString &text)> action);
 
     static QList<Answer> answersOf(Buttons buttons);
 };

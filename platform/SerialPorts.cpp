@@ -1,8 +1,12 @@
 #include "platform/SerialPorts.h"
 
+#include <QElapsedTimer>
 #include <QSerialPort>
 #include <QSerialPortInfo>
-#include <QElapsedTimer>
+#include <QSocketNotifier>
+#include <QVariant>
+
+#include <poll.h>
 
 namespace platform {
 
@@ -25,6 +29,45 @@ QStringList SystemPortNames()
     return names;
 }
 
+const char kFailedMark[] = "devicePortFailed";
+const char kWatchedMark[] = "devicePortWatched";
+
+// Whether the port's line reports a hang-up or an error of its own.
+bool LineHungUp(const QSerialPort &port)
+{
+    const qintptr handle = port.handle();
+    if (handle < 0)
+        return false;
+    pollfd line{int(handle), 0, 0};
+    return ::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// A hung-up line is readable for good: each read finds nothing and the port
+// reports a read error, over and over. The port's notifiers are its own
+// children; once they are off, nothing wakes the program for this line.
+// (A later read past what was received turns the read notifier on again; its
+// one error then turns it off again.)
+void StopWatchingLine(QSerialPort &port)
+{
+    port.setProperty(kFailedMark, true);
+    const QList<QSocketNotifier *> notifiers = port.findChildren<QSocketNotifier *>();
+    for (QSocketNotifier *notifier : notifiers)
+        notifier->setEnabled(false);
+}
+
+void WatchForFailure(QSerialPort &port)
+{
+    if (port.property(kWatchedMark).toBool())
+        return;
+    port.setProperty(kWatchedMark, true);
+    QObject::connect(&port, &QSerialPort::errorOccurred, &port, [&port](QSerialPort::SerialPortError error) {
+        const bool lineError = error == QSerialPort::ReadError || error == QSerialPort::WriteError
+            || error == QSerialPort::ResourceError;
+        if (lineError && port.isOpen() && LineHungUp(port))
+            StopWatchingLine(port);
+    });
+}
+
 } // namespace
 
 QStringList SerialPortNames()
@@ -40,6 +83,8 @@ QStringList SerialPortNames()
 
 bool IsClearToSend(QSerialPort &port)
 {
+    if (port.property(kFailedMark).toBool())
+        return false;
     const QSerialPort::PinoutSignals pins = port.pinoutSignals();
     if (port.error() != QSerialPort::NoError) {
         // A lost device is no clear-to-send; leave its error for the caller.
@@ -68,10 +113,17 @@ bool IsFatalSerialError(int error)
     }
 }
 
+bool HasPortFailed(const QSerialPort &port)
+{
+    return port.property(kFailedMark).toBool() || IsFatalSerialError(port.error());
+}
+
 bool OpenDevicePort(QSerialPort &port, const QString &name)
 {
     if (port.isOpen())
         port.close();
+    port.setProperty(kFailedMark, false);
+    WatchForFailure(port);
     port.setPortName(name);
     port.setBaudRate(QSerialPort::Baud115200);
     port.setDataBits(QSerialPort::Data8);

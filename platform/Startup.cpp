@@ -1,5 +1,6 @@
 #include "platform/Startup.h"
 
+#include "platform/EventPump.h"
 #include "platform/HtmlView.h"
 #include "platform/PictureCache.h"
 #include "platform/ProgramFolder.h"
@@ -10,14 +11,20 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QSocketNotifier>
 #include <QStyleOption>
 #include <QTimer>
 
 #include <array>
 #include <QWidget>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -81,6 +88,24 @@ private:
     static constexpr int ComboArrowWidth = 12;
 };
 
+// The termination signals, handed from the signal handler to the event loop
+// through a socket pair: the handler only writes the signal's number.
+int signalSocket[2] = {-1, -1};
+volatile std::sig_atomic_t signalArrived = 0;
+
+void TakeTerminationSignal(int number)
+{
+    if (signalArrived)
+        _exit(128 + number); // the program is ending already, or cannot take the first one
+    signalArrived = number;
+    const int saved = errno;
+    const char byte = char(number);
+    if (::write(signalSocket[0], &byte, 1) < 0) {
+        // Nothing better can be done from here.
+    }
+    errno = saved;
+}
+
 } // namespace
 
 void PrepareProgram(QApplication &app, const char *imagesSubfolder)
@@ -121,6 +146,37 @@ int EndProgram(int exitCode)
         return exitCode;
     std::fflush(nullptr);
     std::_Exit(exitCode);
+}
+
+} // namespace platform
+
+namespace platform {
+
+void EndOnTerminationSignals(std::function<void()> beforeEnd)
+{
+    static QSocketNotifier *notifier = nullptr;
+    static std::function<void()> handler;
+    handler = std::move(beforeEnd);
+    if (notifier)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSocket) != 0)
+        return;
+    notifier = new QSocketNotifier(signalSocket[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char byte = 0;
+        if (::read(signalSocket[1], &byte, 1) != 1)
+            return;
+        SetProgramEnding(true);
+        if (handler)
+            handler();
+        QCoreApplication::exit(128 + int(byte));
+    });
+    struct sigaction action = {};
+    action.sa_handler = TakeTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(number, &action, nullptr);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QApplication;
 class QStyle;
 
@@ -26,5 +28,14 @@ void QuitAfterDelayForSmokeTest(const char *environmentVariable);
 // returns the exit code for main to return.
 void KeepClosedWindowsAtQuit(QApplication &app);
 int EndProgram(int exitCode);
+
+// Ends the program on a termination signal (SIGTERM, SIGINT, SIGHUP), also
+// in the middle of an exchange with the device or under a message box. The
+// signal is taken in by the event loop: beforeEnd runs there (the program
+// closes its device port), the program is marked as ending, so that waits
+// for the device give up (ProgramEnding), and every event loop is left; the
+// program's main returns 128 + the signal's number. Nothing more is sent to
+// the device. A second signal before that ends the process at once.
+void EndOnTerminationSignals(std::function<void()> beforeEnd);
 
 } // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/EventPump.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
+#include "platform/Startup.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -106,7 +107,7 @@ private:
         if (m_port.isOpen())
             m_port.flush();
     }
-    bool portFailed() const { return platform::IsFatalSerialError(m_port.error()); }
+    bool portFailed() const { return platform::HasPortFailed(m_port); }
     void restartTimeout();
     void stepGroupsProgress();
     bool isPageClear() const;
@@ -154,6 +155,9 @@ Exchange::Step Exchange::startExchange()
 {
     m_reply.Clear();
     LastReply.clear();
+    // A program that is ending no longer waits for anything.
+    if (platform::ProgramEnding())
+        return Step::Abandon;
     if (CurrentComPort.isEmpty()) {
         ShowWarning(ModuleDynamicConstant::KErrorCantOpenComPort(Language));
         return Step::Abandon;
@@ -175,6 +179,8 @@ Exchange::Step Exchange::send()
     bool clear = false;
     for (int wait = 1; wait <= kCtsTries && !clear; ++wait) {
         platform::RunEvents(kCtsWaitMs);
+        if (platform::ProgramEnding())
+            return Step::Abandon;
         if (portFailed())
             return portLost();
         if (wait < kCtsTries)
@@ -209,6 +215,8 @@ Exchange::Step Exchange::send()
 Exchange::Step Exchange::wait()
 {
     for (;;) {
+        if (platform::ProgramEnding())
+            return Step::Abandon;
         bool toTimeoutTest = false;
         if (TransferAbort) {
             if (abandonAsked())
@@ -381,6 +389,8 @@ Exchange::Step Exchange::lastTimeOut()
 
 Exchange::Step Exchange::portLost()
 {
+    if (platform::ProgramEnding())
+        return Step::Abandon;
     platform::Beep();
     ShowWarning(ModuleDynamicConstant::KErrorCantOpenComPort(Language));
     return Step::Abandon;
@@ -537,6 +547,14 @@ int SendDeviceCommand(const QString &command, const QString &expected, int timeo
 }
 
 bool DeviceExchangeUnderWay() { return exchangeUnderWay; }
+
+void EndOnTerminationSignals()
+{
+    platform::EndOnTerminationSignals([] {
+        if (HasWindowMain())
+            WindowMainInstance()->SerialMain()->close();
+    });
+}
 
 void TimerCOM_Action() { ComTimeout = true; }
 

@@ -36,6 +36,11 @@ int SendDeviceCommand(const QString &command, const QString &expected, int timeo
 // that prepare the window before their exchange ask first and stay away.
 bool DeviceExchangeUnderWay();
 
+// A termination signal ends the program, also during an exchange: the main
+// window's serial port closes, the exchange under way gives up and nothing
+// more is sent to the device.
+void EndOnTerminationSignals();
+
 // Action of the reply timer TimerCOM.
 void TimerCOM_Action();
 

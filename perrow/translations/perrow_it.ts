@@ -387,5 +387,9 @@
         <source>It is larger than 16 MiB.</source>
         <translation>È più grande di 16 MiB.</translation>
     </message>
+    <message id="ModuleDynamicConstants.K_InfoDeviceStillAnswering">
+        <source>The device is still answering: close the program when it has finished.</source>
+        <translation>Il dispositivo sta ancora rispondendo: chiudere il programma quando ha finito.</translation>
+    </message>
 </context>
 </TS>

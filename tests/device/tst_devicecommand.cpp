@@ -5,6 +5,8 @@
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/EventPump.h"
+#include "tests/platform/WakeUpCount.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QProgressBar>
 #include <QTimer>
+
+#include <csignal>
 
 using devsim::Fault;
 using Faults = QList<Fault>;
@@ -59,6 +63,9 @@ private slots:
     void portProblems_data();
     void portProblems();
     void portVanishesMidExchange();
+    void deviceGoesWhileABoxIsOpen_data();
+    void deviceGoesWhileABoxIsOpen();
+    void terminationSignalEndsTheWaitingExchange();
     void refusesCharactersTheDeviceCannotTake();
     void consoleLockReplyIsLocalized_data();
     void consoleLockReplyIsLocalized();
@@ -526,6 +533,81 @@ void TestDeviceCommand::portVanishesMidExchange()
     QCOMPARE(platform::BeepCount(), 1);
     QVERIFY(!DeviceFixture::portOpen());
     QVERIFY(MainModule::LastReply.isEmpty());
+}
+
+// The box that stands open while the exchange holds the port -> what the
+// exchange shows. The device goes away meanwhile; the program waits quietly
+// until the box is answered, then reports the lost port.
+void TestDeviceCommand::deviceGoesWhileABoxIsOpen_data()
+{
+    QTest::addColumn<bool>("passwordPrompt");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("abandon question, answered No")
+        << false << QStringList{ModuleDynamicConstant::KAreYouSure(QString()), cantOpen()};
+    QTest::newRow("console password prompt") << true << QStringList{cantOpen()};
+}
+
+void TestDeviceCommand::deviceGoesWhileABoxIsOpen()
+{
+    QFETCH(bool, passwordPrompt);
+    QFETCH(QStringList, messages);
+    int wakeUps = -1;
+    auto deviceGoes = [this, &wakeUps] {
+        // Right after a clear-to-send test, which a pseudo-terminal fails:
+        // the failed read that tells the hang-up takes that failure for its
+        // own reason.
+        WindowMainInstance()->SerialMain()->pinoutSignals();
+        f.device->hangUp();
+        wakeUps = testsupport::WakeUpsWhileWaiting(1000);
+    };
+    if (passwordPrompt) {
+        f.device->setConsoleOpen(false);
+        MainModule::ActivatedInLocalMode = true;
+        MainModule::DeviceWindows().showConsolePasswordPrompt = [&] {
+            deviceGoes();
+            MainModule::ConsolePassword = QStringLiteral("1234");
+        };
+    } else {
+        f.device->addFault(DeviceFixture::fault(Fault::Silence, {}, -1));
+        platform::MessageBox::setWhileShown([&](const QString &) { deviceGoes(); });
+        platform::MessageBox::setNextAnswer(platform::MessageBox::No);
+        QTimer::singleShot(200, [] { MainModule::TransferAbort = true; });
+    }
+
+    const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"S\"\r"), OK_CR, 5000, 2, true);
+
+    QVERIFY2(wakeUps >= 0 && wakeUps < testsupport::kQuietWakeUpsPerSecond, qPrintable(QString::number(wakeUps)));
+    QCOMPARE(result, -1);
+    QCOMPARE(platform::MessageBox::shownTexts(), messages);
+    QVERIFY(!DeviceFixture::portOpen());
+}
+
+// A termination signal while an exchange waits without a time limit: the
+// exchange gives up at once and says nothing, the port is closed and the
+// program's event loops are left. (A test program takes the signal once: a
+// second one ends it at once.)
+void TestDeviceCommand::terminationSignalEndsTheWaitingExchange()
+{
+    MainModule::EndOnTerminationSignals();
+    f.device->addFault(DeviceFixture::fault(Fault::Silence, {}, -1));
+    int result = 0;
+    QTimer::singleShot(200, [] { std::raise(SIGTERM); });
+    // The main event loop the signal leaves, standing in for main's.
+    QTimer::singleShot(0, [&] {
+        result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"S\"\r"), OK_CR, 0, 0, true);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const int code = QCoreApplication::exec();
+
+    QCOMPARE(code, 128 + SIGTERM);
+    QCOMPARE(result, -1);
+    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(platform::ProgramEnding());
+    QVERIFY(!DeviceFixture::portOpen());
+    QVERIFY(platform::MessageBox::shownTexts().isEmpty());
+    QCOMPARE(f.device->receivedCommands(), QStringList{QStringLiteral("at#read=\"S\"")});
+    platform::SetProgramEnding(false);
 }
 
 void TestDeviceCommand::refusesCharactersTheDeviceCannotTake()

@@ -21,8 +21,10 @@
 #include "platform/FileDialog.h"
 #include "platform/ImageCanvas.h"
 #include "platform/PagePanel.h"
+#include "tests/platform/WakeUpCount.h"
 
 #include <QLabel>
+#include <QSerialPort>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -90,6 +92,10 @@ class TestLocalTransfer : public QObject {
     Q_OBJECT
     LocalFixture f;
 
+    // A read window for a full Quenda device, not yet confirmed: its cancel
+    // button is pressed once the device is asked for the Channels page.
+    WindowLocal *openReadCancelledAtChannels();
+
 private slots:
     void init() { QVERIFY(f.setUp()); }
     void cleanup() { f.tearDown(); }
@@ -104,6 +110,7 @@ private slots:
     void readFaults();
     void cancelDuringRead_data();
     void cancelDuringRead();
+    void deviceGoesUnderTheCancelQuestion();
     void refusedRecordsAreMarked();
     void echoesOfSpecialRecords();
     void failedWriteKeepsMarks_data();
@@ -362,6 +369,20 @@ void TestLocalTransfer::readFaults()
         QVERIFY(f.sessionEnded());
 }
 
+WindowLocal *TestLocalTransfer::openReadCancelledAtChannels()
+{
+    f.device->setModel(QStringLiteral("Quenda"));
+    f.device->configuration().loadText(FullConfigurationText(QStringLiteral("Quenda")));
+    f.device->setProgressDelay(1);
+    WindowLocal *window = f.open(QStringLiteral("Read"));
+    QObject::connect(f.device.get(), &devsim::DeviceSimulator::commandReceived, window,
+                     [window](const QString &command) {
+                         if (command == QLatin1String("at#read=\"C\""))
+                             LocalFixture::click(window->CanvasLocal(0));
+                     });
+    return window;
+}
+
 void TestLocalTransfer::cancelDuringRead_data()
 {
     QTest::addColumn<bool>("confirmed");
@@ -372,15 +393,7 @@ void TestLocalTransfer::cancelDuringRead_data()
 void TestLocalTransfer::cancelDuringRead()
 {
     QFETCH(bool, confirmed);
-    f.device->setModel(QStringLiteral("Quenda"));
-    f.device->configuration().loadText(FullConfigurationText(QStringLiteral("Quenda")));
-    f.device->setProgressDelay(1);
-    WindowLocal *window = f.open(QStringLiteral("Read"));
-    QObject::connect(f.device.get(), &devsim::DeviceSimulator::commandReceived, window,
-                     [window](const QString &command) {
-                         if (command == QLatin1String("at#read=\"C\""))
-                             LocalFixture::click(window->CanvasLocal(0));
-                     });
+    WindowLocal *window = openReadCancelledAtChannels();
     platform::MessageBox::setNextAnswer(confirmed ? platform::MessageBox::Yes : platform::MessageBox::No);
     LocalFixture::confirm(window);
     QCOMPARE(LocalFixture::messages(), QStringList{K::KAreYouSure(QString())});
@@ -390,6 +403,34 @@ void TestLocalTransfer::cancelDuringRead()
     QCOMPARE(LocalFixture::idsOf(1).size(), confirmed ? 0 : 400);
     QCOMPARE(f.sessionEnded(), confirmed);
     QVERIFY(!MainModule::TransferAbort);
+}
+
+// The cancel question of a read stands open while the device goes away: the
+// program waits quietly until it is answered; No, and the read fails as on a
+// lost port, with the window back in its entry state.
+void TestLocalTransfer::deviceGoesUnderTheCancelQuestion()
+{
+    WindowLocal *window = openReadCancelledAtChannels();
+    int wakeUps = -1;
+    platform::MessageBox::setWhileShown([&](const QString &text) {
+        if (text != K::KAreYouSure(QString()))
+            return;
+        // Right after a clear-to-send test, which a pseudo-terminal fails:
+        // the failed read that tells the hang-up takes that failure for its
+        // own reason.
+        WindowMainInstance()->SerialMain()->pinoutSignals();
+        f.device->hangUp();
+        wakeUps = testsupport::WakeUpsWhileWaiting(1000);
+    });
+    platform::MessageBox::setNextAnswer(platform::MessageBox::No);
+    LocalFixture::confirm(window);
+
+    QVERIFY2(wakeUps >= 0 && wakeUps < testsupport::kQuietWakeUpsPerSecond, qPrintable(QString::number(wakeUps)));
+    QCOMPARE(LocalFixture::messages(), (QStringList{K::KAreYouSure(QString()), K::KErrorCantOpenComPort(QString())}));
+    QCOMPARE(MainModule::ConnectionMode, 0);
+    QVERIFY(HasWindowLocal());
+    QVERIFY(window->CanvasLocal(1)->isEnabled());
+    QVERIFY(!WindowMainInstance()->SerialMain()->isOpen());
 }
 
 // The records the device leaves without an echo are marked red; the marks

@@ -4,13 +4,16 @@
 #include "perrow/WindowPINPUK.h"
 #include "perrow/WindowTerminal.h"
 
+#include "platform/EventPump.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
+#include "tests/platform/WakeUpCount.h"
 #include "tests/support/Headless.h"
 #include "tools/devsim/ConsoleCommands.h"
 #include "tools/devsim/DeviceSimulator.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +24,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <csignal>
 #include <memory>
 
 using namespace ConsoleModule;
@@ -852,6 +856,117 @@ private slots:
         QVERIFY(!window->TimerBackground()->isActive());
         QVERIFY(!window->Canvas(4)->isEnabled());
         QVERIFY(window->Canvas(0)->isEnabled());
+    }
+
+    // The device goes away while the exchange's error box stands open: the
+    // program waits quietly under the box, and under the lost-connection
+    // box that follows once it is answered.
+    void deviceGoesWhileAnErrorBoxIsOpen()
+    {
+        choosePort();
+        device->addFault(fault(devsim::Fault::ErrorLine, QStringLiteral("at+wmbs?"), 1, "ERROR"));
+        QMap<QString, int> wakeUps;
+        MessageBox::setWhileShown([&](const QString &text) {
+            if (text.startsWith(QStringLiteral("Local Port Error"))) {
+                // The line goes right after a clear-to-send test, which a
+                // pseudo-terminal fails: the failed read that tells the
+                // hang-up takes that failure for its own reason.
+                window->SerialTerminal()->pinoutSignals();
+                device->hangUp();
+            }
+            wakeUps[text.section(QLatin1Char('\r'), 0, 0)] = testsupport::WakeUpsWhileWaiting(1000);
+        });
+
+        window->TerminalIsOpen = false; // the exchange reads the answer itself
+        QCOMPARE(window->SendTerminalToDevice(QStringLiteral("at+wmbs?\r\n"), QStringLiteral("OK\r"), 1500, 1, false, true),
+                 2);
+        QVERIFY(!CurrentComPort.isEmpty()); // reported once the box is answered, by the watch
+        QTRY_VERIFY_WITH_TIMEOUT(CurrentComPort.isEmpty(), 6000);
+        QCOMPARE(MessageBox::shownTexts().size(), 2);
+        QVERIFY(MessageBox::lastShownText().startsWith(QStringLiteral("LOST CONNECTION.")));
+        QCOMPARE(wakeUps.size(), 2);
+        for (auto it = wakeUps.cbegin(); it != wakeUps.cend(); ++it)
+            QVERIFY2(it.value() < testsupport::kQuietWakeUpsPerSecond, qPrintable(it.key() + QString::number(it.value())));
+        QVERIFY(!window->SerialTerminal()->isOpen());
+    }
+
+    // A close by the window manager while the information report waits for
+    // a slow line: refused, and the prompt line says why while the report
+    // goes on; nothing is sent into the waiting exchange, and the prompt
+    // line is emptied when the report has ended.
+    void closeDuringAnOperationIsRefused()
+    {
+        window->show();
+        QVERIFY(window->windowHandle());
+        choosePort();
+        devsim::Fault slow = fault(devsim::Fault::Split, QStringLiteral("at+csq"), 1, "+CSQ: 15,99\r\nOK\r\n");
+        slow.pieceSize = 2;
+        slow.pieceDelayMs = 40;
+        device->addFault(slow);
+        device->clearReceived();
+        QString promptDuring;
+        bool closeAccepted = true;
+        int beeps = -1;
+        QTimer ticker;
+        ticker.setInterval(5);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            if (!CommandBusy || device->receivedCount(QStringLiteral("at+csq")) == 0)
+                return;
+            ticker.stop();
+            platform::ResetBeepCount();
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window->windowHandle(), &close);
+            closeAccepted = close.isAccepted();
+            beeps = platform::BeepCount();
+            promptDuring = window->LabelTerminalPrompt()->text();
+        });
+        ticker.start();
+
+        QTest::mouseClick(window->Canvas(4), Qt::LeftButton);
+
+        QVERIFY(!closeAccepted);
+        QCOMPARE(beeps, 1);
+        QCOMPARE(promptDuring, QStringLiteral("The device is still answering: close the program when it has finished."));
+        QVERIFY(HasWindowTerminal() && window->isVisible());
+        QVERIFY(terminal().contains(QStringLiteral("13 Signal Quality: Excellent  48%")));
+        QVERIFY(terminal().contains(QStringLiteral("22 Battery Time")));
+        QCOMPARE(device->receivedCount(QStringLiteral("at#kend")), 0);
+        QVERIFY(window->LabelTerminalPrompt()->text().isEmpty());
+        QVERIFY(!window->OperationUnderWay());
+        QVERIFY(!CurrentComPort.isEmpty());
+    }
+
+    // A termination signal while an exchange waits without a time limit:
+    // the exchange gives up at once, the port is closed, nothing more is
+    // sent and the program's event loops are left. (A test program takes
+    // the signal once: a second one ends it at once.)
+    void terminationSignalEndsTheWaitingExchange()
+    {
+        choosePort();
+        window->TerminalIsOpen = false;
+        EndConsoleOnTerminationSignals();
+        device->addFault(fault(devsim::Fault::Silence, QStringLiteral("at#status"), -1));
+        device->clearReceived();
+        int exitCode = -1;
+        QTimer::singleShot(200, [] { std::raise(SIGTERM); });
+        // The main event loop the signal leaves, standing in for main's.
+        QTimer::singleShot(0, [&] {
+            exitCode = window->SendTerminalToDevice(QStringLiteral("at#status") + LineEnd, LineEnd, 0, 0, true, false);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const int code = QCoreApplication::exec();
+
+        QCOMPARE(code, 128 + SIGTERM);
+        QCOMPARE(exitCode, -1);
+        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(platform::ProgramEnding());
+        QVERIFY(TransferAbort);
+        QVERIFY(!window->SerialTerminal()->isOpen());
+        QVERIFY(!window->TimerBackground()->isActive());
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        QCOMPARE(device->receivedCommands(), QStringList{QStringLiteral("at#status")});
+        platform::SetProgramEnding(false);
     }
 
     void hoverShowsPromptAndFace()

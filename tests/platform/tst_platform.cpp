@@ -1,4 +1,5 @@
 #include "platform/DialogPlacement.h"
+#include "platform/EventPump.h"
 #include "platform/FileDialog.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
@@ -8,7 +9,9 @@
 #include "platform/SerialPorts.h"
 #include "tests/support/Headless.h"
 
+#include <QBuffer>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -420,6 +423,31 @@ private slots:
         platform::PlaceOver(&dialog, &main);
         QVERIFY(available.contains(QRect(dialog.pos(), dialog.size())));
         QCOMPARE(dialog.pos().x(), available.left());
+    }
+
+    // Once the program has been told to quit, its event loops no longer run:
+    // a wait then returns at once, and says that the program is ending, so
+    // that no wait for the device goes on for ever under a closed window.
+    void waitsGiveUpOnceTheProgramQuits()
+    {
+        QVERIFY(!platform::ProgramEnding());
+        platform::RunEvents(1);
+        QVERIFY(!platform::ProgramEnding());
+        qint64 waited = -1;
+        QTimer::singleShot(0, [&] {
+            QCoreApplication::quit();
+            QElapsedTimer clock;
+            clock.start();
+            platform::RunEvents(5000);
+            QBuffer device;
+            device.open(QIODevice::ReadOnly);
+            platform::RunEventsUntilInput(device, 5000);
+            waited = clock.elapsed();
+        });
+        QCoreApplication::exec();
+        QVERIFY2(waited >= 0 && waited < 1000, qPrintable(QString::number(waited)));
+        QVERIFY(platform::ProgramEnding());
+        platform::SetProgramEnding(false);
     }
 };
 
