@@ -4,6 +4,7 @@
 #include "tests/toolbar/tst_helpbrowser.h"
 
 #include "corvane/records/MainModule.h"
+#include "corvane/shell/MenuBar1.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/windows/QRCodePage.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QWebEngineView>
@@ -112,10 +114,15 @@ void TestWindowBrowser::openingAndClosing()
     QVERIFY(!HasWindowBrowser());
     QPointer<WindowBrowser> first = WindowBrowserInstance();
     QVERIFY(first->isVisible());
-    QCOMPARE(first->geometry(), QRect(245, 90, 790, 720));
+    // The page is 790 by 720 below the application's menu bar, which the
+    // window shows along its top edge at the window's place.
+    auto *bar = first->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(bar && bar->isVisible());
+    QCOMPARE(bar->actions(), GetMenuBar1()->actions());
+    QCOMPARE(first->geometry(), QRect(245, 90, 790, 720 + bar->height()));
     QCOMPARE(first->windowTitle(), versionPrefix());
     QVERIFY(first->BrowserHTML());
-    QCOMPARE(first->BrowserHTML()->geometry(), first->rect());
+    QCOMPARE(first->BrowserHTML()->geometry(), QRect(0, bar->height(), 790, 720));
     QCOMPARE(WindowBrowserInstance(), first.data());
 
     // A page asking for a window of its own is refused.
