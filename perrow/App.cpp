@@ -3,6 +3,7 @@
 #include "perrow/ConsoleModule.h"
 #include "perrow/ReplyText.h"
 
+#include "platform/LocalizedText.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegularFiles.h"
 
@@ -46,6 +47,8 @@ void App_Event_Open()
         FactoryDefaultPassword = ReplyText::PreferencesFactoryPassword(text, FactoryDefaultPassword);
         DeviceCheckSetting = ReplyText::PreferencesDeviceCheck(text);
     }
+    // Qt's own buttons, dialogs and menus in the same language as our texts.
+    platform::InstallToolkitTranslations(Language);
 }
 
 void App_Event_Close() {}

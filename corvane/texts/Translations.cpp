@@ -24,4 +24,11 @@ void RegisterTranslationTables()
         for (const QString &code : table.codes)
             platform::RegisterTranslationTable(code, path);
     }
+    // Qt's only Norwegian is Nynorsk; where it words things otherwise, our
+    // Bokmål wording of Qt's texts goes first.
+    const QString qtNorwegian = QStringLiteral(":/i18n-qt/qtbase_no.qm");
+    if (QFile::exists(qtNorwegian)) {
+        for (const char *code : {"no", "nb", "nn"})
+            platform::RegisterToolkitTranslationTable(QLatin1String(code), qtNorwegian);
+    }
 }
