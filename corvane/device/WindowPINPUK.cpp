@@ -4,6 +4,7 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
 
 #include <QAction>
@@ -122,6 +123,7 @@ WindowPINPUK::WindowPINPUK(QWidget *parent)
     openWindow() = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
+    platform::PlaceOverOwnerWhenShown(this);
     setFixedSize(300, 95);
 
     m_LblPUK = NewCodeLabel(this, QStringLiteral("PUK"), QRect(20, 10, 35, 22));
