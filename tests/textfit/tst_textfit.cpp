@@ -255,6 +255,45 @@ private slots:
         QVERIFY2(cuts.isEmpty(), qPrintable(QStringLiteral("%1 texts are cut").arg(cuts.size())));
     }
 
+    // The Commands page's heading reads in the chosen language once a record
+    // is shown, as the prompt under it does.
+    void commandsHeadingFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("it") << "it" << "COMANDI RAPIDI";
+        QTest::newRow("en") << "en" << "COMMAND SHORTCUTS";
+    }
+
+    void commandsHeadingFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        MainModule::resetForTests();
+        platform::SetProgramFolderForTests(m_folder.path());
+        MainModule::Language = language;
+        MainModule::BaseFolderPath = m_folder.path() + QLatin1Char('/');
+        MainModule::PathSeparator = QStringLiteral("/");
+        WindowMain *window = WindowMainInstance();
+        window->BuildAllPages();
+        auto *heading = window->findChild<QLabel *>(QStringLiteral("LblGroupCommandsPrompt1"));
+        QVERIFY(heading);
+        QStringList shown;
+        testsupport::WalkNewConfigurations(
+            window, [](int model, int page, const platform::ListBox *list) {
+                return model == 0 && page == 5 ? list->RowCount() : 0;
+            },
+            [&](int, platform::ListBox *list, int row) { shown << list->Cell(row, 0) + QLatin1Char(' ') + heading->text(); });
+        QVERIFY(!shown.isEmpty());
+        for (const QString &record : shown)
+            QTEST(record.section(QLatin1Char(' '), 1), "heading");
+        platform::MessageBox::setNextAnswer(platform::MessageBox::No);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        platform::SetProgramFolderForTests(QString());
+    }
+
 private:
     // The pages of fixed records: System, Channels, Commands, Policy.
     const QList<int> fixedPages = {3, 4, 5, 6};
