@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QQueue>
 #include <QScreen>
+#include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
 
 namespace platform {
@@ -26,7 +28,7 @@ FileDialogState &state()
 
 // Wide enough for the name, size, type and date columns whole in each of
 // the programs' languages; the size, type and date columns as wide as their
-// texts, the name taking the rest.
+// texts, the name taking the rest, and the places beside them whole.
 void prepare(QFileDialog &dialog)
 {
     QSize size(780, 500);
@@ -34,6 +36,14 @@ void prepare(QFileDialog &dialog)
         size = size.boundedTo(screen->availableGeometry().size() * 0.9);
     dialog.resize(size);
     PlaceOverOwnerWhenShown(&dialog);
+    // The list of places as wide as its longest name.
+    auto *places = dialog.findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
+    auto *splitter = dialog.findChild<QSplitter *>(QStringLiteral("splitter"));
+    if (places && splitter && splitter->count() == 2) {
+        const int wanted = places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                           places->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        splitter->setSizes({wanted, qMax(1, size.width() - wanted)});
+    }
     if (auto *details = dialog.findChild<QTreeView *>()) {
         QHeaderView *header = details->header();
         header->setStretchLastSection(false);

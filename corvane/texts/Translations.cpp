@@ -24,11 +24,14 @@ void RegisterTranslationTables()
         for (const QString &code : table.codes)
             platform::RegisterTranslationTable(code, path);
     }
-    // Qt's only Norwegian is Nynorsk; where it words things otherwise, our
-    // Bokmål wording of Qt's texts goes first.
-    const QString qtNorwegian = QStringLiteral(":/i18n-qt/qtbase_no.qm");
-    if (QFile::exists(qtNorwegian)) {
-        for (const char *code : {"no", "nb", "nn"})
-            platform::RegisterToolkitTranslationTable(QLatin1String(code), qtNorwegian);
+    // Our wording of Qt's texts that Qt's tables lack or, for Norwegian
+    // (Qt's is Nynorsk only), word otherwise than our Bokmål texts.
+    for (const Table &table : tables) {
+        const QString code = table.codes.constFirst();
+        const QString path = QStringLiteral(":/i18n-qt/qtbase_%1.qm").arg(code);
+        if (!QFile::exists(path))
+            continue;
+        for (const QString &alias : table.codes)
+            platform::RegisterToolkitTranslationTable(alias, path);
     }
 }

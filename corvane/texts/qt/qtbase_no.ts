@@ -203,4 +203,12 @@ Kontroller at du har oppgitt riktig filnavn.</translation>
         <translation>Skjul detaljer …</translation>
     </message>
 </context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Mappe</translation>
+    </message>
+</context>
 </TS>
