@@ -162,11 +162,7 @@ private slots:
     void everyTextFits()
     {
         QFETCH(QString, language);
-        MainModule::resetForTests();
-        platform::SetProgramFolderForTests(m_folder.path());
-        MainModule::Language = language;
-        MainModule::BaseFolderPath = m_folder.path() + QLatin1Char('/');
-        MainModule::PathSeparator = QStringLiteral("/");
+        startIn(language);
         QStringList cuts;
         const auto collect = [&cuts](const QString &where, const QStringList &found) {
             for (const QString &cut : found) {
@@ -244,12 +240,7 @@ private slots:
             WindowQRCodeConfirm qr;
             check(&qr);
         }
-        platform::MessageBox::setNextAnswer(platform::MessageBox::No);
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-        platform::SetProgramFolderForTests(QString());
+        closeWindow(window);
         for (const QString &cut : cuts)
             qWarning().noquote() << "cut:" << cut;
         QVERIFY2(cuts.isEmpty(), qPrintable(QStringLiteral("%1 texts are cut").arg(cuts.size())));
@@ -268,11 +259,7 @@ private slots:
     void commandsHeadingFollowsTheLanguage()
     {
         QFETCH(QString, language);
-        MainModule::resetForTests();
-        platform::SetProgramFolderForTests(m_folder.path());
-        MainModule::Language = language;
-        MainModule::BaseFolderPath = m_folder.path() + QLatin1Char('/');
-        MainModule::PathSeparator = QStringLiteral("/");
+        startIn(language);
         WindowMain *window = WindowMainInstance();
         window->BuildAllPages();
         auto *heading = window->findChild<QLabel *>(QStringLiteral("LblGroupCommandsPrompt1"));
@@ -286,6 +273,23 @@ private slots:
         QVERIFY(!shown.isEmpty());
         for (const QString &record : shown)
             QTEST(record.section(QLatin1Char(' '), 1), "heading");
+        closeWindow(window);
+    }
+
+private:
+    // The program's state afresh, in the shipped program folder and the language.
+    void startIn(const QString &language)
+    {
+        MainModule::resetForTests();
+        platform::SetProgramFolderForTests(m_folder.path());
+        MainModule::Language = language;
+        MainModule::BaseFolderPath = m_folder.path() + QLatin1Char('/');
+        MainModule::PathSeparator = QStringLiteral("/");
+    }
+
+    // Closes the main window without saving and leaves the program folder.
+    static void closeWindow(WindowMain *window)
+    {
         platform::MessageBox::setNextAnswer(platform::MessageBox::No);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -294,7 +298,6 @@ private slots:
         platform::SetProgramFolderForTests(QString());
     }
 
-private:
     // The pages of fixed records: System, Channels, Commands, Policy.
     const QList<int> fixedPages = {3, 4, 5, 6};
     QTemporaryDir m_folder;

@@ -36,6 +36,15 @@ struct Opening {
     std::function<void(WindowMain *)> run;       // a modal call that waits
 };
 
+// A window built over the main window and shown.
+template <typename Window>
+QWidget *shownOver(WindowMain *main)
+{
+    auto *window = new Window(main);
+    window->show();
+    return window;
+}
+
 QMap<QString, Opening> &openings()
 {
     static QMap<QString, Opening> all = {
@@ -44,26 +53,10 @@ QMap<QString, Opening> &openings()
              files->show();
              return files;
          }, {}}},
-        {QStringLiteral("local window"), {[](WindowMain *main) -> QWidget * {
-             auto *local = new WindowLocal(main);
-             local->show();
-             return local;
-         }, {}}},
-        {QStringLiteral("console password window"), {[](WindowMain *main) -> QWidget * {
-             auto *kopen = new WindowKopen(main);
-             kopen->show();
-             return kopen;
-         }, {}}},
-        {QStringLiteral("PIN/PUK window"), {[](WindowMain *main) -> QWidget * {
-             auto *pinpuk = new WindowPINPUK(main);
-             pinpuk->show();
-             return pinpuk;
-         }, {}}},
-        {QStringLiteral("remote window"), {[](WindowMain *main) -> QWidget * {
-             auto *remote = new WindowRemote(main);
-             remote->show();
-             return remote;
-         }, {}}},
+        {QStringLiteral("local window"), {shownOver<WindowLocal>, {}}},
+        {QStringLiteral("console password window"), {shownOver<WindowKopen>, {}}},
+        {QStringLiteral("PIN/PUK window"), {shownOver<WindowPINPUK>, {}}},
+        {QStringLiteral("remote window"), {shownOver<WindowRemote>, {}}},
         {QStringLiteral("QR-code window"), {[](WindowMain *main) -> QWidget * {
              auto *qr = new WindowQRCodeConfirm;
              qr->ShowWithin(main, 0);
