@@ -15,11 +15,14 @@
 #include "tests/support/Headless.h"
 #include "tests/toolbar/ToolbarFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
@@ -475,4 +478,34 @@ void TestToolsToolbar::terminal()
         QTest::qWait(300);
         QVERIFY(!QFileInfo::exists(marker));
     }
+}
+
+// The window's own menu bar is the application's: its Edit items, chosen
+// while the page has the focus, act on the page.
+void TestWindowBrowser::editMenuOfTheWindowActsOnThePage()
+{
+    ToolbarFixture f;
+    const QString page = f.path(QStringLiteral("DeviceConfig/Edit.html"));
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<html><head><title>Edit</title></head><body><p>Hello page</p></body></html>");
+    file.close();
+    WindowBrowser *browser = WindowBrowserInstance();
+    QVERIFY(browser->LoadPage(page));
+    QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), versionPrefix() + "Edit", 20000);
+
+    auto *bar = browser->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(bar);
+    QMenu *edit = bar->actions().at(1)->menu();
+    QVERIFY(edit);
+    QApplication::setActiveWindow(browser);
+    QVERIFY(QTest::qWaitForWindowActive(browser));
+    browser->BrowserHTML()->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget() && (QApplication::focusWidget() == browser->BrowserHTML()
+                                                || browser->BrowserHTML()->isAncestorOf(QApplication::focusWidget())));
+    QGuiApplication::clipboard()->clear();
+    edit->findChild<QAction *>(QStringLiteral("EditSelectAll"))->trigger();
+    edit->findChild<QAction *>(QStringLiteral("EditCopy"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("Hello page"), 10000);
+    browser->close();
 }
