@@ -4,6 +4,7 @@
 #include "perrow/ModuleDynamicConstants.h"
 #include "perrow/ReplyText.h"
 
+#include "platform/LocalizedText.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegularFiles.h"
@@ -73,6 +74,8 @@ void App_Event_Open()
     } else if (file.result != platform::FileReading::Missing) {
         ReportPreferencesNotRead(path, file);
     }
+    // Qt's own buttons, dialogs and menus in the same language as our texts.
+    platform::InstallToolkitTranslations(Language);
 }
 
 void App_Event_Close() {}

@@ -5,6 +5,7 @@
 #include "perrow/ModuleDynamicConstants.h"
 #include "perrow/WindowTerminal.h"
 
+#include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
 #include "platform/ImageCanvas.h"
 
@@ -64,6 +65,7 @@ QString WindowAudioTest::SoundCommand(int member, int target)
 WindowAudioTest::WindowAudioTest(QWidget *parent) : ConsoleDialog(parent, 360, 345, true)
 {
     setObjectName(QStringLiteral("WindowAudioTest"));
+    platform::PlaceOverOwnerWhenShown(this);
     setWindowTitle(QStringLiteral("Audio Test"));
     const QFont font = platform::NamedFont(QStringLiteral("Verdana"), 12);
 

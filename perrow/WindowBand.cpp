@@ -5,6 +5,7 @@
 #include "perrow/ModuleDynamicConstants.h"
 #include "perrow/WindowTerminal.h"
 
+#include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
 #include "platform/ImageCanvas.h"
 
@@ -36,6 +37,7 @@ QString WindowBand::BandCaption(int index)
 WindowBand::WindowBand(QWidget *parent) : ConsoleDialog(parent, 240, 350, true)
 {
     setObjectName(QStringLiteral("WindowBand"));
+    platform::PlaceOverOwnerWhenShown(this);
     setWindowTitle(QStringLiteral("Band Selection"));
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 8; ++i) {

@@ -5,6 +5,7 @@
 #include "perrow/ModuleDynamicConstants.h"
 #include "perrow/WindowTerminal.h"
 
+#include "platform/DialogPlacement.h"
 #include "platform/ImageCanvas.h"
 
 #include <QLabel>
@@ -16,6 +17,7 @@ namespace S = ConsoleDialogSupport;
 WindowKopen::WindowKopen(QWidget *parent) : ConsoleDialog(parent, 300, 100, false)
 {
     setObjectName(QStringLiteral("WindowKopen"));
+    platform::PlaceOverOwnerWhenShown(this);
     m_buttons[0] = S::ImageButton(this, QStringLiteral("CanvasKopen0"), 0, FileCancel_N(), 245, 10);
     m_prompt = S::Label(this, QStringLiteral("LblKOpenPrompt"), QString(), 12, 0x333333, Qt::AlignCenter);
     m_prompt->setGeometry(10, 72, 280, 20);

@@ -5,6 +5,7 @@
 #include "perrow/ModuleDynamicConstants.h"
 #include "perrow/WindowTerminal.h"
 
+#include "platform/DialogPlacement.h"
 #include "platform/ImageCanvas.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@ const QString kCommand = QStringLiteral("at#cpin=");
 WindowPINPUK::WindowPINPUK(QWidget *parent) : ConsoleDialog(parent, 320, 140, false)
 {
     setObjectName(QStringLiteral("WindowPINPUK"));
+    platform::PlaceOverOwnerWhenShown(this);
     m_pin = new DialogTextField(this, QStringLiteral("SimTFPIN"), true, 4);
     m_puk = new DialogTextField(this, QStringLiteral("SimTFPUK"), true, 8);
     m_puk->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "perrow/ModuleDynamicConstants.h"
 #include "perrow/WindowTerminal.h"
 
+#include "platform/DialogPlacement.h"
 #include "platform/EventPump.h"
 #include "platform/ImageCanvas.h"
 
@@ -17,6 +18,7 @@ namespace S = ConsoleDialogSupport;
 WindowSIM::WindowSIM(QWidget *parent) : ConsoleDialog(parent, 330, 120, false)
 {
     setObjectName(QStringLiteral("WindowSIM"));
+    platform::PlaceOverOwnerWhenShown(this);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     m_cancel = S::ImageButton(this, QStringLiteral("CanvasSimCancel"), 0, FileCancel_N(), 275, 36);
     m_confirm = S::ImageButton(this, QStringLiteral("CanvasSimConfirm"), 1, Confirm_N(), 220, 36);

@@ -1,9 +1,12 @@
 #include "platform/LocalizedText.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -36,6 +39,19 @@ QTranslator *tableFor(const QString &code)
     return table.translator.get();
 }
 
+QHash<QString, QString> &toolkitTables()
+{
+    static QHash<QString, QString> t;
+    return t;
+}
+
+// The translators of Qt's texts now installed, Qt's own first.
+std::vector<std::unique_ptr<QTranslator>> &installedToolkitTables()
+{
+    static std::vector<std::unique_ptr<QTranslator>> installed;
+    return installed;
+}
+
 } // namespace
 
 QString PlatformLanguageCode()
@@ -62,5 +78,53 @@ void RegisterTranslationTable(const QString &languageCode, const QString &path)
 }
 
 void ForgetTranslationTables() { tables().clear(); }
+
+QStringList ToolkitLanguageNames(const QString &languageCode)
+{
+    const QString code = languageCode.toLower();
+    if (code == QLatin1String("no") || code == QLatin1String("nb") || code == QLatin1String("nn"))
+        return {QStringLiteral("nb"), QStringLiteral("no"), QStringLiteral("nn")};
+    return {code};
+}
+
+void RegisterToolkitTranslationTable(const QString &languageCode, const QString &path)
+{
+    toolkitTables().insert(languageCode.toLower(), path);
+}
+
+bool InstallToolkitTranslations(const QString &languageCode)
+{
+    auto &installed = installedToolkitTables();
+    for (const auto &translator : installed)
+        QCoreApplication::removeTranslator(translator.get());
+    installed.clear();
+    if (!QCoreApplication::instance())
+        return false;
+    const QString code = languageCode.isEmpty() ? PlatformLanguageCode() : languageCode.toLower();
+    // Qt's texts follow ours: where our texts stay English, so do Qt's.
+    if (code == QLatin1String("en") || !tableFor(code))
+        return false;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    bool found = false;
+    for (const QString &name : ToolkitLanguageNames(code)) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral("qtbase_") + name, folder)) {
+            QCoreApplication::installTranslator(translator.get());
+            installed.push_back(std::move(translator));
+            found = true;
+            break;
+        }
+    }
+    // Installed last, so asked first.
+    const auto own = toolkitTables().constFind(code);
+    if (own != toolkitTables().constEnd()) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(*own)) {
+            QCoreApplication::installTranslator(translator.get());
+            installed.push_back(std::move(translator));
+        }
+    }
+    return found;
+}
 
 } // namespace platform

@@ -74,6 +74,7 @@ MessageBox::Answer MessageBox::Show(const QString &text, Buttons buttons, const 
     // Owned by its window, the box opens centred over it and wholly on the
     // screen.
     QMessageBox box(OwnerWindow(parent));
+    PlaceOverOwnerWhenShown(&box);
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
     switch (icon) {

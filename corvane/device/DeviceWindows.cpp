@@ -2,6 +2,7 @@
 
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
+#include "platform/DialogPlacement.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -23,6 +24,7 @@ void ResetDeviceWindows() { DeviceWindows() = DeviceWindowHooks(); }
 void ShowMinimalConsolePasswordPrompt()
 {
     QDialog dialog(WindowMainInstance());
+    platform::PlaceOverOwnerWhenShown(&dialog);
     dialog.setWindowTitle(AppTitle);
     dialog.setWindowModality(Qt::WindowModal);
     auto *field = new QLineEdit(&dialog);

@@ -8,6 +8,7 @@
 #include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
 
 #include <QCloseEvent>
@@ -69,6 +70,7 @@ WindowLocal::WindowLocal(QWidget *parent)
     openWindow() = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
+    platform::PlaceOverOwnerWhenShown(this);
     setFixedSize(395, 95);
     setMinimumHeight(95);
     setWindowTitle(ModuleDynamicConstant::KTooltipMainLocal(Language));

@@ -4,6 +4,7 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
 
 #include <QAction>
@@ -112,6 +113,7 @@ CanvasPINPUK::CanvasPINPUK() : TransferButton(WindowPINPUKInstance(), 0)
 WindowPINPUK::WindowPINPUK(QWidget *parent) : CodeWindow(parent, PinPukRequest)
 {
     setModal(true);
+    platform::PlaceOverOwnerWhenShown(this);
 
     m_LblPUK = NewCodeLabel(this, QStringLiteral("PUK"), QRect(20, 10, 35, 22));
     m_SimTFPUK = NewCodeField(this, QRect(60, 10, 100, 22), 8);

@@ -3,6 +3,7 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/Preferences.h"
 #include "corvane/windows/QRCodePage.h"
+#include "platform/LocalizedText.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
@@ -46,6 +47,8 @@ void App::Event_Open()
         if (!MainModule::Language.isEmpty() && !MainModule::SupportedLanguages.contains(MainModule::Language))
             MainModule::Language.clear();
     }
+    // Qt's own buttons, dialogs and menus in the same language as our texts.
+    platform::InstallToolkitTranslations(MainModule::Language);
 }
 
 // The QR page holds the device password: nothing of it outlives the run.

@@ -92,6 +92,32 @@ void MenuBar1::AttachTo(QMainWindow *window)
         window->setMenuBar(this);
 }
 
+int MenuBar1::ShowOn(QWidget *window)
+{
+    auto *bar = new QMenuBar(window);
+    bar->setObjectName(QStringLiteral("WindowMenuBar"));
+    for (QAction *menu : actions())
+        bar->addAction(menu);
+    if (bar->isNativeMenuBar())
+        return 0;
+    bar->setGeometry(0, 0, window->width(), bar->sizeHint().height());
+    bar->show();
+    return bar->height();
+}
+
+void FillBelowMenuBar(QWidget *window, QWidget *content)
+{
+    int top = 0;
+    if (auto *bar = window->findChild<QMenuBar *>(QStringLiteral("WindowMenuBar"), Qt::FindDirectChildrenOnly)) {
+        if (!bar->isNativeMenuBar()) {
+            top = bar->sizeHint().height();
+            bar->setGeometry(0, 0, window->width(), top);
+        }
+    }
+    if (content)
+        content->setGeometry(0, top, window->width(), qMax(0, window->height() - top));
+}
+
 MenuBar1 *GetMenuBar1()
 {
     if (!instance())

@@ -23,9 +23,20 @@ public:
     // the window grows by the bar's height.
     void AttachTo(QMainWindow *window);
 
+    // Shows the same menus on a bar of window's own along its top edge, for
+    // a window of the program other than the main window: its items are this
+    // bar's, so the Edit items act on the focused control of the window in
+    // front. Returns the height the bar takes above the window's content, 0
+    // where the platform shows a menu bar of its own.
+    int ShowOn(QWidget *window);
+
 private:
     QAction *m_fileQuit = nullptr;
 };
+
+// Lays window's own menu bar (ShowOn) along its top edge and content over
+// the rest of the window.
+void FillBelowMenuBar(QWidget *window, QWidget *content);
 
 MenuBar1 *GetMenuBar1();
 void ReleaseMenuBar1();

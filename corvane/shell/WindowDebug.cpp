@@ -1,5 +1,6 @@
 #include "corvane/shell/WindowDebug.h"
 
+#include "corvane/shell/MenuBar1.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -42,8 +43,10 @@ WindowDebug::~WindowDebug()
 void WindowDebug::Layout()
 {
     setWindowTitle(QStringLiteral("DEBUG"));
-    resize(500, 400);
-    setMinimumSize(64, 64);
+    // The application's menu bar above the text area; the sizes are the area's.
+    m_menuBarHeight = GetMenuBar1()->ShowOn(this);
+    resize(500, 400 + m_menuBarHeight);
+    setMinimumSize(64, 64 + m_menuBarHeight);
     setMaximumSize(32000, 32000);
 }
 
@@ -53,7 +56,7 @@ void WindowDebug::_CreateControls0()
 {
     m_textAreaDebug = new QPlainTextEdit(this);
     m_textAreaDebug->setObjectName(QStringLiteral("TextAreaDebug"));
-    m_textAreaDebug->setGeometry(0, 0, 500, 400);
+    m_textAreaDebug->setGeometry(0, m_menuBarHeight, 500, 400);
     m_textAreaDebug->setPlainText(QStringLiteral("DEBUG"));
     // Courier 16 points, black on white.
     QFont font = platform::NamedFont(QStringLiteral("Courier"), 16);
@@ -74,8 +77,7 @@ void WindowDebug::_CreateControls0()
 void WindowDebug::resizeEvent(QResizeEvent *)
 {
     // The area is anchored to all four edges.
-    if (m_textAreaDebug)
-        m_textAreaDebug->setGeometry(rect());
+    FillBelowMenuBar(this, m_textAreaDebug);
 }
 
 void WindowDebug::TextAreaDebug_Open(QPlainTextEdit *area) { area->clear(); }
@@ -125,7 +127,7 @@ void WindowDebug::Event_Open()
     const int workHeight = screen->availableGeometry().height();
     const int top = 30;
     move(screenWidth - width() - 8, top);
-    resize(width(), workHeight - top - 25);
+    resize(width(), workHeight - top - 25 + m_menuBarHeight);
 }
 
 bool WindowDebug::eventFilter(QObject *watched, QEvent *event)

@@ -37,6 +37,7 @@ protected:
 
 private:
     QPlainTextEdit *m_textAreaDebug = nullptr;
+    int m_menuBarHeight = 0; // the window's own menu bar, above the text area
 };
 
 // The open debug window; one is created, and opened, when none is open.

@@ -24,4 +24,14 @@ void RegisterTranslationTables()
         for (const QString &code : table.codes)
             platform::RegisterTranslationTable(code, path);
     }
+    // Our wording of Qt's texts that Qt's tables lack or, for Norwegian
+    // (Qt's is Nynorsk only), word otherwise than our Bokmål texts.
+    for (const Table &table : tables) {
+        const QString code = table.codes.constFirst();
+        const QString path = QStringLiteral(":/i18n-qt/qtbase_%1.qm").arg(code);
+        if (!QFile::exists(path))
+            continue;
+        for (const QString &alias : table.codes)
+            platform::RegisterToolkitTranslationTable(alias, path);
+    }
 }

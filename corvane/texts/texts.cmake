@@ -36,3 +36,14 @@ foreach(lang it_IT nb_NO pl_PL)
     list(APPEND TEXTS_SKELETONS ${skeleton})
 endforeach()
 add_custom_target(texts_skeletons ALL DEPENDS ${TEXTS_SKELETONS})
+
+# Our own wording of some of Qt's texts, asked before Qt's table for the
+# language (keyed by Qt's context and English text, not by id): texts Qt's
+# tables lack, and Bokmål where Qt's Norwegian is Nynorsk.
+file(GLOB QT_OWN_TS_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/texts/qt/*.ts)
+if(QT_OWN_TS_FILES)
+    set_source_files_properties(${QT_OWN_TS_FILES} PROPERTIES OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/i18n-qt)
+    qt_add_translation(QT_OWN_QM_FILES ${QT_OWN_TS_FILES})
+    qt_add_resources(corvane_core corvane_qt_translations PREFIX /i18n-qt BASE ${CMAKE_CURRENT_BINARY_DIR}/i18n-qt
+        FILES ${QT_OWN_QM_FILES})
+endif()

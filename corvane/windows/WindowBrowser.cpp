@@ -113,8 +113,10 @@ void WindowBrowser::Layout()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QString());
-    resize(600, 400);
-    setMinimumSize(400, 300);
+    // The application's menu bar above the page; the sizes are the page's.
+    m_menuBarHeight = GetMenuBar1()->ShowOn(this);
+    resize(600, 400 + m_menuBarHeight);
+    setMinimumSize(400, 300 + m_menuBarHeight);
     setMaximumSize(32000, 32000);
 }
 
@@ -129,7 +131,7 @@ void WindowBrowser::_CreateControls0()
         return;
     QWidget *view = html->Widget();
     view->setObjectName(QStringLiteral("BrowserHTML"));
-    view->setGeometry(0, 0, width(), height());
+    FillBelowMenuBar(this, view);
     m_htmlView = html;
     m_browserHTML = html->EngineView();
     // The view asks its window before a page opens a window of its own.
@@ -214,7 +216,9 @@ void WindowBrowser::openInBrowser(const QString &address)
 
 void WindowBrowser::Event_Open()
 {
-    setGeometry(WindowBrowserPlacement(QGuiApplication::primaryScreen()->availableGeometry().size()));
+    QRect place = WindowBrowserPlacement(QGuiApplication::primaryScreen()->availableGeometry().size());
+    place.setHeight(place.height() + m_menuBarHeight);
+    setGeometry(place);
     CorvaneVersion = MainModule::AppTitle + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
                      QStringLiteral(" - ");
     setWindowTitle(CorvaneVersion);
@@ -243,9 +247,8 @@ void WindowBrowser::Event_Resizing() {}
 void WindowBrowser::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The view fills the window.
-    if (m_htmlView)
-        m_htmlView->Widget()->setGeometry(rect());
+    // The view fills the window below the menu bar.
+    FillBelowMenuBar(this, m_htmlView ? m_htmlView->Widget() : nullptr);
     Event_Resizing();
 }
 

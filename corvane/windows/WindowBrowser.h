@@ -66,10 +66,11 @@ private:
     platform::HtmlView *m_htmlView = nullptr;
     QString m_pagePath; // the file last loaded
     QWebEngineView *m_browserHTML = nullptr;
+    int m_menuBarHeight = 0; // the window's own menu bar, above the view
 };
 
-// Where the window opens on a main screen whose area for windows has the
-// given size: 80% of its height (20 less and at 40 from the top when it
+// Where the window's page opens on a main screen whose area for windows has
+// the given size (the window's own menu bar adds its height above it): 80% of its height (20 less and at 40 from the top when it
 // would start higher), 790 wide or 90% of a narrower screen, centred but
 // at least 20 from the left.
 QRect WindowBrowserPlacement(const QSize &available);

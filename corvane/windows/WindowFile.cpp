@@ -18,6 +18,7 @@
 #include "corvane/shell/TextFiles.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/DialogPlacement.h"
 #include "platform/EventPump.h"
 #include "platform/Fonts.h"
 #include "platform/ListBox.h"
@@ -141,6 +142,8 @@ WindowFile::~WindowFile()
 void WindowFile::Layout()
 {
     setObjectName(QStringLiteral("WindowFile"));
+    // Over the main window, below its menu bar and toolbar.
+    platform::PlaceOverOwnerWhenShown(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -109,6 +109,8 @@ WindowQRCodeConfirm::WindowQRCodeConfirm()
 {
     setObjectName(QStringLiteral("WindowQRCodeConfirm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Over the window it is shown within, below its menu bar.
+    platform::PlaceOverOwnerWhenShown(this);
     Layout();
     CreateControls();
     LabelQRCodePrompt_Open(m_labelQRCodePrompt);
@@ -403,8 +405,6 @@ void WindowQRCodeConfirm::ShowWithin(QWidget *parent, int)
 {
     setParent(parent, windowFlags());
     setWindowModality(Qt::WindowModal);
-    if (parent)
-        platform::PlaceOver(this, parent);
     show();
 }
 

@@ -71,6 +71,8 @@ frmCalendar::frmCalendar()
 {
     setObjectName(QStringLiteral("frmCalendar"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Over the window it is shown within, below its menu bar.
+    platform::PlaceOverOwnerWhenShown(this);
     for (int i = 0; i < 13; ++i)
         Months << QString();
     for (int i = 0; i < 7; ++i)
@@ -440,8 +442,6 @@ void frmCalendar::ShowModalWithin(QWidget *parent)
 {
     setParent(parent, windowFlags() | Qt::Sheet);
     setWindowModality(Qt::WindowModal);
-    if (parent)
-        platform::PlaceOver(this, parent);
     exec();
 }
 

@@ -4,16 +4,27 @@
 #include "corvane/shell/Branding.h"
 #include "corvane/shell/CommandCatalog.h"
 #include "corvane/shell/Preferences.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+#include "corvane/texts/Translations.h"
+#include "platform/LocalizedText.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/FileProbes.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -220,6 +231,67 @@ void TestShellFiles::appLanguage()
     fixture.openApp();
     QTEST(MainModule::Language, "language");
     QCOMPARE(MainModule::SupportedLanguages, QStringList({"en", "it", "no", "pl"}));
+}
+
+void TestShellFiles::qtTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("preferences");
+    QTest::addColumn<QStringList>("yesNo");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("sizeColumn");
+    QTest::newRow("Italian") << QByteArray("Language=it\n") << QStringList({"Sì", "No"}) << "Annulla"
+                             << "Nome del file:" << "Dimensione";
+    QTest::newRow("Polish") << QByteArray("Language=pl\n") << QStringList({"Tak", "Nie"}) << "Cofnij"
+                            << "Nazwa pliku:" << "Rozmiar";
+    // Qt's Nynorsk under our Bokmål wording.
+    QTest::newRow("Norwegian") << QByteArray("Language=no\n") << QStringList({"Ja", "Nei"}) << "Angre"
+                               << "Filnavn:" << "Størrelse";
+    QTest::newRow("English") << QByteArray("Language=en\n") << QStringList({"Yes", "No"}) << "Undo"
+                             << "File name:" << "Size";
+    // An unknown code follows the platform's language, English here.
+    QTest::newRow("unsupported code") << QByteArray("Language=de\n") << QStringList({"Yes", "No"}) << "Undo"
+                                      << "File name:" << "Size";
+}
+
+// The standard buttons of a real Yes/No box, the stock context menu of a text
+// field and the open dialog's texts come in the chosen language, as ours do.
+void TestShellFiles::qtTextsFollowTheLanguage()
+{
+    QFETCH(QByteArray, preferences);
+    QFETCH(QStringList, yesNo);
+    ShellFixture fixture;
+    fixture.writeFile(QStringLiteral("preferences.vqr"), preferences);
+    RegisterTranslationTables();
+    fixture.openApp();
+    const auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
+
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No})
+            shown << plain(box->button(button)->text());
+        box->button(QMessageBox::No)->click();
+    });
+    platform::MessageBox::setTestMode(false);
+    const auto answer = platform::MessageBox::Show(ModuleDynamicConstant::KAreYouSure(MainModule::Language),
+                                                   platform::MessageBox::YesNo, MainModule::AppTitle,
+                                                   platform::MessageBox::Question);
+    platform::MessageBox::setTestMode(true);
+    QCOMPARE(answer, platform::MessageBox::No);
+    QCOMPARE(shown, yesNo);
+
+    QLineEdit field;
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QVERIFY(!menu->actions().isEmpty());
+    QTEST(plain(menu->actions().first()->text()).section(QLatin1Char('\t'), 0, 0), "undo");
+    QTEST(plain(QCoreApplication::translate("QFileDialog", "File &name:")), "fileName");
+    QTEST(QCoreApplication::translate("QFileSystemModel", "Size"), "sizeColumn");
+
+    platform::InstallToolkitTranslations(QStringLiteral("en"));
+    platform::ForgetTranslationTables();
 }
 
 void TestShellFiles::appFolderAndSeparator()

@@ -21,6 +21,8 @@ private slots:
     void appLanguage_data();
     void appLanguage();
     void appFolderAndSeparator();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
     void branding_data();
     void branding();
     void catalogLine_data();

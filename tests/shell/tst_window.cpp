@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSerialPort>
@@ -612,10 +613,36 @@ void TestShellWindow::debugWindow()
     QCOMPARE(WindowDebugInstance(), debug);
     QCOMPARE(debug->windowTitle(), QStringLiteral("DEBUG"));
     QVERIFY(debug->TextAreaDebug()->toPlainText().isEmpty());
-    // Along the right edge of the 1280 by 900 test screen.
+    // Along the right edge of the 1280 by 900 test screen, the text area
+    // 500 by 900 - 55 below the application's menu bar.
+    auto *bar = debug->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(bar);
+    QVERIFY(bar->isVisible());
+    const int barHeight = bar->height();
+    QVERIFY(barHeight > 0);
+    QCOMPARE(bar->geometry(), QRect(0, 0, 500, barHeight));
     QCOMPARE(debug->pos(), QPoint(1280 - 508, 30));
-    QCOMPARE(debug->size(), QSize(500, 900 - 55));
-    QCOMPARE(debug->TextAreaDebug()->geometry(), debug->rect());
+    QCOMPARE(debug->TextAreaDebug()->geometry(), QRect(0, barHeight, 500, 900 - 55));
+    QCOMPARE(debug->size(), QSize(500, 900 - 55 + barHeight));
+    // The text area follows the window below the bar.
+    debug->resize(400, 300);
+    QCOMPARE(debug->TextAreaDebug()->geometry(), QRect(0, barHeight, 400, 300 - barHeight));
+    QCOMPARE(bar->width(), 400);
+
+    // The bar holds the application's own menus, and its Edit items act
+    // on the area while it has the focus.
+    QCOMPARE(bar->actions(), GetMenuBar1()->actions());
+    QPlainTextEdit *area = debug->TextAreaDebug();
+    area->setPlainText(QStringLiteral("log line"));
+    QApplication::setActiveWindow(debug);
+    QVERIFY(QTest::qWaitForWindowActive(debug));
+    area->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), area);
+    QMenu *edit = bar->actions().at(1)->menu();
+    edit->findChild<QAction *>(QStringLiteral("EditSelectAll"))->trigger();
+    QCOMPARE(area->textCursor().selectedText(), QStringLiteral("log line"));
+    edit->findChild<QAction *>(QStringLiteral("EditCopy"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("log line"));
     debug->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!HasWindowDebug());

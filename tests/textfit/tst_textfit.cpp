@@ -162,11 +162,7 @@ private slots:
     void everyTextFits()
     {
         QFETCH(QString, language);
-        MainModule::resetForTests();
-        platform::SetProgramFolderForTests(m_folder.path());
-        MainModule::Language = language;
-        MainModule::BaseFolderPath = m_folder.path() + QLatin1Char('/');
-        MainModule::PathSeparator = QStringLiteral("/");
+        startIn(language);
         QStringList cuts;
         const auto collect = [&cuts](const QString &where, const QStringList &found) {
             for (const QString &cut : found) {
@@ -244,18 +240,64 @@ private slots:
             WindowQRCodeConfirm qr;
             check(&qr);
         }
+        closeWindow(window);
+        for (const QString &cut : cuts)
+            qWarning().noquote() << "cut:" << cut;
+        QVERIFY2(cuts.isEmpty(), qPrintable(QStringLiteral("%1 texts are cut").arg(cuts.size())));
+    }
+
+    // The Commands page's heading reads in the chosen language once a record
+    // is shown, as the prompt under it does.
+    void commandsHeadingFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("it") << "it" << "COMANDI RAPIDI";
+        QTest::newRow("en") << "en" << "COMMAND SHORTCUTS";
+    }
+
+    void commandsHeadingFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        startIn(language);
+        WindowMain *window = WindowMainInstance();
+        window->BuildAllPages();
+        auto *heading = window->findChild<QLabel *>(QStringLiteral("LblGroupCommandsPrompt1"));
+        QVERIFY(heading);
+        QStringList shown;
+        testsupport::WalkNewConfigurations(
+            window, [](int model, int page, const platform::ListBox *list) {
+                return model == 0 && page == 5 ? list->RowCount() : 0;
+            },
+            [&](int, platform::ListBox *list, int row) { shown << list->Cell(row, 0) + QLatin1Char(' ') + heading->text(); });
+        QVERIFY(!shown.isEmpty());
+        for (const QString &record : shown)
+            QTEST(record.section(QLatin1Char(' '), 1), "heading");
+        closeWindow(window);
+    }
+
+private:
+    // The program's state afresh, in the shipped program folder and the language.
+    void startIn(const QString &language)
+    {
+        MainModule::resetForTests();
+        platform::SetProgramFolderForTests(m_folder.path());
+        MainModule::Language = language;
+        MainModule::BaseFolderPath = m_folder.path() + QLatin1Char('/');
+        MainModule::PathSeparator = QStringLiteral("/");
+    }
+
+    // Closes the main window without saving and leaves the program folder.
+    static void closeWindow(WindowMain *window)
+    {
         platform::MessageBox::setNextAnswer(platform::MessageBox::No);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         platform::SetProgramFolderForTests(QString());
-        for (const QString &cut : cuts)
-            qWarning().noquote() << "cut:" << cut;
-        QVERIFY2(cuts.isEmpty(), qPrintable(QStringLiteral("%1 texts are cut").arg(cuts.size())));
     }
 
-private:
     // The pages of fixed records: System, Channels, Commands, Policy.
     const QList<int> fixedPages = {3, 4, 5, 6};
     QTemporaryDir m_folder;

@@ -4,6 +4,7 @@
 #include "tests/toolbar/tst_helpbrowser.h"
 
 #include "corvane/records/MainModule.h"
+#include "corvane/shell/MenuBar1.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/windows/QRCodePage.h"
@@ -14,11 +15,15 @@
 #include "tests/support/Headless.h"
 #include "tests/toolbar/ToolbarFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QWebEngineView>
@@ -112,10 +117,15 @@ void TestWindowBrowser::openingAndClosing()
     QVERIFY(!HasWindowBrowser());
     QPointer<WindowBrowser> first = WindowBrowserInstance();
     QVERIFY(first->isVisible());
-    QCOMPARE(first->geometry(), QRect(245, 90, 790, 720));
+    // The page is 790 by 720 below the application's menu bar, which the
+    // window shows along its top edge at the window's place.
+    auto *bar = first->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(bar && bar->isVisible());
+    QCOMPARE(bar->actions(), GetMenuBar1()->actions());
+    QCOMPARE(first->geometry(), QRect(245, 90, 790, 720 + bar->height()));
     QCOMPARE(first->windowTitle(), versionPrefix());
     QVERIFY(first->BrowserHTML());
-    QCOMPARE(first->BrowserHTML()->geometry(), first->rect());
+    QCOMPARE(first->BrowserHTML()->geometry(), QRect(0, bar->height(), 790, 720));
     QCOMPARE(WindowBrowserInstance(), first.data());
 
     // A page asking for a window of its own is refused.
@@ -468,4 +478,34 @@ void TestToolsToolbar::terminal()
         QTest::qWait(300);
         QVERIFY(!QFileInfo::exists(marker));
     }
+}
+
+// The window's own menu bar is the application's: its Edit items, chosen
+// while the page has the focus, act on the page.
+void TestWindowBrowser::editMenuOfTheWindowActsOnThePage()
+{
+    ToolbarFixture f;
+    const QString page = f.path(QStringLiteral("DeviceConfig/Edit.html"));
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<html><head><title>Edit</title></head><body><p>Hello page</p></body></html>");
+    file.close();
+    WindowBrowser *browser = WindowBrowserInstance();
+    QVERIFY(browser->LoadPage(page));
+    QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), versionPrefix() + "Edit", 20000);
+
+    auto *bar = browser->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(bar);
+    QMenu *edit = bar->actions().at(1)->menu();
+    QVERIFY(edit);
+    QApplication::setActiveWindow(browser);
+    QVERIFY(QTest::qWaitForWindowActive(browser));
+    browser->BrowserHTML()->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget() && (QApplication::focusWidget() == browser->BrowserHTML()
+                                                || browser->BrowserHTML()->isAncestorOf(QApplication::focusWidget())));
+    QGuiApplication::clipboard()->clear();
+    edit->findChild<QAction *>(QStringLiteral("EditSelectAll"))->trigger();
+    edit->findChild<QAction *>(QStringLiteral("EditCopy"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("Hello page"), 10000);
+    browser->close();
 }

@@ -32,6 +32,7 @@ private slots:
     void pageScriptGivesOrders_data();
     void pageScriptGivesOrders();
     void qrPageDrawsTheCode();
+    void editMenuOfTheWindowActsOnThePage();
 
 private:
     UrlRecorder m_urls;

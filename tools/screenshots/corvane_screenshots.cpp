@@ -17,22 +17,28 @@
 #include "corvane/remote/WindowRemote.h"
 #include "corvane/shell/App.h"
 #include "corvane/shell/MenuBar1.h"
+#include "corvane/shell/WindowDebug.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/texts/Translations.h"
+#include "corvane/windows/WindowBrowser.h"
 #include "corvane/windows/WindowFile.h"
 #include "corvane/windows/WindowQRCodeConfirm.h"
 #include "corvane/windows/frmCalendar.h"
 #include "platform/EventPump.h"
 #include "platform/FileDialog.h"
 #include "platform/ImageCanvas.h"
+#include "platform/LocalizedText.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PagePanel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Startup.h"
 #include "tests/support/corvane/NewConfigurationWalk.h"
+#include "tools/screenshots/ScreenPictures.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -43,10 +49,15 @@ namespace {
 QDir output;
 int pictures = 0;
 
+QString pictureFile(const QString &name)
+{
+    return output.filePath(QStringLiteral("%1-%2.png").arg(++pictures, 3, 10, QLatin1Char('0')).arg(name));
+}
+
 void save(QWidget *window, const QString &name)
 {
     platform::RunEvents(50);
-    const QString file = output.filePath(QStringLiteral("%1-%2.png").arg(++pictures, 3, 10, QLatin1Char('0')).arg(name));
+    const QString file = pictureFile(name);
     if (!window->grab().save(file))
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));
 }
@@ -94,6 +105,7 @@ int main(int argc, char *argv[])
     output.mkpath(QStringLiteral("."));
     app.Event_Open();
     MainModule::Language = QString::fromLocal8Bit(argv[3]).toLower();
+    platform::InstallToolkitTranslations(MainModule::Language);
 
     WindowMain *window = WindowMainInstance();
     GetMenuBar1()->AttachTo(window);
@@ -103,6 +115,7 @@ int main(int argc, char *argv[])
         WindowFile *files = WindowFileInstance();
         files->show();
         save(files, QStringLiteral("file-window"));
+        screenshots::SaveScreen(pictureFile(QStringLiteral("file-window-screen")));
         files->hide();
     }
 
@@ -122,6 +135,7 @@ int main(int argc, char *argv[])
     const auto dialog = [window](QWidget *shown, const char *name) {
         shown->show();
         save(shown, QLatin1String(name));
+        screenshots::SaveScreen(pictureFile(QLatin1String(name) + QStringLiteral("-screen")));
         shown->hide();
         Q_UNUSED(window);
     };
@@ -152,6 +166,31 @@ int main(int argc, char *argv[])
         WindowQRCodeConfirm qr;
         dialog(&qr, "qr-code-window");
     }
+    {
+        auto *debug = WindowDebugInstance();
+        debug->TextAreaDebug()->setPlainText(QStringLiteral("DEBUG"));
+        screenshots::SaveScreen(pictureFile(QStringLiteral("debug-window-screen")));
+        debug->close();
+    }
+    {
+        WindowBrowser *browser = WindowBrowserInstance();
+        screenshots::SaveScreen(pictureFile(QStringLiteral("browser-window-screen")));
+        browser->close();
+    }
+    // The toolkit's own boxes and dialogs, as the user meets them.
+    platform::MessageBox::setTestMode(false);
+    platform::FileDialog::setTestMode(false);
+    screenshots::SaveModal(pictureFile(QStringLiteral("yes-no-box-screen")), [] {
+        platform::MessageBox::Show(ModuleDynamicConstant::KAreYouSure(MainModule::Language), platform::MessageBox::YesNo,
+                                   MainModule::AppTitle, platform::MessageBox::Question);
+    });
+    screenshots::SaveModal(pictureFile(QStringLiteral("open-dialog-screen")), [] {
+        platform::FileDialog::GetOpenFileName(QString(), MainModule::BaseFolderPath + QStringLiteral("DeviceConfig"), QStringLiteral("*"));
+    });
+    screenshots::SaveModal(pictureFile(QStringLiteral("save-dialog-screen")), [] {
+        platform::FileDialog::GetSaveFileName(QString(), MainModule::BaseFolderPath + QStringLiteral("NoName.dzo"),
+                                              QStringLiteral("*.dzo"), nullptr, QStringLiteral("dzo"));
+    });
     std::printf("%d pictures in %s\n", pictures, qPrintable(output.absolutePath()));
     std::fflush(stdout);
     return platform::EndProgram(0);

@@ -15,9 +15,11 @@
 #include "perrow/WindowSIM.h"
 #include "perrow/WindowTerminal.h"
 #include "platform/EventPump.h"
+#include "platform/LocalizedText.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Startup.h"
+#include "tools/screenshots/ScreenPictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,11 +32,16 @@ namespace {
 QDir output;
 int pictures = 0;
 
+QString pictureFile(const QString &name)
+{
+    return output.filePath(QStringLiteral("%1-%2.png").arg(++pictures, 3, 10, QLatin1Char('0')).arg(name));
+}
+
 void save(QWidget *window, const QString &name)
 {
     window->show();
     platform::RunEvents(50);
-    const QString file = output.filePath(QStringLiteral("%1-%2.png").arg(++pictures, 3, 10, QLatin1Char('0')).arg(name));
+    const QString file = pictureFile(name);
     if (!window->grab().save(file))
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));
 }
@@ -57,11 +64,13 @@ int main(int argc, char *argv[])
     output.mkpath(QStringLiteral("."));
     App_Event_Open();
     ConsoleModule::Language = QString::fromLocal8Bit(argv[3]).toLower();
+    platform::InstallToolkitTranslations(ConsoleModule::Language);
 
     WindowTerminal *window = WindowTerminalInstance();
     save(window, QStringLiteral("terminal"));
     const auto dialog = [](QWidget *shown, const char *name) {
         save(shown, QLatin1String(name));
+        screenshots::SaveScreen(pictureFile(QLatin1String(name) + QStringLiteral("-screen")));
         shown->hide();
     };
     dialog(WindowAudioTestInstance(), "audio-test");
@@ -75,6 +84,13 @@ int main(int argc, char *argv[])
         WindowSIM sim(window);
         dialog(&sim, "sim");
     }
+    // The toolkit's own standard buttons, as the user meets them.
+    platform::MessageBox::setTestMode(false);
+    screenshots::SaveModal(pictureFile(QStringLiteral("yes-no-box-screen")), [window] {
+        platform::MessageBox::Show(ModuleDynamicConstants::K_TerminalPowerOFF(ConsoleModule::Language),
+                                   platform::MessageBox::YesNo, ConsoleModule::AppTitle,
+                                   platform::MessageBox::Question, window, 1);
+    });
     std::printf("%d pictures in %s\n", pictures, qPrintable(output.absolutePath()));
     std::fflush(stdout);
     return platform::EndProgram(0);

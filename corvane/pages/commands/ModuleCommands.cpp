@@ -99,7 +99,7 @@ void ShowCommandsRecord()
     }
 
     w->LblCommandsIndex()->setText(list->Cell(row, 0));
-    w->LblGroupCommandsPrompt1()->setText(K::KTooltipCommands(QString()));
+    w->LblGroupCommandsPrompt1()->setText(K::KTooltipCommands(MainModule::Language));
 
     // The name first: its change handling enables or disables the rest.
     w->TFCommandsEditID()->setText(list->Cell(row, 1));

@@ -1,0 +1,58 @@
+#include "tests/support/WindowPlacement.h"
+
+#include "platform/DialogPlacement.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QScreen>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+namespace testsupport {
+
+QString PlacementFault(const QWidget *window, const QWidget *owner)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect ownerRect = owner->frameGeometry();
+    const QRect available = owner->screen()->availableGeometry();
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList faults;
+    if (!available.contains(outer))
+        faults << QStringLiteral("not wholly on the screen");
+    if (!outer.intersects(ownerRect))
+        faults << QStringLiteral("not over its owner");
+    const bool stoppedAcross = outer.left() == available.left() || outer.right() == available.right();
+    if (qAbs(outer.center().x() - ownerRect.center().x()) > 1 && !stoppedAcross)
+        faults << QStringLiteral("not centred over its owner");
+    if (outer.top() < platform::ContentTop(owner) && outer.bottom() != available.bottom())
+        faults << QStringLiteral("over its owner's title or menu bar");
+    if (faults.isEmpty())
+        return QString();
+    return faults.join(QStringLiteral(", ")) + QStringLiteral(" (at %1, owner at %2, content from %3, screen %4)")
+                                                   .arg(text(outer), text(ownerRect))
+                                                   .arg(platform::ContentTop(owner))
+                                                   .arg(text(available));
+}
+
+bool WithModalDialog(const std::function<void()> &open, const std::function<void(QWidget *dialog)> &look)
+{
+    bool came = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        came = true;
+        look(dialog);
+        if (auto *modal = qobject_cast<QDialog *>(dialog))
+            modal->done(QDialog::Rejected);
+        else
+            dialog->close();
+    });
+    open();
+    return came;
+}
+
+} // namespace testsupport
