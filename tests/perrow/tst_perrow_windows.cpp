@@ -61,29 +61,29 @@ private slots:
     void dialogsOpenOverTheConsoleWindow_data()
     {
         QTest::addColumn<QString>("dialog");
-        QTest::addColumn<bool>("farCorner");
+        QTest::addColumn<int>("corner");
         for (const char *name : {"sound test", "band selection", "console password", "PIN/PUK entry", "SIM PIN change",
                                  "message box"}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, console at the top").arg(QLatin1String(name))))
-                << QString::fromLatin1(name) << false;
-            QTest::newRow(qPrintable(QStringLiteral("%1, console in the far corner").arg(QLatin1String(name))))
-                << QString::fromLatin1(name) << true;
+            for (const auto &corner : testsupport::ScreenCorners())
+                QTest::newRow(qPrintable(QStringLiteral("%1, console at the %2").arg(QLatin1String(name), corner.second)))
+                    << QString::fromLatin1(name) << int(corner.first);
         }
     }
 
     void dialogsOpenOverTheConsoleWindow()
     {
         QFETCH(QString, dialog);
-        QFETCH(bool, farCorner);
+        QFETCH(int, corner);
         resetForTests();
         App_Event_Open();
         WindowTerminal *window = WindowTerminalInstance();
         window->show();
         QVERIFY(window->menuBar()->isVisible());
         const QRect available = window->screen()->availableGeometry();
-        // Without a window manager the console stands at the screen's corner.
-        window->move(farCorner ? available.bottomRight() - QPoint(window->width(), window->height()) + QPoint(1, 1)
-                               : available.topLeft());
+        // Without a window manager the console stands at the screen's top
+        // left corner; a user may move it to any other.
+        window->move(testsupport::PlaceInCorner(testsupport::ScreenCorner(corner), available,
+                                                window->frameGeometry().size()));
         QCoreApplication::processEvents();
 
         QString fault = QStringLiteral("never opened");

@@ -55,4 +55,25 @@ bool WithModalDialog(const std::function<void()> &open, const std::function<void
     return came;
 }
 
+QList<QPair<ScreenCorner, QString>> ScreenCorners()
+{
+    return {{ScreenCorner::TopLeft, QStringLiteral("top left")},
+            {ScreenCorner::TopRight, QStringLiteral("top right")},
+            {ScreenCorner::BottomLeft, QStringLiteral("bottom left")},
+            {ScreenCorner::BottomRight, QStringLiteral("bottom right")}};
+}
+
+QPoint PlaceInCorner(ScreenCorner corner, const QRect &available, const QSize &outer)
+{
+    const int right = available.left() + available.width() - outer.width();
+    const int bottom = available.top() + available.height() - outer.height();
+    switch (corner) {
+    case ScreenCorner::TopLeft: return available.topLeft();
+    case ScreenCorner::TopRight: return QPoint(right, available.top());
+    case ScreenCorner::BottomLeft: return QPoint(available.left(), bottom);
+    case ScreenCorner::BottomRight: break;
+    }
+    return QPoint(right, bottom);
+}
+
 } // namespace testsupport

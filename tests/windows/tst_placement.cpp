@@ -1,7 +1,7 @@
 // Every window and dialog of the configuration program opens over the main
 // window, wholly on the screen and below the main window's menu bar, with
 // the main window at the screen's top corner (where it stands without a
-// window manager) and at its far corner.
+// window manager) and at each of the screen's other corners.
 #include "corvane/device/DeviceWindows.h"
 #include "corvane/device/WindowKopen.h"
 #include "corvane/device/WindowLocal.h"
@@ -26,8 +26,6 @@
 #include <functional>
 
 namespace {
-
-enum class Corner { TopLeft, BottomRight };
 
 // How each window is opened: shown as its opener shows it, or, for a
 // modal one that waits, run until it is up.
@@ -118,9 +116,9 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("corner");
         for (const QString &name : openings().keys()) {
-            QTest::newRow(qPrintable(name + QStringLiteral(", main window at the top"))) << name << int(Corner::TopLeft);
-            QTest::newRow(qPrintable(name + QStringLiteral(", main window in the far corner")))
-                << name << int(Corner::BottomRight);
+            for (const auto &corner : testsupport::ScreenCorners())
+                QTest::newRow(qPrintable(name + QStringLiteral(", main window at the ") + corner.second))
+                    << name << int(corner.first);
         }
     }
 
@@ -133,9 +131,7 @@ private slots:
         GetMenuBar1()->AttachTo(main);
         QVERIFY(main->menuBar()->isVisible());
         const QRect available = main->screen()->availableGeometry();
-        main->move(corner == int(Corner::TopLeft) ? available.topLeft()
-                                                   : available.bottomRight() - QPoint(main->width(), main->height())
-                                                         + QPoint(1, 1));
+        main->move(testsupport::PlaceInCorner(testsupport::ScreenCorner(corner), available, main->frameGeometry().size()));
         QCoreApplication::processEvents();
 
         const Opening &opening = openings().value(window);
