@@ -5,6 +5,7 @@
 #include "perrow/Images.h"
 #include "perrow/ModuleDynamicConstants.h"
 
+#include "platform/DialogPlacement.h"
 #include "platform/EventPump.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -120,6 +121,8 @@ WindowTerminal::WindowTerminal()
     resize(kWidth, kHeight + (menuBar() && menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height()));
     m_content->resize(kWidth, kHeight);
     PlaceControls();
+    // Centred over its parent, the screen: the program has no other window.
+    platform::PlaceOver(this, nullptr);
     // The controls' own open handlers, then the window's.
     LabelTerminalPrompt()->clear();
     LblScanCOM()->setText(K::K_ScanComPort(Language));

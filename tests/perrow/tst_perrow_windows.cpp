@@ -110,6 +110,25 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
+    // The console window has no window of its own program to stand over:
+    // it opens centred on the screen, wholly on it, not at the corner where
+    // a plain X server would put it.
+    void consoleOpensCentredOnTheScreen()
+    {
+        resetForTests();
+        App_Event_Open();
+        if (HasWindowTerminal())
+            delete WindowTerminalInstance();
+        WindowTerminal *window = WindowTerminalInstance();
+        window->show();
+        QCoreApplication::processEvents();
+        const QRect available = window->screen()->availableGeometry();
+        const QRect outer = window->frameGeometry();
+        QVERIFY2(available.contains(outer), qPrintable(QStringLiteral("console at %1,%2").arg(outer.x()).arg(outer.y())));
+        QVERIFY(qAbs(outer.center().x() - available.center().x()) <= 1);
+        QVERIFY(qAbs(outer.center().y() - available.center().y()) <= 1);
+    }
+
     void qtTextsFollowTheLanguage_data()
     {
         QTest::addColumn<QByteArray>("preferences");
