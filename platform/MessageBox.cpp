@@ -25,6 +25,20 @@ MessageBoxState &state()
     return s;
 }
 
+// A box takes its final size only as it is shown, from its text, icon and
+// buttons: it is placed over its owner after that, before it appears.
+class OwnedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        PlaceOver(this, parentWidget() ? parentWidget()->window() : nullptr);
+    }
+};
+
 QMessageBox::StandardButton standardOf(MessageBox::Answer answer)
 {
     switch (answer) {
@@ -73,8 +87,7 @@ MessageBox::Answer MessageBox::Show(const QString &text, Buttons buttons, const 
 
     // Owned by its window, the box opens centred over it and wholly on the
     // screen.
-    QMessageBox box(OwnerWindow(parent));
-    PlaceOverOwnerWhenShown(&box);
+    OwnedMessageBox box(OwnerWindow(parent));
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
     switch (icon) {

@@ -70,6 +70,14 @@ QMap<QString, Opening> &openings()
         {QStringLiteral("message box"), {{}, [](WindowMain *) {
              platform::MessageBox::Show(QStringLiteral("Sure?"), platform::MessageBox::YesNo);
          }}},
+        // A box whose text and buttons make it larger than its first layout.
+        {QStringLiteral("message box with a long text"), {{}, [](WindowMain *) {
+             platform::MessageBox::Show(
+                 QStringLiteral("The file could not be read. A much longer text that wraps over several lines, "
+                                "as the device's warnings do, with a second sentence after it.\n\n"
+                                "/tmp/some/folder/far/away/Configuration.dzo"),
+                 platform::MessageBox::YesNoCancel, QString(), platform::MessageBox::Warning);
+         }}},
         {QStringLiteral("open dialog"), {{}, [](WindowMain *) {
              platform::FileDialog::GetOpenFileName(QString(), QString(), QStringLiteral("*"));
          }}},
