@@ -193,6 +193,10 @@ FileWrite WriteRegularFile(const QString &path, const QByteArray &bytes, FileAcc
         return wrote(FileWriting::Failed, systemReason(errno));
     if (exists && !S_ISREG(state.st_mode))
         return wrote(FileWriting::NotRegular);
+    // A file its owner made read-only is not replaced behind the owner's
+    // back, though the folder would let a new file take its place.
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        return wrote(FileWriting::Failed, systemReason(errno));
 
     QByteArray temporary;
     const bool ownerOnly = access == FileAccess::OwnerOnly;

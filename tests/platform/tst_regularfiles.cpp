@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using platform::FileWriting;
 using platform::FileAccess;
@@ -129,6 +130,26 @@ private slots:
         }
         QCOMPARE(Contents(Path("plain")), QByteArray("x"));
         QCOMPARE(EntriesOf(m_folder.path()), QStringList({"loop-a", "loop-b", "plain"}));
+    }
+
+    // A file the user may not write is refused and kept whole, though its
+    // folder would let a new file take its place (for the superuser every
+    // file is writable).
+    void readOnlyFileIsKept()
+    {
+        if (::geteuid() == 0)
+            QSKIP("every file is writable for the superuser");
+        QVERIFY(Put(Path("locked"), "kept"));
+        QVERIFY(QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner));
+        QVERIFY(QFile::link("locked", Path("link")));
+        for (const char *name : {"locked", "link"}) {
+            const platform::FileWrite written = platform::WriteRegularFile(Path(name), "text");
+            QCOMPARE(int(written.result), int(FileWriting::Failed));
+            QVERIFY2(!written.reason.isEmpty(), name);
+        }
+        QCOMPARE(Contents(Path("locked")), QByteArray("kept"));
+        QCOMPARE(ModeOf(Path("locked")) & 07777, mode_t(0400));
+        QCOMPARE(EntriesOf(m_folder.path()), QStringList({"link", "locked"}));
     }
 };
 
