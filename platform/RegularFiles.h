@@ -44,7 +44,8 @@ struct FileWrite {
 
 // Who may read and write the file written.
 enum class FileAccess {
-    Usual,     // a replaced file keeps its permissions; a new one gets what the file-creation mask allows
+    Usual,     // a replaced file keeps its owner (where the user may give it) and permissions; a new one gets
+               // what the file-creation mask allows
     OwnerOnly, // read and write for the current user alone, new or replaced
 };
 

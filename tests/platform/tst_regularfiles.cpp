@@ -132,6 +132,25 @@ private slots:
         QCOMPARE(EntriesOf(m_folder.path()), QStringList({"loop-a", "loop-b", "plain"}));
     }
 
+    // A replaced file keeps its owner and group, and with them its special
+    // permission bits (only the superuser can give a file to another user).
+    void replacedFileKeepsItsOwner()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only the superuser can give a file to another user");
+        QVERIFY(Put(Path("theirs"), "old"));
+        QVERIFY(::chown(QFile::encodeName(Path("theirs")).constData(), 65534, 65534) == 0);
+        QVERIFY(::chmod(QFile::encodeName(Path("theirs")).constData(), 02640) == 0);
+        QCOMPARE(int(platform::WriteRegularFile(Path("theirs"), "new").result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("theirs")), QByteArray("new"));
+        struct stat state {};
+        QVERIFY(::lstat(QFile::encodeName(Path("theirs")).constData(), &state) == 0);
+        QCOMPARE(state.st_uid, uid_t(65534));
+        QCOMPARE(state.st_gid, gid_t(65534));
+        QCOMPARE(state.st_mode & 07777, mode_t(02640));
+        QCOMPARE(EntriesOf(m_folder.path()), QStringList({"theirs"}));
+    }
+
     // A file the user may not write is refused and kept whole, though its
     // folder would let a new file take its place (for the superuser every
     // file is writable).
