@@ -94,15 +94,7 @@ private slots:
         QCOMPARE(EntriesOf(m_folder.path()), QStringList({"chain", "dangling", "elsewhere", "link"}));
     }
 
-    void othersAreRefusedAndKept_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("behindLink");
-        for (const char *kind : {"pipe", "folder"}) {
-            QTest::newRow(kind) << QString(kind) << false;
-            QTest::newRow(qPrintable(QString(kind) + " behind a link")) << QString(kind) << true;
-        }
-    }
+    void othersAreRefusedAndKept_data() { testsupport::AddNotRegularFileRows(); }
     void othersAreRefusedAndKept()
     {
         QFETCH(QString, kind);

@@ -317,15 +317,7 @@ private slots:
     // Only a regular file of the page's name in the program's folder is
     // an earlier page: a pipe or a folder there, also behind a link, and
     // the link itself, are left as they are.
-    void otherThingsOfThePageNameStay_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("behindLink");
-        for (const char *kind : {"pipe", "folder"}) {
-            QTest::newRow(kind) << QString(kind) << false;
-            QTest::newRow(qPrintable(QString(kind) + " behind a link")) << QString(kind) << true;
-        }
-    }
+    void otherThingsOfThePageNameStay_data() { testsupport::AddNotRegularFileRows(); }
     void otherThingsOfThePageNameStay()
     {
         QFETCH(QString, kind);
