@@ -94,6 +94,26 @@ private slots:
         QCOMPARE(EntriesOf(m_folder.path()), QStringList({"chain", "dangling", "elsewhere", "link"}));
     }
 
+    // A relative link is read from its own folder, also at the end of a
+    // link from elsewhere: "a/up" naming "../b/file" writes "b/file", and a
+    // link to it from the top folder does the same.
+    void relativeLinksLeadFromTheirOwnFolder()
+    {
+        QDir().mkpath(Path("a"));
+        QDir().mkpath(Path("b"));
+        QVERIFY(Put(Path("b/file"), "old"));
+        QVERIFY(QFile::link("../b/file", Path("a/up")));
+        QVERIFY(QFile::link("a/up", Path("top")));
+        QCOMPARE(int(platform::WriteRegularFile(Path("a/up"), "first").result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("b/file")), QByteArray("first"));
+        QCOMPARE(int(platform::WriteRegularFile(Path("top"), "second").result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("b/file")), QByteArray("second"));
+        QVERIFY(QFileInfo(Path("a/up")).isSymLink() && QFileInfo(Path("top")).isSymLink());
+        QCOMPARE(EntriesOf(Path("a")), QStringList({"up"}));
+        QCOMPARE(EntriesOf(Path("b")), QStringList({"file"}));
+        QCOMPARE(EntriesOf(m_folder.path()), QStringList({"a", "b", "top"}));
+    }
+
     void othersAreRefusedAndKept_data() { testsupport::AddNotRegularFileRows(); }
     void othersAreRefusedAndKept()
     {
