@@ -90,6 +90,21 @@ int createBeside(const QByteArray &target, mode_t mode, QByteArray *temporary)
     return -1;
 }
 
+// The replaced file's owner and permissions for the new one at fd. Only
+// the superuser can give a file to another user; where the owner cannot be
+// kept, the set-user and set-group bits are dropped, so that they never
+// come to stand for another user.
+bool takeOver(int fd, const struct stat &old)
+{
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return false;
+    mode_t mode = old.st_mode & 07777;
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        mode &= ~mode_t(S_ISUID | S_ISGID);
+    return ::fchmod(fd, mode) == 0;
+}
+
 bool writeAll(int fd, const QByteArray &bytes)
 {
     qint64 total = 0;
@@ -193,13 +208,17 @@ FileWrite WriteRegularFile(const QString &path, const QByteArray &bytes, FileAcc
         return wrote(FileWriting::Failed, systemReason(errno));
     if (exists && !S_ISREG(state.st_mode))
         return wrote(FileWriting::NotRegular);
+    // A file its owner made read-only is not replaced behind the owner's
+    // back, though the folder would let a new file take its place.
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        return wrote(FileWriting::Failed, systemReason(errno));
 
     QByteArray temporary;
     const bool ownerOnly = access == FileAccess::OwnerOnly;
     const int fd = createBeside(target, ownerOnly ? 0600 : 0666, &temporary);
     if (fd < 0)
         return wrote(FileWriting::Failed, systemReason(errno));
-    const bool permitted = ownerOnly ? ::fchmod(fd, 0600) == 0 : !exists || ::fchmod(fd, state.st_mode & 07777) == 0;
+    const bool permitted = ownerOnly ? ::fchmod(fd, 0600) == 0 : !exists || takeOver(fd, state);
     bool written = permitted && writeAll(fd, bytes);
     int error = errno;
     if (::close(fd) != 0 && written) {

@@ -44,14 +44,16 @@ struct FileWrite {
 
 // Who may read and write the file written.
 enum class FileAccess {
-    Usual,     // a replaced file keeps its permissions; a new one gets what the file-creation mask allows
+    Usual,     // a replaced file keeps its owner (where the user may give it) and permissions; a new one gets
+               // what the file-creation mask allows
     OwnerOnly, // read and write for the current user alone, new or replaced
 };
 
 // The one writer of whole files of either program. The name's links are
 // followed to what they name; that is written only when it is a regular file
 // or does not exist yet, and anything else (a folder, a pipe, a device, a
-// socket) is refused and never replaced. The bytes go to a new file beside
+// socket) is refused and never replaced, and so is a regular file the user
+// may not write. The bytes go to a new file beside
 // the target, which then takes the target's place in one step: a failed
 // write leaves the old file whole, and a link keeps pointing where it did.
 FileWrite WriteRegularFile(const QString &path, const QByteArray &bytes, FileAccess access = FileAccess::Usual);

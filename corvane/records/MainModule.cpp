@@ -41,6 +41,7 @@ QString PathSeparator = QStringLiteral("\\");
 QString BaseFolderPath;
 QString CarriageReturn;
 QSet<QString> ProgramFilesReportedUnread;
+QSet<QString> SettingsFilesReportedUnsaved;
 QString ModelAliasOrvel = QStringLiteral("Orvel");
 QString ModelAliasFenna = QStringLiteral("Fenna");
 QString ModelAliasQuenda = QStringLiteral("Quenda");
@@ -117,6 +118,7 @@ void resetForTests()
     ConfigText.clear();
     ConfigFileReadAsLatin1 = false;
     ProgramFilesReportedUnread.clear();
+    SettingsFilesReportedUnsaved.clear();
     ConfigurationModified = false;
     RowEditPending = false;
     PreviousComboText.clear();

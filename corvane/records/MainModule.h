@@ -56,6 +56,9 @@ extern QString CarriageReturn;
 // The files of the program found unreadable in this run and reported: each
 // is reported once until it reads again.
 extern QSet<QString> ProgramFilesReportedUnread;
+// The settings files that could not be written in this run and were
+// reported: each is reported once until a write succeeds.
+extern QSet<QString> SettingsFilesReportedUnsaved;
 extern QString ModelAliasOrvel;
 extern QString ModelAliasFenna;
 extern QString ModelAliasQuenda;

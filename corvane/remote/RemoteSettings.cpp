@@ -1,9 +1,9 @@
 #include "corvane/remote/RemoteSettings.h"
 
 #include "corvane/records/MainModule.h"
+#include "corvane/records/ProgramFiles.h"
 #include "corvane/records/RecordLines.h"
 
-#include <QFile>
 #include <QUrl>
 
 namespace {
@@ -62,8 +62,11 @@ RemoteServiceSettings ParseRemoteServiceSettings(const QString &text)
 RemoteServiceSettings ReadRemoteServiceSettings()
 {
     using namespace MainModule;
-    QFile file(BaseFolderPath + QStringLiteral("DeviceConfig") + PathSeparator + QStringLiteral("RemoteService.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return ParseRemoteServiceSettings(QString());
-    return ParseRemoteServiceSettings(QString::fromUtf8(file.read(64 * 1024)));
+    // Read as the program's other files: a pipe or a device of that name
+    // is refused, never waited for, and the shipped values stand.
+    QString text;
+    ReadProgramTextFile(BaseFolderPath + QStringLiteral("DeviceConfig") + PathSeparator +
+                            QStringLiteral("RemoteService.txt"),
+                        &text);
+    return ParseRemoteServiceSettings(text.left(64 * 1024));
 }

@@ -118,9 +118,15 @@ bool Write(const QString &path, const Values &values)
     // Written beside the file and moved into place, so a failed write leaves
     // the previous preferences as they were.
     const platform::FileWrite written = platform::WriteRegularFile(path, text);
-    if (written.result == platform::FileWriting::Written)
+    if (written.result == platform::FileWriting::Written) {
+        MainModule::SettingsFilesReportedUnsaved.remove(path);
         return true;
-    MainModule::ReportSettingsNotSaved(path, written);
+    }
+    // Told once: a second close of the run says nothing more.
+    if (!MainModule::SettingsFilesReportedUnsaved.contains(path)) {
+        MainModule::SettingsFilesReportedUnsaved.insert(path);
+        MainModule::ReportSettingsNotSaved(path, written);
+    }
     return false;
 }
 

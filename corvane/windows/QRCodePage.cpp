@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -157,8 +158,14 @@ void RemoveQRCodePage()
 {
     // The folder and the page in it.
     pageFolder().reset();
-    if (!MainModule::BaseFolderPath.isEmpty())
-        QFile::remove(MainModule::BaseFolderPath + PageName);
+    if (MainModule::BaseFolderPath.isEmpty())
+        return;
+    // Only a page an earlier version left there, a regular file: a pipe, a
+    // folder, a link or a device of that name is not the program's.
+    const QString earlier = MainModule::BaseFolderPath + PageName;
+    struct stat state {};
+    if (::lstat(QFile::encodeName(earlier).constData(), &state) == 0 && S_ISREG(state.st_mode))
+        QFile::remove(earlier);
 }
 
 bool WriteQRCodePage(const QString &path, const QString &page, QString *reason)

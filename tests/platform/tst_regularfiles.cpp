@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using platform::FileWriting;
 using platform::FileAccess;
@@ -93,15 +94,27 @@ private slots:
         QCOMPARE(EntriesOf(m_folder.path()), QStringList({"chain", "dangling", "elsewhere", "link"}));
     }
 
-    void othersAreRefusedAndKept_data()
+    // A relative link is read from its own folder, also at the end of a
+    // link from elsewhere: "a/up" naming "../b/file" writes "b/file", and a
+    // link to it from the top folder does the same.
+    void relativeLinksLeadFromTheirOwnFolder()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("behindLink");
-        for (const char *kind : {"pipe", "folder"}) {
-            QTest::newRow(kind) << QString(kind) << false;
-            QTest::newRow(qPrintable(QString(kind) + " behind a link")) << QString(kind) << true;
-        }
+        QDir().mkpath(Path("a"));
+        QDir().mkpath(Path("b"));
+        QVERIFY(Put(Path("b/file"), "old"));
+        QVERIFY(QFile::link("../b/file", Path("a/up")));
+        QVERIFY(QFile::link("a/up", Path("top")));
+        QCOMPARE(int(platform::WriteRegularFile(Path("a/up"), "first").result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("b/file")), QByteArray("first"));
+        QCOMPARE(int(platform::WriteRegularFile(Path("top"), "second").result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("b/file")), QByteArray("second"));
+        QVERIFY(QFileInfo(Path("a/up")).isSymLink() && QFileInfo(Path("top")).isSymLink());
+        QCOMPARE(EntriesOf(Path("a")), QStringList({"up"}));
+        QCOMPARE(EntriesOf(Path("b")), QStringList({"file"}));
+        QCOMPARE(EntriesOf(m_folder.path()), QStringList({"a", "b", "top"}));
     }
+
+    void othersAreRefusedAndKept_data() { testsupport::AddNotRegularFileRows(); }
     void othersAreRefusedAndKept()
     {
         QFETCH(QString, kind);
@@ -129,6 +142,45 @@ private slots:
         }
         QCOMPARE(Contents(Path("plain")), QByteArray("x"));
         QCOMPARE(EntriesOf(m_folder.path()), QStringList({"loop-a", "loop-b", "plain"}));
+    }
+
+    // A replaced file keeps its owner and group, and with them its special
+    // permission bits (only the superuser can give a file to another user).
+    void replacedFileKeepsItsOwner()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only the superuser can give a file to another user");
+        QVERIFY(Put(Path("theirs"), "old"));
+        QVERIFY(::chown(QFile::encodeName(Path("theirs")).constData(), 65534, 65534) == 0);
+        QVERIFY(::chmod(QFile::encodeName(Path("theirs")).constData(), 02640) == 0);
+        QCOMPARE(int(platform::WriteRegularFile(Path("theirs"), "new").result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("theirs")), QByteArray("new"));
+        struct stat state {};
+        QVERIFY(::lstat(QFile::encodeName(Path("theirs")).constData(), &state) == 0);
+        QCOMPARE(state.st_uid, uid_t(65534));
+        QCOMPARE(state.st_gid, gid_t(65534));
+        QCOMPARE(state.st_mode & 07777, mode_t(02640));
+        QCOMPARE(EntriesOf(m_folder.path()), QStringList({"theirs"}));
+    }
+
+    // A file the user may not write is refused and kept whole, though its
+    // folder would let a new file take its place (for the superuser every
+    // file is writable).
+    void readOnlyFileIsKept()
+    {
+        if (::geteuid() == 0)
+            QSKIP("every file is writable for the superuser");
+        QVERIFY(Put(Path("locked"), "kept"));
+        QVERIFY(QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner));
+        QVERIFY(QFile::link("locked", Path("link")));
+        for (const char *name : {"locked", "link"}) {
+            const platform::FileWrite written = platform::WriteRegularFile(Path(name), "text");
+            QCOMPARE(int(written.result), int(FileWriting::Failed));
+            QVERIFY2(!written.reason.isEmpty(), name);
+        }
+        QCOMPARE(Contents(Path("locked")), QByteArray("kept"));
+        QCOMPARE(ModeOf(Path("locked")) & 07777, mode_t(0400));
+        QCOMPARE(EntriesOf(m_folder.path()), QStringList({"link", "locked"}));
     }
 };
 

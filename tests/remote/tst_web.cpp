@@ -13,7 +13,9 @@
 #include "platform/PagePanel.h"
 #include "tests/remote/RemoteFixture.h"
 #include "tests/remote/RemoteTests.h"
+#include "tests/support/FileProbes.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -106,6 +108,21 @@ private slots:
             given.append(QString::number(port));
         QFETCH(QString, ports);
         QCOMPARE(given.join(QLatin1Char(',')), ports);
+    }
+
+    // A pipe in the settings file's place is refused, not waited for: the
+    // shipped values stand and the file is told of once, with its name.
+    void settingsFileThatIsAPipe()
+    {
+        RemoteFixture fixture;
+        const QString path = BaseFolderPath + QStringLiteral("DeviceConfig/RemoteService.txt");
+        QVERIFY(QFile::remove(path));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        for (int read = 0; read < 2; ++read)
+            QCOMPARE(ReadRemoteServiceSettings().relayHost, QStringLiteral("relay.corvane.example"));
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY2(MessageBox::lastShownText().contains(path), qPrintable(MessageBox::lastShownText()));
+        QVERIFY(testsupport::IsPipe(path));
     }
 
     void urlValuesCannotExtendTheQuery()

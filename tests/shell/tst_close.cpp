@@ -366,7 +366,8 @@ void TestShellOpenClose::closeLeavesRefusedPreferences()
 }
 
 // A preferences file that cannot be written at close is told of once, with
-// the file and the reason, and the close goes on.
+// the file and the reason, and the close goes on; a later close of the same
+// run is not told again.
 void TestShellOpenClose::closeTellsOfUnwritablePreferences()
 {
     ShellFixture fixture;
@@ -384,4 +385,9 @@ void TestShellOpenClose::closeTellsOfUnwritablePreferences()
     QVERIFY2(message.contains(path), qPrintable(message));
     QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(message));
     QVERIFY(QFileInfo(path).isSymLink());
+
+    // A second window of the run, closed in turn, says nothing more.
+    fixture.openWindow();
+    QVERIFY(ShellFixture::closeWindow());
+    QCOMPARE(MessageBox::shownTexts().size(), 1);
 }

@@ -183,6 +183,29 @@ void TestShellFiles::writeGoesOnlyOntoARegularFile()
     QVERIFY(testsupport::IsPipe(path));
 }
 
+// A file that cannot be written is told of at the first close that fails,
+// not at every one; once a write has succeeded, a later failure is told
+// again.
+void TestShellFiles::unwritableFileIsToldOfOnceUntilWritten()
+{
+    ShellFixture fixture;
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("preferences.vqr"));
+    const QString folder = QDir(fixture.folder()).filePath(QStringLiteral("gone"));
+    QVERIFY(QFile::link(folder + QStringLiteral("/prefs"), path));
+    Preferences::Values values;
+    for (int close = 0; close < 2; ++close)
+        QVERIFY(!Preferences::Write(path, values));
+    QCOMPARE(platform::MessageBox::shownTexts().size(), 1);
+    QVERIFY2(platform::MessageBox::lastShownText().contains(path), qPrintable(platform::MessageBox::lastShownText()));
+
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(Preferences::Write(path, values));
+    QVERIFY(QDir(folder).removeRecursively());
+    for (int close = 0; close < 2; ++close)
+        QVERIFY(!Preferences::Write(path, values));
+    QCOMPARE(platform::MessageBox::shownTexts().size(), 2);
+}
+
 void TestShellFiles::readAcceptsEveryLineEnd()
 {
     ShellFixture fixture;

@@ -16,6 +16,7 @@ private slots:
     void writeReplacesTheFileAndReadsBack();
     void writeLeavesAFileThatHoldsTheSameTextAlone();
     void writeGoesOnlyOntoARegularFile();
+    void unwritableFileIsToldOfOnceUntilWritten();
     void readAcceptsEveryLineEnd();
     void missingFileReadsNothing();
     void appLanguage_data();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -60,5 +61,18 @@ private:
     bool m_made = false;
     mode_t m_mode = 0;
 };
+
+// The rows of a writer's refusal table: columns "kind" ("pipe" or
+// "folder") and "behindLink", each kind on its own and behind a link.
+inline void AddNotRegularFileRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("behindLink");
+    for (const char *kind : {"pipe", "folder"}) {
+        QTest::newRow(kind) << QString::fromLatin1(kind) << false;
+        QTest::newRow(qPrintable(QString::fromLatin1(kind) + QStringLiteral(" behind a link")))
+            << QString::fromLatin1(kind) << true;
+    }
+}
 
 } // namespace testsupport

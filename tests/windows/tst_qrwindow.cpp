@@ -12,6 +12,7 @@
 #include "platform/PagePanel.h"
 #include "tests/windows/WindowsFixture.h"
 #include "tests/windows/WindowsTests.h"
+#include "tests/support/FileProbes.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -311,6 +312,23 @@ private slots:
         // The next page gets a folder afresh.
         QVERIFY(!QRCodePagePath().isEmpty());
         RemoveQRCodePage();
+    }
+
+    // Only a regular file of the page's name in the program's folder is
+    // an earlier page: a pipe or a folder there, also behind a link, and
+    // the link itself, are left as they are.
+    void otherThingsOfThePageNameStay_data() { testsupport::AddNotRegularFileRows(); }
+    void otherThingsOfThePageNameStay()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, behindLink);
+        WindowsFixture fixture;
+        const QString name = fixture.folder() + QStringLiteral("/QR.html");
+        const testsupport::NotRegularFile thing(kind, behindLink ? fixture.folder() + QStringLiteral("/thing") : name,
+                                                behindLink ? name : QString());
+        QVERIFY(thing.made());
+        RemoveQRCodePage();
+        QVERIFY(thing.kept());
     }
 
     void nothingSelectedMakesNoPage()
