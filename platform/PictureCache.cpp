@@ -1,5 +1,8 @@
 #include "platform/PictureCache.h"
 
+#include "platform/RegularFiles.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -27,9 +30,26 @@ Cache &cache()
 
 bool LoadPicture(QPixmap *picture, const QString &path)
 {
+    // A picture of the program folder is read as its other files are: a
+    // pipe, a device or a folder of that name is never opened, and a file
+    // far beyond any picture is not read. The program's own resources are
+    // read as they are.
+    QByteArray bytes;
+    if (!path.startsWith(QLatin1Char(':'))) {
+        FileContents file = ReadRegularFile(path);
+        if (file.result != FileReading::Read)
+            return false;
+        bytes = std::move(file.bytes);
+    }
+    QBuffer buffer(&bytes);
+    QImageReader reader;
+    if (path.startsWith(QLatin1Char(':')))
+        reader.setFileName(path);
+    else
+        reader.setDevice(&buffer);
     // Read by the format its name gives first: a reader left to find the
     // format itself asks every image-format plugin, loading them all.
-    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (!image.isNull()) {
@@ -38,7 +58,9 @@ bool LoadPicture(QPixmap *picture, const QString &path)
             return true;
     }
     // A file whose name does not tell its format.
-    return picture->load(path) && !picture->isNull();
+    if (path.startsWith(QLatin1Char(':')))
+        return picture->load(path) && !picture->isNull();
+    return picture->loadFromData(bytes) && !picture->isNull();
 }
 
 const QPixmap *PictureCache::Get(const QString &fileName)

@@ -3,6 +3,7 @@
 // file is missing.
 
 #include "platform/PictureCache.h"
+#include "tests/support/FileProbes.h"
 
 #ifdef IMAGES_OF_PERROW
 #include "perrow/Images.h"
@@ -170,6 +171,32 @@ private slots:
         QVERIFY(picture);
         QCOMPARE(MISSING_GETTER(), picture);
         QCOMPARE(platform::PictureCache::LoadAttempts(g.file), 4);
+    }
+
+    // A pipe or a folder standing where a picture should be, itself or
+    // behind a link, gives no picture at once: nothing waits on it. A
+    // picture behind a link is read.
+    void onlyRegularFilesAreReadAsPictures_data() { testsupport::AddNotRegularFileRows(); }
+    void onlyRegularFilesAreReadAsPictures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, behindLink);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const testsupport::NotRegularFile thing(kind, folder.filePath(QStringLiteral("thing.png")),
+                                                behindLink ? folder.filePath(QStringLiteral("link.png")) : QString());
+        QVERIFY(thing.made());
+        QPixmap picture;
+        QVERIFY(!platform::LoadPicture(&picture, thing.name()));
+        QVERIFY(picture.isNull());
+        QVERIFY(thing.kept());
+
+        const QDir built(QStringLiteral(IMAGES_FOLDER));
+        const QString file = built.entryList({QStringLiteral("*.png")}, QDir::Files).value(0);
+        QVERIFY(!file.isEmpty());
+        QVERIFY(QFile::link(built.filePath(file), folder.filePath(QStringLiteral("real.png"))));
+        QVERIFY(platform::LoadPicture(&picture, folder.filePath(QStringLiteral("real.png"))));
+        QCOMPARE(picture.size(), QImage(built.filePath(file)).size());
     }
 
     void everyGetterKeepsItsPicture_data()
