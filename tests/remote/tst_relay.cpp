@@ -4,13 +4,16 @@
 #include "corvane/remote/RelayCommand.h"
 #include "corvane/remote/RemoteTransfer.h"
 #include "corvane/shell/WindowMain.h"
+#include "platform/EventPump.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Network.h"
 #include "tests/remote/RemoteFixture.h"
 #include "tests/remote/RemoteTests.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QTest>
 
 using namespace MainModule;
@@ -418,6 +421,43 @@ private slots:
         // failed is forgotten.
         QCOMPARE(RemoteWebID, serviceId);
         QVERIFY(DevicePassword.isEmpty());
+    }
+    // Once the program is ending (a termination signal, or its loops told
+    // to quit), its waits return at once: the relay's waits give up then
+    // instead of going round until their time is up (over a second for each
+    // port's login, two seconds for an answer).
+    void waitsGiveUpOnceTheProgramEnds_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("login not answered") << false;
+        QTest::newRow("command not answered") << true;
+    }
+    void waitsGiveUpOnceTheProgramEnds()
+    {
+        QFETCH(bool, loggedIn);
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+        if (loggedIn) {
+            QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+            fixture.relay.setFault(FakeRelay::Fault::CommandSilent);
+        } else {
+            fixture.relay.setFault(FakeRelay::Fault::LoginSilent);
+            RemoteWebID = RelayId;
+            DeviceModel = QStringLiteral("Orvel");
+            RemoteFixture::answerRemoteWindow(RelayId, Password);
+        }
+        // The signal arrives while the relay is waited for.
+        QTimer::singleShot(300, [] { platform::SetProgramEnding(true); });
+        QElapsedTimer clock;
+        clock.start();
+        const int result = RelayCommand(QStringLiteral("write=\"S001,A,1\""));
+        const qint64 waited = clock.elapsed();
+        const bool ended = platform::ProgramEnding();
+        platform::SetProgramEnding(false);
+        QVERIFY(ended);
+        QVERIFY2(waited < 900, qPrintable(QString::number(waited)));
+        QVERIFY(result != 0);
+        QCOMPARE(fixture.relay.commands.size(), loggedIn ? 1 : 0);
     }
 };
 
