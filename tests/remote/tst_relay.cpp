@@ -1,4 +1,5 @@
 // The relay client against the loopback fake relay.
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/remote/RelayClient.h"
 #include "corvane/remote/RelayCommand.h"
@@ -458,6 +459,34 @@ private slots:
         QVERIFY2(waited < 900, qPrintable(QString::number(waited)));
         QVERIFY(result != 0);
         QCOMPARE(fixture.relay.commands.size(), loggedIn ? 1 : 0);
+    }
+    // While a command waits for the relay's answer nothing else that talks
+    // to the device starts: a second command is refused with a beep and not
+    // sent, and the pages start no switch, read or reset (they ask nothing
+    // about the record being written).
+    void oneCommandAtATime()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+        fixture.relay.setFault(FakeRelay::Fault::CommandSilent);
+        bool refusedDuring = false;
+        int nested = 0;
+        int beeps = -1;
+        QTimer::singleShot(300, [&] {
+            platform::ResetBeepCount();
+            refusedDuring = RecordExchange::RefusedWhileExchanging();
+            nested = RelayCommand(QStringLiteral("write=\"S002,B,2\""));
+            beeps = platform::BeepCount();
+        });
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001,A,1\"")), -2);
+        QVERIFY(refusedDuring);
+        QCOMPARE(nested, -1);
+        QCOMPARE(beeps, 2);
+        QCOMPARE(fixture.relay.commands, QList<QByteArray>{"write=\"S001,A,1\""});
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("TIMEOUT")});
+        QVERIFY(!RelayCommandUnderWay());
+        QVERIFY(!RecordExchange::RefusedWhileExchanging());
     }
 };
 
