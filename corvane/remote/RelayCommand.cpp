@@ -27,7 +27,13 @@ bool commandUnderWay = false;
 class CommandUnderWay {
 public:
     CommandUnderWay() { commandUnderWay = true; }
-    ~CommandUnderWay() { commandUnderWay = false; }
+    ~CommandUnderWay()
+    {
+        commandUnderWay = false;
+        // A close refused meanwhile said why; that no longer holds.
+        if (HasWindowMain())
+            WindowMainInstance()->DeviceExchangeEnded();
+    }
     CommandUnderWay(const CommandUnderWay &) = delete;
     CommandUnderWay &operator=(const CommandUnderWay &) = delete;
 };

@@ -5,6 +5,7 @@
 #include "corvane/remote/RelayCommand.h"
 #include "corvane/remote/RemoteTransfer.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/EventPump.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
@@ -12,7 +13,9 @@
 #include "tests/remote/RemoteFixture.h"
 #include "tests/remote/RemoteTests.h"
 
+#include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QTest>
@@ -462,8 +465,9 @@ private slots:
     }
     // While a command waits for the relay's answer nothing else that talks
     // to the device starts: a second command is refused with a beep and not
-    // sent, and the pages start no switch, read or reset (they ask nothing
-    // about the record being written).
+    // sent, the pages start no switch, read or reset (they ask nothing
+    // about the record being written), and the main window does not close,
+    // the prompt line saying why until the command has ended.
     void oneCommandAtATime()
     {
         RemoteFixture fixture;
@@ -473,16 +477,26 @@ private slots:
         bool refusedDuring = false;
         int nested = 0;
         int beeps = -1;
+        bool closeAccepted = true;
+        QString promptDuring;
+        WindowMain *window = WindowMainInstance();
         QTimer::singleShot(300, [&] {
             platform::ResetBeepCount();
             refusedDuring = RecordExchange::RefusedWhileExchanging();
             nested = RelayCommand(QStringLiteral("write=\"S002,B,2\""));
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window, &close);
+            closeAccepted = close.isAccepted();
+            promptDuring = window->LabelMainPrompt()->text();
             beeps = platform::BeepCount();
         });
         QCOMPARE(RelayCommand(QStringLiteral("write=\"S001,A,1\"")), -2);
         QVERIFY(refusedDuring);
         QCOMPARE(nested, -1);
-        QCOMPARE(beeps, 2);
+        QVERIFY(!closeAccepted);
+        QCOMPARE(promptDuring, ModuleDynamicConstant::KInfoDeviceStillAnswering(QString()));
+        QVERIFY(window->LabelMainPrompt()->text() != promptDuring);
+        QCOMPARE(beeps, 3);
         QCOMPARE(fixture.relay.commands, QList<QByteArray>{"write=\"S001,A,1\""});
         QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("TIMEOUT")});
         QVERIFY(!RelayCommandUnderWay());
