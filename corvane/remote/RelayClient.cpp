@@ -24,6 +24,14 @@ constexpr int ConnectTicks = 60, LoginTicks = 72, AnswerTicks = 120;
 // The platform's tick clock: 60 ticks a second.
 qint64 ticks(const QElapsedTimer &clock) { return clock.elapsed() * 60 / 1000; }
 
+// Whether a wait that has lasted so long is over: its time is up, or the
+// program is ending (its waits then return at once, and nothing more can
+// arrive).
+bool waitOver(const QElapsedTimer &clock, int ticksToWait)
+{
+    return ticks(clock) > ticksToWait || platform::ProgramEnding();
+}
+
 QString failLogin(const QString &error)
 {
     RelayClose();
@@ -58,12 +66,14 @@ QString RelayLogin(const QString &webId, const QString &password)
                                      .toLatin1();
 
     for (const quint16 port : ports) {
+        if (platform::ProgramEnding())
+            break;
         RelayClose();
         socket->connectToHost(settings.relayHost, port);
         QElapsedTimer clock;
         clock.start();
         while (socket->state() != QAbstractSocket::ConnectedState) {
-            if (socket->state() == QAbstractSocket::UnconnectedState || ticks(clock) > ConnectTicks)
+            if (socket->state() == QAbstractSocket::UnconnectedState || waitOver(clock, ConnectTicks))
                 break;
             platform::RunEvents(2);
         }
@@ -95,7 +105,7 @@ QString RelayLogin(const QString &webId, const QString &password)
                 }
             }
             platform::RunEvents(20);
-            if (ticks(clock) > LoginTicks)
+            if (waitOver(clock, LoginTicks))
                 nextPort = true;
         }
     }
@@ -125,7 +135,7 @@ QByteArray RelayAnswer(QTcpSocket *socket, int ticksToWait)
                 return answer;
             platform::RunEvents(2);
         }
-        if (ticks(clock) > ticksToWait)
+        if (waitOver(clock, ticksToWait))
             return answer;
     }
 }

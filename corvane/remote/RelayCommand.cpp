@@ -21,6 +21,23 @@ namespace {
 
 constexpr char ACK = 6, CAN = 24;
 
+bool commandUnderWay = false;
+
+// Marks a command as under way for its whole life.
+class CommandUnderWay {
+public:
+    CommandUnderWay() { commandUnderWay = true; }
+    ~CommandUnderWay()
+    {
+        commandUnderWay = false;
+        // A close refused meanwhile said why; that no longer holds.
+        if (HasWindowMain())
+            WindowMainInstance()->DeviceExchangeEnded();
+    }
+    CommandUnderWay(const CommandUnderWay &) = delete;
+    CommandUnderWay &operator=(const CommandUnderWay &) = delete;
+};
+
 int fail(const QString &message, int code)
 {
     using platform::MessageBox;
@@ -85,8 +102,15 @@ bool logIn()
 
 } // namespace
 
+bool RelayCommandUnderWay() { return commandUnderWay; }
+
 int RelayCommand(const QString &command)
 {
+    if (commandUnderWay) {
+        platform::Beep();
+        return RelayNotConnected;
+    }
+    const CommandUnderWay underWay;
     for (;;) {
         if (!platform::NetworkConnectionExists())
             return fail(K::KErrorRemote(Language), RelayNoNetwork);

@@ -9,6 +9,7 @@
 #include "corvane/records/ConfigurationFiles.h"
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/remote/RelayClient.h"
+#include "corvane/remote/RelayCommand.h"
 #include "corvane/shell/App.h"
 #include "corvane/shell/Branding.h"
 #include "corvane/shell/CommandCatalog.h"
@@ -243,6 +244,13 @@ bool WindowMain::Event_CancelClose(bool)
             platform::Beep();
             SayDeviceStillAnswering();
         }
+        return true;
+    }
+    // A record write through the relay waits for its answer with the page
+    // area enabled: the close sequence would run inside that wait.
+    if (RelayCommandUnderWay()) {
+        platform::Beep();
+        SayDeviceStillAnswering();
         return true;
     }
     if (!ConfirmDiscardChanges())

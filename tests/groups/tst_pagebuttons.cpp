@@ -6,6 +6,7 @@
 #include "corvane/pages/channels/ModuleChannels.h"
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/smusers/ModuleSMUsers.h"
+#include "corvane/pages/system/ModuleSystem.h"
 #include "corvane/pages/recipients/ModuleRecipients.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/Images.h"
@@ -532,6 +533,44 @@ private slots:
         QCOMPARE(list->Cell(selected, 0), after);
         QCOMPARE(list->ListIndex(), selected);
         QCOMPARE(window->LblChannelsIndex()->text(), after);
+    }
+
+    // The same on the System page of a Quenda device that holds Y006, a
+    // record Quenda lacks: the form's record, or the first one the model
+    // has, never the missing row.
+    void systemRereadShowsTheRecordOnShow_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("the first row") << "Y001" << "Y001";
+        QTest::newRow("the row before the missing one") << "Y005" << "Y005";
+        QTest::newRow("a record the device lacks") << "Y002" << "Y001";
+    }
+    void systemRereadShowsTheRecordOnShow()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, after);
+        GroupsFixture fixture;
+        WindowMain *window = fixture.window();
+        fixture.loadSample(QStringLiteral("Quenda"));
+        fixture.clickPageButton(3);
+        platform::ListBox *list = window->SystemListbox();
+        int row = 0;
+        while (row < list->RowCount() && list->Cell(row, 0) != shown)
+            ++row;
+        QVERIFY(row < list->RowCount());
+        Click(list->viewport(), Qt::NoModifier, groupstest::RowCentre(list, row));
+        QCOMPARE(ModuleSystem::SelectedRow, row);
+
+        devsim::DeviceSimulator *device = fixture.startDevice();
+        QVERIFY(device);
+        device->configuration().loadText("Y001,Dev\rY005,a,b\rY006,x\r");
+        fixture.clickPageButton(3, Qt::ShiftModifier);
+        QCOMPARE(device->receivedCount("at#read="), 1);
+        QVERIFY(list->Cell(list->RowCount() - 1, 0).startsWith(QLatin1String("zY006")));
+        const int selected = ModuleSystem::SelectedRow;
+        QCOMPARE(list->Cell(selected, 0), after);
+        QCOMPARE(list->ListIndex(), selected);
     }
 
     // A confirm on a row of a record the model lacks writes nothing and says

@@ -41,6 +41,9 @@ QString TimeShown(QComboBox *(WindowMain::*popup)(int) const)
 
 void LeavePanel() { W()->PagePanelChannels()->SetValue(0); }
 
+// The ways text is pasted into a field.
+enum PasteWay { ByMenu, ByShortcut, ByDrop };
+
 } // namespace
 
 class TestChannelsForms : public QObject {
@@ -703,23 +706,25 @@ private slots:
     // menu and by the paste shortcut alike.
     void pastesStopAtTheTypingLimit_data()
     {
-        QTest::addColumn<bool>("shortcut");
+        QTest::addColumn<int>("way");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("beeps");
-        for (const bool shortcut : {false, true}) {
-            const QByteArray way = shortcut ? "shortcut: " : "menu: ";
-            QTest::newRow(way + "past the limit") << shortcut << "32000" << "" << "32000" << 1;
-            QTest::newRow(way + "at the limit") << shortcut << "3200" << "" << "3200" << 1;
-            QTest::newRow(way + "one short of it") << shortcut << "320" << "" << "3205" << 1;
-            QTest::newRow(way + "room for the whole paste") << shortcut << "32" << "" << "3250" << 0;
-            QTest::newRow(way + "at the limit, a digit selected") << shortcut << "3200" << "0" << "3205" << 1;
+        for (const int way : {ByMenu, ByShortcut, ByDrop}) {
+            const QByteArray name = way == ByMenu ? "menu: " : way == ByShortcut ? "shortcut: " : "drop: ";
+            QTest::newRow(name + "past the limit") << way << "32000" << "" << "32000" << 1;
+            QTest::newRow(name + "at the limit") << way << "3200" << "" << "3200" << 1;
+            QTest::newRow(name + "one short of it") << way << "320" << "" << "3205" << 1;
+            QTest::newRow(name + "room for the whole paste") << way << "32" << "" << "3250" << 0;
+            // A drop goes where it is dropped, whatever is selected.
+            if (way != ByDrop)
+                QTest::newRow(name + "at the limit, a digit selected") << way << "3200" << "0" << "3205" << 1;
         }
     }
     void pastesStopAtTheTypingLimit()
     {
-        QFETCH(bool, shortcut);
+        QFETCH(int, way);
         QFETCH(QString, text);
         QFETCH(QString, selected);
         QFETCH(QString, after);
@@ -736,8 +741,10 @@ private slots:
             threshold->setSelection(int(text.size()) - 1, 1);
         QGuiApplication::clipboard()->setText(QStringLiteral("50"));
         platform::ResetBeepCount();
-        if (shortcut) {
+        if (way == ByShortcut) {
             QTest::keyClick(threshold, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == ByDrop) {
+            QVERIFY(testsupport::DropText(threshold, QStringLiteral("50")));
         } else {
             QMenu menu;
             QVERIFY(W()->TFChannelsBattTempEditThrB_ConstructContextualMenu(threshold, &menu, 0, 0));

@@ -24,6 +24,7 @@ namespace K = ModuleDynamicConstant;
 
 namespace {
 
+using testsupport::DropText;
 using testsupport::ItemOf;
 
 QStringList Tags(const QMenu &menu)
@@ -352,6 +353,29 @@ private slots:
         QTest::keyClick(AtText(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(AtText()->toPlainText(), fullAt);
         QCOMPARE(platform::BeepCount(), beeps + 2);
+
+        // Text dropped on them goes in as a paste of it: none into the full
+        // field or the full AT text, what the limit leaves room for at the
+        // place it is dropped, and no line break into the AT text.
+        Name()->setText(full);
+        beeps = platform::BeepCount();
+        QVERIFY(DropText(Name(), "xy"));
+        QCOMPARE(Name()->text(), full);
+        QVERIFY(DropText(AtText(), "xy"));
+        QCOMPARE(AtText()->toPlainText(), fullAt);
+        QCOMPARE(platform::BeepCount(), beeps + 2);
+        Name()->setText(full.left(19));
+        QVERIFY(DropText(Name(), "xy"));
+        QCOMPARE(Name()->text().size(), 20);
+        QVERIFY(Name()->text().contains('x') && !Name()->text().contains('y'));
+        QCOMPARE(platform::BeepCount(), beeps + 3);
+        AtText()->setPlainText("AT");
+        QVERIFY(DropText(AtText(), "+X\r\nAT+Y"));
+        QCOMPARE(AtText()->toPlainText(), QString("AT"));
+        QCOMPARE(platform::BeepCount(), beeps + 4);
+        QVERIFY(DropText(AtText(), "+X"));
+        QCOMPARE(AtText()->toPlainText(), QString("AT+X"));
+        QCOMPARE(platform::BeepCount(), beeps + 4);
     }
 
     // Leaving a field cleans its text; leaving the key field keeps digits.

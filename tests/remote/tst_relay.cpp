@@ -1,16 +1,23 @@
 // The relay client against the loopback fake relay.
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/remote/RelayClient.h"
 #include "corvane/remote/RelayCommand.h"
 #include "corvane/remote/RemoteTransfer.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/EventPump.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Network.h"
 #include "tests/remote/RemoteFixture.h"
 #include "tests/remote/RemoteTests.h"
 
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QTest>
 
 using namespace MainModule;
@@ -418,6 +425,82 @@ private slots:
         // failed is forgotten.
         QCOMPARE(RemoteWebID, serviceId);
         QVERIFY(DevicePassword.isEmpty());
+    }
+    // Once the program is ending (a termination signal, or its loops told
+    // to quit), its waits return at once: the relay's waits give up then
+    // instead of going round until their time is up (over a second for each
+    // port's login, two seconds for an answer).
+    void waitsGiveUpOnceTheProgramEnds_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("login not answered") << false;
+        QTest::newRow("command not answered") << true;
+    }
+    void waitsGiveUpOnceTheProgramEnds()
+    {
+        QFETCH(bool, loggedIn);
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+        if (loggedIn) {
+            QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+            fixture.relay.setFault(FakeRelay::Fault::CommandSilent);
+        } else {
+            fixture.relay.setFault(FakeRelay::Fault::LoginSilent);
+            RemoteWebID = RelayId;
+            DeviceModel = QStringLiteral("Orvel");
+            RemoteFixture::answerRemoteWindow(RelayId, Password);
+        }
+        // The signal arrives while the relay is waited for.
+        QTimer::singleShot(300, [] { platform::SetProgramEnding(true); });
+        QElapsedTimer clock;
+        clock.start();
+        const int result = RelayCommand(QStringLiteral("write=\"S001,A,1\""));
+        const qint64 waited = clock.elapsed();
+        const bool ended = platform::ProgramEnding();
+        platform::SetProgramEnding(false);
+        QVERIFY(ended);
+        QVERIFY2(waited < 900, qPrintable(QString::number(waited)));
+        QVERIFY(result != 0);
+        QCOMPARE(fixture.relay.commands.size(), loggedIn ? 1 : 0);
+    }
+    // While a command waits for the relay's answer nothing else that talks
+    // to the device starts: a second command is refused with a beep and not
+    // sent, the pages start no switch, read or reset (they ask nothing
+    // about the record being written), and the main window does not close,
+    // the prompt line saying why until the command has ended.
+    void oneCommandAtATime()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+        fixture.relay.setFault(FakeRelay::Fault::CommandSilent);
+        bool refusedDuring = false;
+        int nested = 0;
+        int beeps = -1;
+        bool closeAccepted = true;
+        QString promptDuring;
+        WindowMain *window = WindowMainInstance();
+        QTimer::singleShot(300, [&] {
+            platform::ResetBeepCount();
+            refusedDuring = RecordExchange::RefusedWhileExchanging();
+            nested = RelayCommand(QStringLiteral("write=\"S002,B,2\""));
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window, &close);
+            closeAccepted = close.isAccepted();
+            promptDuring = window->LabelMainPrompt()->text();
+            beeps = platform::BeepCount();
+        });
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001,A,1\"")), -2);
+        QVERIFY(refusedDuring);
+        QCOMPARE(nested, -1);
+        QVERIFY(!closeAccepted);
+        QCOMPARE(promptDuring, ModuleDynamicConstant::KInfoDeviceStillAnswering(QString()));
+        QVERIFY(window->LabelMainPrompt()->text() != promptDuring);
+        QCOMPARE(beeps, 3);
+        QCOMPARE(fixture.relay.commands, QList<QByteArray>{"write=\"S001,A,1\""});
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("TIMEOUT")});
+        QVERIFY(!RelayCommandUnderWay());
+        QVERIFY(!RecordExchange::RefusedWhileExchanging());
     }
 };
 

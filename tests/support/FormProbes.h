@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QAction>
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QStringList>
 #include <QWidget>
 
@@ -45,6 +49,24 @@ inline QWidget *NextTabStop(QWidget *from)
     while (next != from && (!(next->focusPolicy() & Qt::TabFocus) || next->parentWidget() == from))
         next = next->nextInFocusChain();
     return next;
+}
+
+// Drops the text, dragged from another program, at the right end of the
+// control (a text area's viewport receives it); true when it was taken.
+inline bool DropText(QWidget *control, const QString &text)
+{
+    auto *area = qobject_cast<QAbstractScrollArea *>(control);
+    QWidget *target = area ? area->viewport() : control;
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(target->width() - 2, target->height() - 2);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    // A drop follows the drag's entry, as in a real drag.
+    QDragEnterEvent enter(at.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
 }
 
 } // namespace testsupport

@@ -6,17 +6,20 @@
 #include "platform/PagePanel.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -198,6 +201,8 @@ protected:
             if (onViewport == scrolls)
                 return release(control, static_cast<QWidget *>(watched), static_cast<QMouseEvent *>(event), routes);
             return false;
+        case QEvent::Drop:
+            return drop(control, onViewport, static_cast<QDropEvent *>(event), routes);
         case QEvent::ContextMenu: {
             auto *menuEvent = static_cast<QContextMenuEvent *>(event);
             // A scrolling control gets a mouse's menu request through its
@@ -255,6 +260,42 @@ private:
             const QPoint at = inControl(control, watched, event->position().toPoint());
             Run(routes.mouseUp, at.x(), at.y());
         }
+        return true;
+    }
+
+    // Text dropped on a text field or area goes in as a paste of it would,
+    // at the place it is dropped: within the field's limit, refused with a
+    // beep where the paste shortcut and the menu's Paste are refused. Text
+    // moved within the control itself is left to the control.
+    static bool drop(QWidget *control, bool onViewport, QDropEvent *event, Routes &routes)
+    {
+        auto *field = qobject_cast<QLineEdit *>(control);
+        auto *area = qobject_cast<QPlainTextEdit *>(control);
+        const QMimeData *data = event->mimeData();
+        if (!routes.menuAction || !data || !data->hasText() || (!field && !area) || onViewport != (area != nullptr))
+            return false;
+        if (field ? field->isReadOnly() : area->isReadOnly())
+            return false;
+        const QObject *source = event->source();
+        if (source && (source == control || source->parent() == control))
+            return false;
+        const QPoint at = event->position().toPoint();
+        if (field) {
+            field->deselect();
+            field->setCursorPosition(field->cursorPositionAt(at));
+        } else {
+            area->setTextCursor(area->cursorForPosition(at));
+        }
+        // A copy: a source that moved its text would lose what the limit
+        // leaves out.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        const TextFieldMenu::PasteSource dropped(data->text());
+        if (routes.keyDown && Run(routes.keyDown, QString(QChar(22))))
+            return true;
+        QAction paste;
+        paste.setData(QStringLiteral("Paste"));
+        Run(routes.menuAction, &paste);
         return true;
     }
 

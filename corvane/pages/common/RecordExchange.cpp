@@ -189,7 +189,7 @@ void ShowDeviceRefusal()
 
 bool RefusedWhileExchanging()
 {
-    if (!MainModule::DeviceExchangeUnderWay())
+    if (!MainModule::DeviceExchangeUnderWay() && !RelayCommandUnderWay())
         return false;
     platform::Beep();
     return true;

@@ -1,5 +1,7 @@
 #include "corvane/pages/common/TextAreaMenu.h"
 
+#include "corvane/pages/common/TextFieldMenu.h"
+
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/MessageBox.h"
@@ -43,7 +45,7 @@ bool HoldsLineBreak(const QString &text)
 
 bool RefuseLineBreakPaste(int code)
 {
-    if (code != 22 || !HoldsLineBreak(QGuiApplication::clipboard()->text()))
+    if (code != 22 || !HoldsLineBreak(TextFieldMenu::PastedText()))
         return false;
     platform::Beep();
     return true;
@@ -86,7 +88,7 @@ bool Act(QPlainTextEdit *area, const QAction *chosen, int limit)
         if (cursor.hasSelection())
             clipboard->setText(SelectedText(area));
     } else if (tag == QLatin1String("Paste")) {
-        const QString pasted = clipboard->text();
+        const QString pasted = TextFieldMenu::PastedText();
         if (HoldsLineBreak(pasted) || (!pasted.isEmpty() && IsFull(area, limit))) {
             platform::Beep();
         } else if (!pasted.isEmpty()) {

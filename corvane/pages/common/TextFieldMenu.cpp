@@ -18,6 +18,8 @@ namespace K = ModuleDynamicConstant;
 
 QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
 
+const PasteSource *CurrentPasteSource = nullptr;
+
 void AddItem(QMenu *menu, const QString &shown, const QString &tag)
 {
     QAction *item = menu->addAction(shown);
@@ -32,6 +34,12 @@ constexpr int UncutLength = 32767;
 int KeptLength(const QLineEdit *field) { return int(field->text().size() - field->selectedText().size()); }
 
 } // namespace
+
+PasteSource::PasteSource(const QString &text) : m_outer(CurrentPasteSource), m_text(text) { CurrentPasteSource = this; }
+
+PasteSource::~PasteSource() { CurrentPasteSource = m_outer; }
+
+QString PastedText() { return CurrentPasteSource ? CurrentPasteSource->m_text : ClipboardText(); }
 
 void SetTypingLimit(QLineEdit *field, int limit)
 {
@@ -116,7 +124,7 @@ bool Act(QLineEdit *field, const QAction *chosen, bool takeFocus)
         if (field->hasSelectedText())
             clipboard->setText(field->selectedText());
     } else if (tag == QLatin1String("Paste")) {
-        const QString pasted = clipboard->text();
+        const QString pasted = PastedText();
         if (!pasted.isEmpty()) {
             Paste(field, pasted);
             if (takeFocus)

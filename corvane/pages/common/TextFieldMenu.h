@@ -35,6 +35,26 @@ int TypingLimit(const QLineEdit *field);
 // one, else its maximum length.
 int LengthLimit(const QLineEdit *field);
 
+// The text a paste takes: the clipboard's, or while a PasteSource lives,
+// its text.
+QString PastedText();
+
+// While it lives, a paste takes the given text in place of the clipboard's:
+// text dropped on a field goes in as a paste of it would, limits and
+// refusals included.
+class PasteSource {
+public:
+    explicit PasteSource(const QString &text);
+    ~PasteSource();
+    PasteSource(const PasteSource &) = delete;
+    PasteSource &operator=(const PasteSource &) = delete;
+
+private:
+    const PasteSource *m_outer;
+    QString m_text;
+    friend QString PastedText();
+};
+
 // Pastes the text as typing would: in place of the selection or at the
 // caret, the caret then right behind it, and no more of it than the field's
 // length limit takes; what the limit leaves out is refused with a beep, and
