@@ -7,9 +7,13 @@
 #include "platform/Fonts.h"
 #include "platform/ImageCanvas.h"
 #include "platform/MessageBox.h"
+#include "platform/PasteLimit.h"
 
 #include <QCloseEvent>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -153,10 +157,24 @@ void DialogTextField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        PasteText(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
-void DialogTextField::PasteText(const QString &text) { insert(text); }
+void DialogTextField::PasteText(const QString &text)
+{
+    platform::PasteWithinLimit(this, text, m_limit, platform::PasteFit::WholeOrNothing);
+}
+
+void DialogTextField::dropEvent(QDropEvent *event)
+{
+    if (!platform::DropWithinLimit(this, event, m_limit, platform::PasteFit::WholeOrNothing))
+        QLineEdit::dropEvent(event);
+}
 
 void DialogTextField::enterEvent(QEnterEvent *event)
 {
@@ -175,7 +193,8 @@ void DialogTextField::leaveEvent(QEvent *event)
 void DialogTextField::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!ConstructContextualMenu) {
-        QLineEdit::contextMenuEvent(event);
+        platform::ShowStandardMenu(this, event, m_limit, platform::PasteFit::WholeOrNothing);
+        event->accept();
         return;
     }
     QMenu menu(this);

@@ -70,7 +70,9 @@ public:
     DialogTextField(QWidget *parent, const QString &name, bool masked, int typingLimit);
     int TypingLimit() const { return m_limit; }
     // Inserts text at the insertion point, in place of the selection, as a
-    // paste does: refused whole when the field would go beyond its limit.
+    // paste does: refused whole, with a beep, when the field would go beyond
+    // its limit. The paste shortcut, the standard menu's Paste and a drop
+    // come here too.
     void PasteText(const QString &text);
 
     std::function<bool(const QString &key)> KeyDown;
@@ -84,6 +86,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     int m_limit;

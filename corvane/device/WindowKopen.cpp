@@ -9,6 +9,7 @@
 #include "platform/EventPump.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/PasteLimit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,7 @@ WindowKopen::WindowKopen(QWidget *parent) : CodeWindow(parent, ConsolePassword)
     m_TextFieldKOpen->setGeometry(10, 21, 120, 22);
     m_TextFieldKOpen->setFont(font);
     m_TextFieldKOpen->setMaxLength(10);
+    platform::LimitPastes(m_TextFieldKOpen);
     m_TextFieldKOpen->setEchoMode(QLineEdit::Password);
     m_TextFieldKOpen->setFrame(true);
     m_TextFieldKOpen->setText(FactoryDevicePassword());

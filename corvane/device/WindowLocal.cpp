@@ -10,6 +10,7 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
+#include "platform/PasteLimit.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -85,6 +86,7 @@ WindowLocal::WindowLocal(QWidget *parent)
     m_TextFieldKOpen->setFont(font);
     m_TextFieldKOpen->setEchoMode(QLineEdit::Password);
     m_TextFieldKOpen->setMaxLength(10);
+    platform::LimitPastes(m_TextFieldKOpen);
     SetBackground(m_TextFieldKOpen, ValidFieldColour);
 
     for (int index : {1, 0}) {

@@ -1,11 +1,13 @@
 #include "corvane/device/WindowPINPUK.h"
 
 #include "corvane/device/WindowLocal.h"
+#include "corvane/pages/common/TextFieldMenu.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
+#include "platform/PasteLimit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -69,10 +71,9 @@ void ActOnMenu(QLineEdit *field, const QAction *item)
         if (!selection.isEmpty())
             clipboard->setText(selection);
     } else if (tag == QLatin1String("Paste")) {
-        // Inserted as it stands; the confirm rule judges the result.
-        const QString text = clipboard->text();
-        if (!text.isEmpty())
-            field->insert(text);
+        // Inserted as it stands within the field's length; the confirm rule
+        // judges the result. A drop brings its own text.
+        platform::PasteWithinLimit(field, TextFieldMenu::PastedText());
     }
 }
 
@@ -83,6 +84,7 @@ QLineEdit *NewCodeField(QWidget *parent, const QRect &geometry, int length)
     field->setFont(platform::NamedFont(QStringLiteral("Verdana"), 12));
     field->setEchoMode(QLineEdit::Password);
     field->setMaxLength(length);
+    platform::LimitPastes(field);
     field->setContextMenuPolicy(Qt::DefaultContextMenu);
     return field;
 }

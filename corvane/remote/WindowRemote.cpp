@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
+#include "platform/PasteLimit.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -54,6 +55,8 @@ QLineEdit *makeField(QWidget *parent, const char *name, const QRect &geometry, i
     palette.setColor(QPalette::Base, ValidColor);
     field->setPalette(palette);
     field->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // Before the window's own filter, which thereby sees the keys first.
+    platform::LimitPastes(field);
     field->installEventFilter(parent);
     return field;
 }

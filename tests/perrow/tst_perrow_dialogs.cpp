@@ -13,6 +13,7 @@
 #include "platform/ImageCanvas.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
+#include "tests/support/FormProbes.h"
 #include "tests/support/Headless.h"
 #include "tools/devsim/ConsoleCommands.h"
 #include "tools/devsim/DeviceSimulator.h"
@@ -584,6 +585,74 @@ private slots:
         QCOMPARE(confirmable, complete);
         QGuiApplication::clipboard()->clear();
         dialog->close();
+    }
+
+    // Pastes into each code and password field by its menu, Ctrl+V and a
+    // drop: a full field takes nothing, and a paste that does not fit whole
+    // is refused whole, both with a beep; one that fits goes in silently.
+    void pasteAtTheLimit_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("taken");
+        const QStringList fields = {"password", "PIN/PUK window PIN", "PIN/PUK window PUK", "SIM change PIN",
+                                    "SIM change new PIN"};
+        for (const QString &field : fields) {
+            for (const QString &way : {QStringLiteral("menu"), QStringLiteral("Ctrl+V"), QStringLiteral("drop")}) {
+                const QString row = field + ", " + way;
+                QTest::newRow(qPrintable(row + ", full")) << field << way << 0 << "2" << false;
+                QTest::newRow(qPrintable(row + ", one place, two pasted")) << field << way << 1 << "23" << false;
+                QTest::newRow(qPrintable(row + ", one place, one pasted")) << field << way << 1 << "2" << true;
+            }
+        }
+    }
+
+    void pasteAtTheLimit()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, way);
+        QFETCH(int, room);
+        QFETCH(QString, pasted);
+        QFETCH(bool, taken);
+        PinPukRequest = QStringLiteral("2");
+        std::unique_ptr<QDialog> dialog;
+        QPointer<WindowPINPUK> pinPuk;
+        DialogTextField *target = nullptr;
+        if (field == QLatin1String("password")) {
+            auto *prompt = new WindowKopen(window);
+            dialog.reset(prompt);
+            target = prompt->TextFieldKOpen();
+        } else if (field.startsWith(QLatin1String("PIN/PUK"))) {
+            pinPuk = WindowPINPUKInstance();
+            target = field.endsWith(QLatin1String("PUK")) ? pinPuk->SimTFPUK() : pinPuk->SimTFPIN();
+        } else {
+            auto *sim = new WindowSIM(window);
+            dialog.reset(sim);
+            target = field.endsWith(QLatin1String("new PIN")) ? sim->TextFieldSimNew() : sim->TextFieldSim();
+        }
+        QDialog *shown = pinPuk ? pinPuk.data() : dialog.get();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QVERIFY(target->isEnabled());
+        const QString before(target->TypingLimit() - room, QLatin1Char('1'));
+        target->setText(before);
+        target->setCursorPosition(int(before.size()));
+        QGuiApplication::clipboard()->setText(pasted);
+        platform::ResetBeepCount();
+        if (way == QLatin1String("menu"))
+            QVERIFY(testsupport::PasteFromMenu(target));
+        else if (way == QLatin1String("Ctrl+V"))
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        else
+            QVERIFY(testsupport::DropText(target, pasted));
+        QCOMPARE(target->text(), taken ? before + pasted : before);
+        QCOMPARE(platform::BeepCount(), taken ? 0 : 1);
+        QGuiApplication::clipboard()->clear();
+        shown->hide();
+        if (pinPuk)
+            pinPuk->close();
     }
 
     // Every window that hands back a code or a password: a close by the

@@ -2,12 +2,18 @@
 
 #include <QAction>
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 // What the form tests read off menus and the keyboard order. Header only.
 namespace testsupport {
@@ -67,6 +73,34 @@ inline bool DropText(QWidget *control, const QString &text)
     QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     return drop.isAccepted();
+}
+
+// Chooses the paste item of the menu the control shows on a mouse's
+// request: Qt's standard "&Paste" or a program menu's item tagged "Paste".
+// False when no menu showed such an item.
+inline bool PasteFromMenu(QWidget *control)
+{
+    auto chosen = std::make_shared<bool>(false);
+    QTimer::singleShot(0, control, [chosen] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *item : menu->actions()) {
+            if (item->text().startsWith(QLatin1String("&Paste")) || item->data().toString() == QLatin1String("Paste")) {
+                *chosen = true;
+                menu->setActiveAction(item);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    const QPoint at(5, 5);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &request);
+    for (int wait = 0; wait < 50 && (QApplication::activePopupWidget() || !*chosen); ++wait)
+        QTest::qWait(10);
+    return *chosen;
 }
 
 } // namespace testsupport

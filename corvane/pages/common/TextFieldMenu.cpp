@@ -2,7 +2,7 @@
 
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
-#include "platform/MessageBox.h"
+#include "platform/PasteLimit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -62,12 +62,7 @@ bool PastesThroughLimit(const QLineEdit *field)
 
 void Paste(QLineEdit *field, const QString &pasted)
 {
-    const int room = qMax(0, LengthLimit(field) - KeptLength(field));
-    const QString taken = pasted.left(room);
-    if (!taken.isEmpty())
-        field->insert(taken);
-    if (taken.size() < pasted.size())
-        platform::Beep();
+    platform::PasteWithinLimit(field, pasted, LengthLimit(field));
 }
 
 bool AppendClipboardItems(QLineEdit *field, QMenu *menu) { return AppendClipboardItems(field, menu, MainModule::Language); }
