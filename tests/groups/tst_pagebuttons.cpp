@@ -77,6 +77,23 @@ void SetBasicStartMode(WindowMain *window)
 
 } // namespace
 
+namespace {
+
+// Clicks the row of the record with this ID; its row, or -1 when the list
+// has none.
+int ClickRecord(platform::ListBox *list, const QString &id)
+{
+    for (int row = 0; row < list->RowCount(); ++row) {
+        if (list->Cell(row, 0) == id) {
+            Click(list->viewport(), Qt::NoModifier, groupstest::RowCentre(list, row));
+            return row;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 class TestPageButtons : public QObject {
     Q_OBJECT
 private slots:
@@ -512,11 +529,8 @@ private slots:
         fixture.loadSample(QStringLiteral("Fenna"));
         fixture.clickPageButton(4);
         platform::ListBox *list = window->ChannelsListbox();
-        int row = 0;
-        while (row < list->RowCount() && list->Cell(row, 0) != shown)
-            ++row;
-        QVERIFY(row < list->RowCount());
-        Click(list->viewport(), Qt::NoModifier, groupstest::RowCentre(list, row));
+        const int row = ClickRecord(list, shown);
+        QVERIFY(row >= 0);
         QCOMPARE(ModuleChannels::SelectedRow, row);
         QCOMPARE(window->LblChannelsIndex()->text(), shown);
 
@@ -555,11 +569,8 @@ private slots:
         fixture.loadSample(QStringLiteral("Quenda"));
         fixture.clickPageButton(3);
         platform::ListBox *list = window->SystemListbox();
-        int row = 0;
-        while (row < list->RowCount() && list->Cell(row, 0) != shown)
-            ++row;
-        QVERIFY(row < list->RowCount());
-        Click(list->viewport(), Qt::NoModifier, groupstest::RowCentre(list, row));
+        const int row = ClickRecord(list, shown);
+        QVERIFY(row >= 0);
         QCOMPARE(ModuleSystem::SelectedRow, row);
 
         devsim::DeviceSimulator *device = fixture.startDevice();
