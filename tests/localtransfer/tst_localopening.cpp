@@ -9,6 +9,7 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 
 #include <QElapsedTimer>
+#include <QWindow>
 
 using devsim::Fault;
 using Faults = QList<Fault>;
@@ -40,6 +41,8 @@ private slots:
     void openingAnswers();
     void simCodes_data();
     void simCodes();
+    void simCodeWindowClosedByTheWindowSystem_data();
+    void simCodeWindowClosedByTheWindowSystem();
     void versionReport_data();
     void versionReport();
     void consoleBusyForGood();
@@ -253,6 +256,52 @@ void TestLocalOpening::simCodes()
     QCOMPARE(MainModule::SimPhonebookCapacity, simUnlocked ? 250 : 0);
     QCOMPARE(WindowMainInstance()->LabelMainPrompt()->text() == K::KInfoSimPagesLeftOut(MainModule::Language),
              !simUnlocked);
+}
+
+// The SIM code window closed by the window system, by neither of its
+// buttons, with a whole code typed: the user gave up, as with the cancel
+// button. Nothing but the opening's own commands reaches the device (neither
+// the code nor the digit that asked for it), and the session goes on
+// without the SIM.
+void TestLocalOpening::simCodeWindowClosedByTheWindowSystem_data()
+{
+    QTest::addColumn<int>("simState");
+    QTest::addColumn<QString>("puk");
+    QTest::newRow("PIN wanted") << int(devsim::DeviceSimulator::SimState::PinWanted) << QString();
+    QTest::newRow("PUK wanted") << int(devsim::DeviceSimulator::SimState::PukWanted) << "12345678";
+}
+
+void TestLocalOpening::simCodeWindowClosedByTheWindowSystem()
+{
+    QFETCH(int, simState);
+    QFETCH(QString, puk);
+    f.device->setSimState(devsim::DeviceSimulator::SimState(simState));
+    bool closed = false;
+    f.whenPinWindowShows([puk, &closed](WindowPINPUK *window) {
+        if (!puk.isEmpty())
+            QTest::keyClicks(window->SimTFPUK(), puk);
+        QTest::keyClicks(window->SimTFPIN(), QStringLiteral("1234"));
+        QVERIFY(window->CanvasPINPUK(1)->isEnabled());
+        // The close the window system asks for, as from a title bar.
+        closed = window->windowHandle() && window->windowHandle()->close();
+    });
+
+    QVERIFY(f.runRead());
+    QVERIFY(closed);
+    QCOMPARE(f.pinWindowsShown(), 1);
+    QVERIFY(!HasWindowPINPUK());
+    QStringList notCommands;
+    for (const QString &line : f.device->receivedCommands()) {
+        if (!line.startsWith(QLatin1String("at"), Qt::CaseInsensitive))
+            notCommands.append(line);
+    }
+    QCOMPARE(notCommands.join(QLatin1Char('|')), QString());
+    QCOMPARE(f.sent("at#cpin="), 0);
+    QCOMPARE(LocalFixture::messages(), QStringList());
+    QVERIFY(!f.sessionEnded());
+    QCOMPARE(f.sent("at+cpbs="), 0);
+    QCOMPARE(f.sent("at#read=\"S\""), 0);
+    QCOMPARE(WindowMainInstance()->LabelMainPrompt()->text(), K::KInfoSimPagesLeftOut(MainModule::Language));
 }
 
 // The device's version -> the firmware version taken and whether the
