@@ -584,6 +584,60 @@ private slots:
         QCOMPARE(list->ListIndex(), selected);
     }
 
+    // A re-read while the row on show is that of a record the model lacks
+    // (a click does not choose such a row; the page's row is set to it): the
+    // device sends the record again, and the page is shown again from the
+    // first record the model has, never from the missing row.
+    void rereadFromAMissingRowShowsARecordOfTheModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("deviceText");
+        QTest::addColumn<QString>("after");
+        const QByteArray channels("H001,,,Dev 1\rH009,,,Dev 9\rH011,Dev 11\rH013,Dev 13\rH022,Dev 22\r");
+        QTest::newRow("System, the only missing row")
+            << "Quenda" << int(pages::SystemPageIndex) << "zY006" << QByteArray("Y001,Dev\rY005,a,b\rY006,x\r")
+            << "Y001";
+        QTest::newRow("Channels, the first missing row")
+            << "Fenna" << int(pages::ChannelsPageIndex) << "zH001" << channels << "H009";
+        QTest::newRow("Channels, the last row") << "Fenna" << int(pages::ChannelsPageIndex) << "zH011" << channels
+                                                << "H009";
+    }
+    void rereadFromAMissingRowShowsARecordOfTheModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, page);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, deviceText);
+        QFETCH(QString, after);
+        GroupsFixture fixture;
+        WindowMain *window = fixture.window();
+        fixture.loadSample(model);
+        fixture.clickPageButton(page);
+        platform::ListBox *list = window->PageListbox(page);
+        int row = 0;
+        while (row < list->RowCount() && list->Cell(row, 0) != shown)
+            ++row;
+        QVERIFY(row < list->RowCount());
+        pages::SelectedRowOf(page) = row;
+        list->SetListIndex(row);
+
+        devsim::DeviceSimulator *device = fixture.startDevice();
+        QVERIFY(device);
+        device->configuration().loadText(deviceText);
+        fixture.clickPageButton(page, Qt::ShiftModifier);
+        QCOMPARE(device->receivedCount("at#read="), 1);
+        QStringList ids;
+        for (int r = 0; r < list->RowCount(); ++r)
+            ids << list->Cell(r, 0);
+        QVERIFY2(ids.contains(shown), qPrintable(ids.join(QLatin1Char(' '))));
+        const int selected = pages::SelectedRowOf(page);
+        QCOMPARE(list->Cell(selected, 0), after);
+        QCOMPARE(list->ListIndex(), selected);
+        QCOMPARE(pages::IndexLabelOf(page)->text(), after);
+    }
+
     // A confirm on a row of a record the model lacks writes nothing and says
     // why, without asking first.
     void confirmOnAMissingRecordSaysWhy()
