@@ -20,7 +20,15 @@ if(NOT copied EQUAL 0)
 endif()
 # A preferences file of an earlier run in the build tree does not count.
 file(REMOVE ${copy}/preferences.vqr)
-execute_process(COMMAND ${copy}/${PROGRAM} RESULT_VARIABLE code)
+# The toolkit's own per-user files (its runtime folder, a dialog's settings)
+# stay in the temporary directory too.
+foreach(kind config cache data runtime)
+    file(MAKE_DIRECTORY ${temporary}/${kind})
+endforeach()
+file(CHMOD ${temporary}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${temporary} XDG_CONFIG_HOME=${temporary}/config
+    XDG_CACHE_HOME=${temporary}/cache XDG_DATA_HOME=${temporary}/data XDG_RUNTIME_DIR=${temporary}/runtime
+    ${copy}/${PROGRAM} RESULT_VARIABLE code)
 file(REMOVE_RECURSE ${temporary})
 if(NOT code EQUAL 0)
     message(FATAL_ERROR "${PROGRAM} ended with ${code}")

@@ -2,6 +2,9 @@
 // the program gets a program folder of its own under a temporary directory
 // and works in it, so that nothing a test writes (the preferences, a page,
 // a file named without a folder) lands in the checkout or the build tree.
+// The toolkit's own per-user files (a file dialog's settings, the runtime
+// folder, caches) go to folders of the same temporary directory, so that
+// two runs side by side share nothing and the user's home is left alone.
 // The folder goes when the program ends.
 #include "platform/ProgramFolder.h"
 
@@ -31,6 +34,12 @@ struct TestProgramFolder {
         const QString program = folder->filePath(QStringLiteral("Corvane"));
         QDir().mkpath(program);
         platform::SetDefaultProgramFolderForTests(program);
+        for (const char *variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+            const QString path = folder->filePath(QString::fromLatin1(variable).toLower());
+            QDir().mkpath(path);
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            qputenv(variable, QFile::encodeName(path));
+        }
         if (::chdir(QFile::encodeName(program).constData()) != 0) {
             std::perror("chdir into the temporary program folder");
             std::exit(1);
