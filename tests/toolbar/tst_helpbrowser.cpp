@@ -1,6 +1,7 @@
 // The help browser window (placement, the title orders of its pages with and
-// without a network, the maker's addresses as settings) and the tools
-// toolbar that opens it and starts the console program.
+// without a network, the maker's addresses as settings, the page's menus in
+// the program's language, quitting from it) and the tools toolbar that opens
+// it and starts the console program.
 #include "tests/toolbar/tst_helpbrowser.h"
 
 #include "corvane/records/MainModule.h"
