@@ -126,13 +126,14 @@ bool browserListedBeforeMainWindow()
 // the help browser window before the main window. That order follows the
 // windows' addresses: the place of a window that was closed is kept taken,
 // so that the next one lies elsewhere. Mostly a new help browser window
-// does; now and then the main window is made anew too.
+// does; the main window is made anew too when it stands first, and now and
+// then.
 void arrangeBrowserBeforeMainWindow(ToolbarFixture &f)
 {
     static std::vector<std::unique_ptr<char[]>> taken;
     WindowBrowserInstance();
     for (int tries = 1; tries <= 64 && !browserListedBeforeMainWindow(); ++tries) {
-        if (tries % 8 == 0) {
+        if (tries % 8 == 0 || QApplication::topLevelWidgets().indexOf(WindowMainInstance()) == 0) {
             WindowMainInstance()->close();
             while (QApplication::overrideCursor())
                 QApplication::restoreOverrideCursor();
