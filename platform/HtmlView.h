@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QMenu;
 class QWebEngineView;
 class QWidget;
 
@@ -30,6 +31,13 @@ public:
     virtual QUrl Url() const = 0;
     virtual void RunEditAction(EditAction action) = 0;
     virtual void RunJavaScript(const QString &script) = 0;
+
+    // The view's contextual menu as a right click shows it: Copy, enabled
+    // while text of the page is selected, and Select all, the page's own
+    // editing actions in the HTML engine's wording (Qt's translations for
+    // the language). Nothing else: the pages are the program's own, with no
+    // history to go back in and nothing to save. The caller owns the menu.
+    virtual QMenu *CreateContextMenu() = 0;
 
     // Called with the page's new title.
     virtual void OnTitleChanged(std::function<void(const QString &title)> handler) = 0;

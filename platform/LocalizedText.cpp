@@ -105,16 +105,22 @@ bool InstallToolkitTranslations(const QString &languageCode)
     if (code == QLatin1String("en") || !tableFor(code))
         return false;
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    bool found = false;
-    for (const QString &name : ToolkitLanguageNames(code)) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QStringLiteral("qtbase_") + name, folder)) {
-            QCoreApplication::installTranslator(translator.get());
-            installed.push_back(std::move(translator));
-            found = true;
-            break;
+    // The first of the language's names for which the system has the table.
+    auto installSystemTable = [&](const QString &module) {
+        for (const QString &name : ToolkitLanguageNames(code)) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(module + QLatin1Char('_') + name, folder)) {
+                QCoreApplication::installTranslator(translator.get());
+                installed.push_back(std::move(translator));
+                return true;
+            }
         }
-    }
+        return false;
+    };
+    const bool found = installSystemTable(QStringLiteral("qtbase"));
+    // The HTML engine's own texts, where the system has its table. Only a
+    // table: the engine itself is not loaded by this.
+    installSystemTable(QStringLiteral("qtwebengine"));
     // Installed last, so asked first.
     const auto own = toolkitTables().constFind(code);
     if (own != toolkitTables().constEnd()) {

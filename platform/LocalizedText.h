@@ -20,14 +20,15 @@ void ForgetTranslationTables();
 QString PlatformLanguageCode();
 
 // Qt's own texts (the standard buttons of message boxes, the open and save
-// dialogs, the stock context menus of text fields) in the language the keyed
-// texts are shown in: Qt's table for the code from the system's Qt
-// translations folder and, where one is registered for the code, a table
+// dialogs, the stock context menus of text fields, the HTML view's menu) in
+// the language the keyed texts are shown in: Qt's tables for the code from
+// the system's Qt translations folder (qtbase and, where the system has it,
+// qtwebengine) and, where one is registered for the code, a table
 // of the program's own on top of it for the texts Qt's table words
 // otherwise. An empty code means the platform's language. English, and a
 // code for which the program has no keyed-text table, leave Qt's English
 // texts. Each call replaces what the previous one installed. Returns
-// whether a table of Qt's was found for the code.
+// whether Qt's qtbase table was found for the code.
 bool InstallToolkitTranslations(const QString &languageCode);
 void RegisterToolkitTranslationTable(const QString &languageCode, const QString &path);
 

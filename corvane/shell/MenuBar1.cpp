@@ -48,10 +48,7 @@ void MenuBar1::Untitled0()
     // Quitting works from every window of the program, not only while the
     // main window has the focus.
     m_fileQuit->setShortcutContext(Qt::ApplicationShortcut);
-    connect(m_fileQuit, &QAction::triggered, this, [] {
-        // Closing the windows runs their close sequences, which may refuse.
-        QApplication::closeAllWindows();
-    });
+    connect(m_fileQuit, &QAction::triggered, this, [] { QuitApplication(); });
 }
 
 void MenuBar1::Untitled1()
@@ -116,6 +113,19 @@ void FillBelowMenuBar(QWidget *window, QWidget *content)
     }
     if (content)
         content->setGeometry(0, top, window->width(), qMax(0, window->height() - top));
+}
+
+bool QuitApplication()
+{
+    // The main window decides: its close sequence may refuse (a transfer
+    // under way, an edit not applied, unsaved changes), and once it has
+    // accepted it closes the help and log windows itself. Asked in Qt's own
+    // order, another window could be gone before the main window refused.
+    if (HasWindowMain() && !WindowMainInstance()->close())
+        return false;
+    // Whatever else is still open goes with the program.
+    QApplication::closeAllWindows();
+    return true;
 }
 
 MenuBar1 *GetMenuBar1()

@@ -38,5 +38,10 @@ private:
 // the rest of the window.
 void FillBelowMenuBar(QWidget *window, QWidget *content);
 
+// The quit item's action: asks the main window to close, which runs its
+// close sequence; when that refuses, nothing closes and the result is false.
+// Once it has closed, the remaining windows are closed.
+bool QuitApplication();
+
 MenuBar1 *GetMenuBar1();
 void ReleaseMenuBar1();

@@ -43,6 +43,8 @@ public:
     // The HTML view; nullptr when the platform's HTML engine cannot work or
     // its plugin is missing.
     QWebEngineView *BrowserHTML() const { return m_browserHTML; }
+    // The same view as the program's adapter sees it; nullptr as above.
+    platform::HtmlView *HtmlView() const { return m_htmlView; }
 
     // Loads a local HTML file into the view and returns true, or returns
     // false when the HTML view cannot work; the window then shows nothing.

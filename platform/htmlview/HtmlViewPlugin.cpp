@@ -2,6 +2,8 @@
 // the engine only when they first show HTML.
 #include "platform/HtmlView.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QObject>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -36,10 +38,31 @@ public:
 
     void RunJavaScript(const QString &script) override { page()->runJavaScript(script); }
 
+    QMenu *CreateContextMenu() override
+    {
+        auto *menu = new QMenu(this);
+        QAction *copy = pageAction(QWebEnginePage::Copy);
+        copy->setEnabled(hasSelection());
+        menu->addAction(copy);
+        QAction *selectAll = pageAction(QWebEnginePage::SelectAll);
+        selectAll->setEnabled(true);
+        menu->addAction(selectAll);
+        return menu;
+    }
+
     void OnTitleChanged(std::function<void(const QString &)> handler) override { m_titleChanged = std::move(handler); }
     void OnNewWindow(std::function<QWebEngineView *()> handler) override { m_newWindow = std::move(handler); }
 
 protected:
+    // The engine's own menu offers going back, reloading, saving the page
+    // and its source, none of which these pages have use for.
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        QMenu *menu = CreateContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+
     QWebEngineView *createWindow(QWebEnginePage::WebWindowType) override
     {
         return m_newWindow ? m_newWindow() : nullptr;

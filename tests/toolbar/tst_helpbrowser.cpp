@@ -1,6 +1,7 @@
 // The help browser window (placement, the title orders of its pages with and
-// without a network, the maker's addresses as settings) and the tools
-// toolbar that opens it and starts the console program.
+// without a network, the maker's addresses as settings, the page's menus in
+// the program's language, quitting from it) and the tools toolbar that opens
+// it and starts the console program.
 #include "tests/toolbar/tst_helpbrowser.h"
 
 #include "corvane/records/MainModule.h"
@@ -9,7 +10,9 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/windows/QRCodePage.h"
 #include "corvane/windows/WindowBrowser.h"
+#include "platform/HtmlView.h"
 #include "platform/ImageCanvas.h"
+#include "platform/LocalizedText.h"
 #include "platform/MessageBox.h"
 #include "platform/Network.h"
 #include "tests/support/Headless.h"
@@ -22,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -29,6 +33,8 @@
 #include <QWebEngineView>
 
 #include <memory>
+#include <vector>
+
 #include <unistd.h>
 
 using platform::MessageBox;
@@ -69,6 +75,78 @@ void removeRecorder()
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
+// A page of one paragraph in the help browser window, once its title has
+// come; nullptr when it did not come.
+WindowBrowser *showTextPage(const ToolbarFixture &f)
+{
+    const QString page = QStringLiteral("DeviceConfig/Edit.html");
+    f.writeFile(page, "<html><head><title>Edit</title></head><body><p>Hello page</p></body></html>");
+    WindowBrowser *browser = WindowBrowserInstance();
+    if (!browser->LoadPage(f.path(page)))
+        return nullptr;
+    const bool loaded =
+        QTest::qWaitFor([browser] { return browser->windowTitle() == versionPrefix() + "Edit"; }, 20000);
+    return loaded ? browser : nullptr;
+}
+
+// The items of a menu as they read, a disabled one marked.
+QStringList menuItems(const QMenu *menu)
+{
+    QStringList items;
+    for (const QAction *action : menu->actions())
+        items << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
+    return items;
+}
+
+// The system's table of the HTML engine's texts for the language, empty
+// when it has none.
+QString engineTableOnSystem(const QString &language)
+{
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    for (const QString &name : platform::ToolkitLanguageNames(language)) {
+        const QString table = folder.filePath(QStringLiteral("qtwebengine_%1.qm").arg(name));
+        if (QFileInfo(table).isFile())
+            return table;
+    }
+    return QString();
+}
+
+// Whether closing all windows in Qt's order would come to the help browser
+// window before the main window.
+bool browserListedBeforeMainWindow()
+{
+    if (!HasWindowBrowser() || !HasWindowMain())
+        return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return windows.indexOf(WindowBrowserInstance()) < windows.indexOf(WindowMainInstance());
+}
+
+// Windows anew until closing every window in Qt's own order would come to
+// the help browser window before the main window. That order follows the
+// windows' addresses: the place of a window that was closed is kept taken,
+// so that the next one lies elsewhere. Mostly a new help browser window
+// does; the main window is made anew too when it stands first, and now and
+// then.
+void arrangeBrowserBeforeMainWindow(ToolbarFixture &f)
+{
+    static std::vector<std::unique_ptr<char[]>> taken;
+    WindowBrowserInstance();
+    for (int tries = 1; tries <= 64 && !browserListedBeforeMainWindow(); ++tries) {
+        if (tries % 8 == 0 || QApplication::topLevelWidgets().indexOf(WindowMainInstance()) == 0) {
+            WindowMainInstance()->close();
+            while (QApplication::overrideCursor())
+                QApplication::restoreOverrideCursor();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            taken.push_back(std::make_unique<char[]>(sizeof(WindowMain)));
+            f.window = WindowMainInstance();
+        }
+        closeBrowser();
+        taken.push_back(std::make_unique<char[]>(sizeof(WindowBrowser)));
+        WindowBrowserInstance();
+    }
+}
+
 } // namespace
 
 void UrlRecorder::openUrl(const QUrl &url)
@@ -86,6 +164,7 @@ void TestWindowBrowser::cleanup()
 {
     closeBrowser();
     removeRecorder();
+    platform::InstallToolkitTranslations(QStringLiteral("en"));
 }
 
 void TestWindowBrowser::placement_data()
@@ -456,12 +535,16 @@ void TestToolsToolbar::terminal()
     // The stand-in writes down how many arguments it got.
     const QString program = QStringLiteral("Perrow/perrow");
     const QString marker = f.path(QStringLiteral("Perrow/started.txt"));
+    const QByteArray standIn = "#!/bin/sh\necho $# >> \"$(dirname \"$0\")/started.txt\"\n";
+    auto makeExecutable = [&] {
+        QFile::setPermissions(f.path(program), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
     if (layout == QLatin1String("folder"))
         QDir().mkpath(f.path(QStringLiteral("Perrow")));
     if (layout == QLatin1String("program") || layout == QLatin1String("not executable"))
-        f.writeFile(program, "#!/bin/sh\necho $# > \"$(dirname \"$0\")/started.txt\"\n");
+        f.writeFile(program, standIn);
     if (layout == QLatin1String("program"))
-        QFile::setPermissions(f.path(program), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        makeExecutable();
     f.enterTool(0);
 
     QVERIFY(f.clickTool(0));
@@ -469,15 +552,18 @@ void TestToolsToolbar::terminal()
     QCOMPARE(FaceName(f.toolButton(0)->Backdrop()), QStringLiteral("Terminal_N"));
     QVERIFY(f.window->LabelMainPrompt()->text().isEmpty());
     QCOMPARE(MessageBox::shownTexts(), QStringList{});
-    if (starts) {
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marker).size() > 0, 10000);
-        QFile file(marker);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll().trimmed(), QByteArray("0"));
-    } else {
-        QTest::qWait(300);
+    if (!starts) {
+        // Nothing was started: once the program is in its place, the next
+        // click's start is the only one written down.
         QVERIFY(!QFileInfo::exists(marker));
+        f.writeFile(program, standIn);
+        makeExecutable();
+        QVERIFY(f.clickTool(0));
     }
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marker).size() > 0, 10000);
+    QFile file(marker);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("0\n"));
 }
 
 // The window's own menu bar is the application's: its Edit items, chosen
@@ -485,14 +571,8 @@ void TestToolsToolbar::terminal()
 void TestWindowBrowser::editMenuOfTheWindowActsOnThePage()
 {
     ToolbarFixture f;
-    const QString page = f.path(QStringLiteral("DeviceConfig/Edit.html"));
-    QFile file(page);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<html><head><title>Edit</title></head><body><p>Hello page</p></body></html>");
-    file.close();
-    WindowBrowser *browser = WindowBrowserInstance();
-    QVERIFY(browser->LoadPage(page));
-    QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), versionPrefix() + "Edit", 20000);
+    WindowBrowser *browser = showTextPage(f);
+    QVERIFY(browser);
 
     auto *bar = browser->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(bar);
@@ -508,4 +588,159 @@ void TestWindowBrowser::editMenuOfTheWindowActsOnThePage()
     edit->findChild<QAction *>(QStringLiteral("EditCopy"))->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("Hello page"), 10000);
     browser->close();
+}
+
+// The page's own contextual menu offers what works on the program's pages,
+// Copy and Select all, in the language of the program's texts (our wording
+// of the engine's two texts: the system's tables of the engine's texts lack
+// them).
+void TestWindowBrowser::contextMenu_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<QString>("selectAll");
+
+    QTest::newRow("en") << "en" << "Copy" << "Select all";
+    QTest::newRow("it") << "it" << "Copia" << "Seleziona tutto";
+    QTest::newRow("no") << "no" << "Kopier" << "Merk alt";
+    QTest::newRow("pl") << "pl" << "Skopiuj" << "Zaznacz wszystko";
+}
+
+void TestWindowBrowser::contextMenu()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, copy);
+    QFETCH(QString, selectAll);
+
+    ToolbarFixture f;
+    MainModule::Language = language;
+    platform::InstallToolkitTranslations(language);
+    WindowBrowser *browser = showTextPage(f);
+    QVERIFY(browser);
+    QWebEngineView *view = browser->BrowserHTML();
+
+    // Nothing selected: nothing to copy.
+    std::unique_ptr<QMenu> menu(browser->HtmlView()->CreateContextMenu());
+    QCOMPARE(menuItems(menu.get()), (QStringList{copy + " (off)", selectAll}));
+
+    QGuiApplication::clipboard()->clear();
+    menu->actions().at(1)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(view->hasSelection(), 10000);
+    menu.reset(browser->HtmlView()->CreateContextMenu());
+    QCOMPARE(menuItems(menu.get()), (QStringList{copy, selectAll}));
+    menu->actions().at(0)->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("Hello page"), 10000);
+}
+
+// A right click on the page shows that menu, not the engine's own.
+void TestWindowBrowser::rightClickShowsTheContextMenu()
+{
+    ToolbarFixture f;
+    WindowBrowser *browser = showTextPage(f);
+    QVERIFY(browser);
+    QWebEngineView *view = browser->BrowserHTML();
+    QApplication::setActiveWindow(browser);
+    QVERIFY(QTest::qWaitForWindowActive(browser));
+    // The engine draws the page in a widget of its own inside the view.
+    QTRY_VERIFY_WITH_TIMEOUT(view->focusProxy(), 10000);
+
+    QTest::mouseClick(view->focusProxy(), Qt::RightButton, {}, QPoint(20, 20));
+
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 10000);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menuItems(menu), (QStringList{"Copy (off)", "Select all"}));
+    menu->close();
+}
+
+// The HTML engine's table is installed beside Qt's for the language where
+// the system has one; where it has none, Qt's other texts are there still.
+void TestWindowBrowser::htmlEngineTranslations_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("back"); // the engine's text for "Back"
+    QTest::addColumn<QString>("cancel"); // Qt's own text for "Cancel"
+
+    QTest::newRow("pl: the system has a table") << "pl" << "Wstecz" << "Anuluj";
+    QTest::newRow("it: the system has none") << "it" << "Back" << "Annulla";
+    QTest::newRow("no: the system has none") << "no" << "Back" << "Avbryt";
+    QTest::newRow("en") << "en" << "Back" << "Cancel";
+}
+
+void TestWindowBrowser::htmlEngineTranslations()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, back);
+    QFETCH(QString, cancel);
+    const bool systemTable = !engineTableOnSystem(language).isEmpty();
+    if (language == QLatin1String("pl") && !systemTable)
+        QSKIP("the system has no table of the HTML engine's Polish texts");
+    if (language != QLatin1String("pl") && language != QLatin1String("en") && systemTable)
+        QSKIP("the system has a table of the HTML engine's texts for this language now");
+
+    platform::InstallToolkitTranslations(language);
+    QCOMPARE(QCoreApplication::translate("QWebEnginePage", "Back"), back);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+
+    // The next language replaces the tables.
+    platform::InstallToolkitTranslations(QStringLiteral("en"));
+    QCOMPARE(QCoreApplication::translate("QWebEnginePage", "Back"), QStringLiteral("Back"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// Quitting asks the main window first: when its close sequence refuses,
+// nothing closes, the help browser window included; once it accepts, every
+// window goes.
+void TestWindowBrowser::quitAsksTheMainWindowFirst_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<bool>("leave");
+    QTest::newRow("No to leaving without saving") << false << false;
+    QTest::newRow("Yes to leaving without saving") << false << true;
+    QTest::newRow("Ctrl+Q on the page, No") << true << false;
+    QTest::newRow("Ctrl+Q on the page, Yes") << true << true;
+}
+
+void TestWindowBrowser::quitAsksTheMainWindowFirst()
+{
+    QFETCH(bool, byKey);
+    QFETCH(bool, leave);
+
+    ToolbarFixture f;
+    // Closing every window in Qt's own order would come to the help
+    // browser window first.
+    arrangeBrowserBeforeMainWindow(f);
+    QVERIFY(browserListedBeforeMainWindow());
+    QPointer<WindowBrowser> shown = WindowBrowserInstance();
+    // An edit not yet applied: the main window's close asks.
+    MainModule::RowEditPending = true;
+    bool browserShownWhileAsked = false;
+    MessageBox::setWhileShown([&](const QString &) { browserShownWhileAsked = shown && shown->isVisible(); });
+    MessageBox::setNextAnswer(leave ? MessageBox::Yes : MessageBox::No);
+
+    if (byKey) {
+        // "Esci" from the help browser window's own menu bar, by its key.
+        QApplication::setActiveWindow(shown);
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QWidget *page = shown->BrowserHTML()->focusProxy() ? shown->BrowserHTML()->focusProxy() : shown->BrowserHTML();
+        QTest::keyClick(page, Qt::Key_Q, Qt::ControlModifier);
+    } else {
+        GetMenuBar1()->FileQuit()->trigger();
+    }
+    MessageBox::setWhileShown(nullptr);
+
+    QCOMPARE(MessageBox::shownTexts(),
+             QStringList{Shown(ModuleDynamicConstant::KLeaveWithoutSaving(MainModule::Language))});
+    QVERIFY(browserShownWhileAsked);
+    if (!leave) {
+        QVERIFY(HasWindowMain() && f.window->isVisible());
+        QVERIFY(HasWindowBrowser() && shown && shown->isVisible());
+        QCOMPARE(WindowBrowserInstance(), shown.data());
+        QVERIFY(MainModule::RowEditPending);
+        MainModule::RowEditPending = false;
+        return;
+    }
+    QVERIFY(!HasWindowMain());
+    QVERIFY(!HasWindowBrowser());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className()));
 }

@@ -33,6 +33,13 @@ private slots:
     void pageScriptGivesOrders();
     void qrPageDrawsTheCode();
     void editMenuOfTheWindowActsOnThePage();
+    void contextMenu_data();
+    void contextMenu();
+    void rightClickShowsTheContextMenu();
+    void htmlEngineTranslations_data();
+    void htmlEngineTranslations();
+    void quitAsksTheMainWindowFirst_data();
+    void quitAsksTheMainWindowFirst();
 
 private:
     UrlRecorder m_urls;

@@ -9,4 +9,15 @@
         <translation>Cartella</translation>
     </message>
 </context>
+<context>
+    <name>RenderViewContextMenuQt</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
 </TS>

@@ -211,4 +211,15 @@ Kontroller at du har oppgitt riktig filnavn.</translation>
         <translation>Mappe</translation>
     </message>
 </context>
+<context>
+    <name>RenderViewContextMenuQt</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Merk alt</translation>
+    </message>
+</context>
 </TS>

@@ -9,4 +9,15 @@
         <translation>Katalog</translation>
     </message>
 </context>
+<context>
+    <name>RenderViewContextMenuQt</name>
+    <message>
+        <source>Copy</source>
+        <translation>Skopiuj</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+</context>
 </TS>
