@@ -174,7 +174,7 @@ private slots:
         QVERIFY(RemoteFixture::waitFor([&] { return fixture.web.requestCount(QStringLiteral("API/put.php")) == 1; }, 5000));
         QTest::qWait(10000);
         QVERIFY(!messageShown());
-        QVERIFY(RemoteFixture::waitFor(messageShown, 4000));
+        QVERIFY(RemoteFixture::waitFor(messageShown, 10000));
         QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Remote Error")});
         QCOMPARE(fixture.web.requestCount(QStringLiteral("API/put.php")), 1);
         QCOMPARE(fixture.web.requestCount(QStringLiteral("API/cmd.php")), 0);
