@@ -603,10 +603,14 @@ void TestDeviceCommand::terminationSignalEndsTheWaitingExchange()
     f.device->addFault(DeviceFixture::fault(Fault::Silence, {}, -1));
     QObject context;
     int result = 0;
+    QElapsedTimer sinceSignal;
     bool returned = false;
     // The signal comes once the device has the command: the exchange then
     // waits for an answer that never comes.
-    testsupport::OnFirstCommand(f.device.get(), QStringLiteral("at#read"), &context, [] { std::raise(SIGTERM); });
+    testsupport::OnFirstCommand(f.device.get(), QStringLiteral("at#read"), &context, [&] {
+        sinceSignal.start();
+        std::raise(SIGTERM);
+    });
     // The main event loop the signal leaves, standing in for main's.
     QTimer::singleShot(0, &context, [&] {
         result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"S\"\r"), OK_CR, 0, 0, true);
@@ -619,8 +623,11 @@ void TestDeviceCommand::terminationSignalEndsTheWaitingExchange()
         QCoreApplication::exit(-2);
     });
     const int code = QCoreApplication::exec();
+    const qint64 waited = sinceSignal.isValid() ? sinceSignal.elapsed() : -1;
 
     QVERIFY(returned);
+    // At once: the guard above only ends a wait that went on.
+    QVERIFY2(waited >= 0 && waited < 5000, qPrintable(QString::number(waited)));
 
     QCOMPARE(code, 128 + SIGTERM);
     QCOMPARE(result, -1);

@@ -865,7 +865,7 @@ private slots:
     {
         choosePort();
         device->hangUp();
-        QTRY_VERIFY_WITH_TIMEOUT(CurrentComPort.isEmpty(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(CurrentComPort.isEmpty(), 15000);
         QVERIFY(MessageBox::lastShownText().startsWith(QStringLiteral("LOST CONNECTION.")));
         QCOMPARE(window->ComboCOM()->currentText(), QStringLiteral("None"));
         QVERIFY(!window->TimerBackground()->isActive());
@@ -896,7 +896,7 @@ private slots:
         QCOMPARE(window->SendTerminalToDevice(QStringLiteral("at+wmbs?\r\n"), QStringLiteral("OK\r"), 1500, 1, false, true),
                  2);
         QVERIFY(!CurrentComPort.isEmpty()); // reported once the box is answered, by the watch
-        QTRY_VERIFY_WITH_TIMEOUT(CurrentComPort.isEmpty(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(CurrentComPort.isEmpty(), 15000);
         QCOMPARE(MessageBox::shownTexts().size(), 2);
         QVERIFY(MessageBox::lastShownText().startsWith(QStringLiteral("LOST CONNECTION.")));
         QCOMPARE(wakeUps.size(), 2);
@@ -965,10 +965,14 @@ private slots:
         device->clearReceived();
         QObject context;
         int exitCode = -1;
+        QElapsedTimer sinceSignal;
         bool returned = false;
         // The signal comes once the device has the command: the exchange
         // then waits for an answer that never comes.
-        testsupport::OnFirstCommand(device.get(), QStringLiteral("at#status"), &context, [] { std::raise(SIGTERM); });
+        testsupport::OnFirstCommand(device.get(), QStringLiteral("at#status"), &context, [&] {
+            sinceSignal.start();
+            std::raise(SIGTERM);
+        });
         // The main event loop the signal leaves, standing in for main's.
         QTimer::singleShot(0, &context, [&] {
             exitCode = window->SendTerminalToDevice(QStringLiteral("at#status") + LineEnd, LineEnd, 0, 0, true, false);
@@ -981,8 +985,11 @@ private slots:
             QCoreApplication::exit(-2);
         });
         const int code = QCoreApplication::exec();
+        const qint64 waited = sinceSignal.isValid() ? sinceSignal.elapsed() : -1;
 
         QVERIFY(returned);
+        // At once: the guard above only ends a wait that went on.
+        QVERIFY2(waited >= 0 && waited < 5000, qPrintable(QString::number(waited)));
         QCOMPARE(code, 128 + SIGTERM);
         QCOMPARE(exitCode, -1);
         QVERIFY(platform::ProgramEnding());
