@@ -3,6 +3,7 @@
 #include "corvane/device/DeviceWindows.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/WindowMain.h"
+#include "platform/EventPump.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
 #include "tests/support/Headless.h"
@@ -26,6 +27,7 @@ public:
 
     bool setUp()
     {
+        resetSharedState();
         MainModule::resetForTests();
         MainModule::ResetDeviceWindows();
         testsupport::ResetScriptedDialogs();
@@ -51,12 +53,26 @@ public:
         return MainModule::CurrentSerialIndex >= 0;
     }
 
+    // Whatever a test left behind, also when it failed half-way: the
+    // program no longer ending, no cancel pending, the boxes' scripts and
+    // records cleared, the normal cursor, the port list without the device.
     void tearDown()
     {
         if (HasWindowMain())
             WindowMainInstance()->SerialMain()->close();
         device.reset();
         MainModule::ResetDeviceWindows();
+        resetSharedState();
+        qunsetenv("EXTRA_SERIAL_PORTS");
+    }
+
+    static void resetSharedState()
+    {
+        platform::SetProgramEnding(false);
+        MainModule::TransferAbort = false;
+        testsupport::ResetScriptedDialogs();
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
     }
 
     static devsim::Fault fault(devsim::Fault::Kind kind, const QString &command = QString(), int times = 1,

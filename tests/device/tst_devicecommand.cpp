@@ -6,9 +6,12 @@
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/EventPump.h"
+#include "tests/platform/EventWaits.h"
 #include "tests/platform/WakeUpCount.h"
+#include "tests/support/StateGuards.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -180,16 +183,16 @@ void TestDeviceCommand::pageReadRestartsTimeoutAndCountsProgress()
 {
     for (int i = 1; i <= 5; ++i)
         f.device->configuration().setRecord(QStringLiteral("S00%1,Name %1,+3912%1").arg(i));
-    // Each line arrives 400 ms after the last: two seconds in all, against a
-    // time-out of one second that every line starts afresh.
-    f.device->setProgressDelay(400);
+    // Each line arrives 600 ms after the last: three seconds in all, against
+    // a time-out of two seconds that every line starts afresh.
+    f.device->setProgressDelay(600);
     WindowMainInstance()->show();
     QProgressBar *bar = WindowMainInstance()->ProgressBarGroups();
     bar->setRange(0, 20);
     bar->setValue(0);
     bar->show();
 
-    const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"S\"\r"), OK_CR, 1000, 0, true);
+    const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"S\"\r"), OK_CR, 2000, 0, true);
 
     QCOMPARE(result, 0);
     const QStringList lines = MainModule::LastReply.split(CR);
@@ -461,7 +464,10 @@ void TestDeviceCommand::abortWithYesEndsUnlimitedWait()
 {
     f.device->addFault(DeviceFixture::fault(Fault::Silence, {}, -1));
     platform::MessageBox::setNextAnswer(platform::MessageBox::Yes);
-    QTimer::singleShot(1200, [] { MainModule::TransferAbort = true; });
+    // Cancelled while the exchange waits for the answer.
+    QObject context;
+    testsupport::OnFirstCommand(f.device.get(), QStringLiteral("at#read"), &context,
+                                [] { MainModule::TransferAbort = true; });
 
     const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"S\"\r"), OK_CR, 0, 3, true);
 
@@ -478,7 +484,9 @@ void TestDeviceCommand::abortWithNoGoesOn()
     f.device->configuration().setRecord(QStringLiteral("M001,Hello"));
     f.device->setProgressDelay(600);
     platform::MessageBox::setNextAnswer(platform::MessageBox::No);
-    QTimer::singleShot(200, [] { MainModule::TransferAbort = true; });
+    QObject context;
+    testsupport::OnFirstCommand(f.device.get(), QStringLiteral("at#read"), &context,
+                                [] { MainModule::TransferAbort = true; });
 
     const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"M\"\r"), OK_CR, 3000, 0, true);
 
@@ -552,6 +560,7 @@ void TestDeviceCommand::deviceGoesWhileABoxIsOpen()
     QFETCH(bool, passwordPrompt);
     QFETCH(QStringList, messages);
     int wakeUps = -1;
+    QObject context;
     auto deviceGoes = [this, &wakeUps] {
         // Right after a clear-to-send test, which a pseudo-terminal fails:
         // the failed read that tells the hang-up takes that failure for its
@@ -571,7 +580,8 @@ void TestDeviceCommand::deviceGoesWhileABoxIsOpen()
         f.device->addFault(DeviceFixture::fault(Fault::Silence, {}, -1));
         platform::MessageBox::setWhileShown([&](const QString &) { deviceGoes(); });
         platform::MessageBox::setNextAnswer(platform::MessageBox::No);
-        QTimer::singleShot(200, [] { MainModule::TransferAbort = true; });
+        testsupport::OnFirstCommand(f.device.get(), QStringLiteral("at#read"), &context,
+                                    [] { MainModule::TransferAbort = true; });
     }
 
     const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"S\"\r"), OK_CR, 5000, 2, true);
@@ -588,26 +598,43 @@ void TestDeviceCommand::deviceGoesWhileABoxIsOpen()
 // second one ends it at once.)
 void TestDeviceCommand::terminationSignalEndsTheWaitingExchange()
 {
+    testsupport::ProgramEndingGuard ending;
     MainModule::EndOnTerminationSignals();
     f.device->addFault(DeviceFixture::fault(Fault::Silence, {}, -1));
+    QObject context;
     int result = 0;
-    QTimer::singleShot(200, [] { std::raise(SIGTERM); });
-    // The main event loop the signal leaves, standing in for main's.
-    QTimer::singleShot(0, [&] {
-        result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"S\"\r"), OK_CR, 0, 0, true);
+    QElapsedTimer sinceSignal;
+    bool returned = false;
+    // The signal comes once the device has the command: the exchange then
+    // waits for an answer that never comes.
+    testsupport::OnFirstCommand(f.device.get(), QStringLiteral("at#read"), &context, [&] {
+        sinceSignal.start();
+        std::raise(SIGTERM);
     });
-    QElapsedTimer clock;
-    clock.start();
+    // The main event loop the signal leaves, standing in for main's.
+    QTimer::singleShot(0, &context, [&] {
+        result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"S\"\r"), OK_CR, 0, 0, true);
+        returned = true;
+    });
+    // Without a time limit only the signal ends the wait; a wait that goes
+    // on is ended here, so that the test fails instead of hanging.
+    QTimer::singleShot(30000, &context, [] {
+        platform::SetProgramEnding(true);
+        QCoreApplication::exit(-2);
+    });
     const int code = QCoreApplication::exec();
+    const qint64 waited = sinceSignal.isValid() ? sinceSignal.elapsed() : -1;
+
+    QVERIFY(returned);
+    // At once: the guard above only ends a wait that went on.
+    QVERIFY2(waited >= 0 && waited < 5000, qPrintable(QString::number(waited)));
 
     QCOMPARE(code, 128 + SIGTERM);
     QCOMPARE(result, -1);
-    QVERIFY(clock.elapsed() < 2000);
     QVERIFY(platform::ProgramEnding());
     QVERIFY(!DeviceFixture::portOpen());
     QVERIFY(platform::MessageBox::shownTexts().isEmpty());
     QCOMPARE(f.device->receivedCommands(), QStringList{QStringLiteral("at#read=\"S\"")});
-    platform::SetProgramEnding(false);
 }
 
 void TestDeviceCommand::refusesCharactersTheDeviceCannotTake()
@@ -619,13 +646,14 @@ void TestDeviceCommand::refusesCharactersTheDeviceCannotTake()
     QCOMPARE(MainModule::SendDeviceCommand(command, OK_CR, 3000, 0, true), -1);
     QCOMPARE(platform::MessageBox::shownTexts().size(), 1);
     QVERIFY(platform::MessageBox::lastShownText().contains(QChar(0x20AC)));
-    QTest::qWait(100);
-    QVERIFY(f.device->receivedCommands().isEmpty());
 
-    // Latin-1 characters go out one byte each and are stored as sent.
+    // Latin-1 characters go out one byte each and are stored as sent. The
+    // device has then received everything written before: only this.
     const QString latin = QStringLiteral("M001,Caf\u00E9");
-    QCOMPARE(MainModule::SendDeviceCommand(QStringLiteral("at#write=\"") + latin + QStringLiteral("\"\r"), OK_CR, 3000, 0, true), 0);
+    const QString write = QStringLiteral("at#write=\"") + latin + QStringLiteral("\"");
+    QCOMPARE(MainModule::SendDeviceCommand(write + CR, OK_CR, 3000, 0, true), 0);
     QCOMPARE(f.device->configuration().record(QStringLiteral("M001")), latin);
+    QCOMPARE(f.device->receivedCommands(), QStringList{write});
 }
 
 void TestDeviceCommand::consoleLockReplyIsLocalized_data()
@@ -683,10 +711,15 @@ void TestDeviceCommand::oneExchangeAtATime()
     int nested = 0;
     bool closed = true;
     bool underWay = false;
-    QTimer::singleShot(100, [&] {
-        underWay = MainModule::DeviceExchangeUnderWay();
-        nested = MainModule::SendDeviceCommand(QStringLiteral("at#troff\r"), QStringLiteral("\r"), 1000, 0, false);
-        closed = WindowMainInstance()->close();
+    // Once the command is out, from the events the exchange runs while it
+    // waits for the slow answer.
+    QObject context;
+    testsupport::OnFirstCommand(f.device.get(), QStringLiteral("at#ver?"), &context, [&] {
+        QTimer::singleShot(0, &context, [&] {
+            underWay = MainModule::DeviceExchangeUnderWay();
+            nested = MainModule::SendDeviceCommand(QStringLiteral("at#troff\r"), QStringLiteral("\r"), 1000, 0, false);
+            closed = WindowMainInstance()->close();
+        });
     });
     QCOMPARE(MainModule::SendDeviceCommand(QStringLiteral("at#ver?\r"), QStringLiteral("\r"), 3000, 0, false), 0);
     QVERIFY(underWay);
@@ -717,18 +750,34 @@ void TestDeviceCommand::minimalPromptTakesDigits()
     QFETCH(bool, confirm);
     MainModule::ResetDeviceWindows();
     MainModule::ConsolePassword = QStringLiteral("stale");
-    QTimer::singleShot(100, [&] {
-        QWidget *prompt = QApplication::activeModalWidget();
-        QVERIFY(prompt);
-        auto *field = prompt->findChild<QLineEdit *>();
-        auto *buttons = prompt->findChild<QDialogButtonBox *>();
-        QVERIFY(field && buttons);
-        QCOMPARE(field->echoMode(), QLineEdit::Password);
-        QVERIFY(!buttons->button(QDialogButtonBox::Ok)->isEnabled());
-        QTest::keyClicks(field, typed);
-        QTest::mouseClick(buttons->button(confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
-    });
+    // What the prompt shows is noted while it stands open and checked once
+    // it has closed: a prompt that lacks its controls is still closed.
+    QObject context;
+    bool found = false;
+    bool hidden = false;
+    bool okAtFirst = true;
+    testsupport::WhenReady(
+        &context, [] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->isVisible(); },
+        [&] {
+            auto *prompt = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            auto *field = prompt ? prompt->findChild<QLineEdit *>() : nullptr;
+            auto *buttons = prompt ? prompt->findChild<QDialogButtonBox *>() : nullptr;
+            found = field && buttons;
+            if (!found) {
+                if (prompt)
+                    prompt->reject();
+                return;
+            }
+            hidden = field->echoMode() == QLineEdit::Password;
+            okAtFirst = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+            QTest::keyClicks(field, typed);
+            QTest::mouseClick(buttons->button(confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        });
     MainModule::ShowMinimalConsolePasswordPrompt();
+    QVERIFY(found);
+    QVERIFY(hidden);
+    QVERIFY(!okAtFirst);
     QTEST(MainModule::ConsolePassword, "password");
 }
 

@@ -8,6 +8,7 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QWidget>
 
 using devsim::Fault;
@@ -39,13 +40,16 @@ void TestDeviceSession::portListSelection_data()
     QTest::addColumn<QString>("preferred");
     QTest::addColumn<QString>("selected");
 
-    const QString ports = QStringLiteral("/tmp/devA:/tmp/devB");
+    // Names under the test's own folder that never exist: only the list is
+    // looked at, and no other process can own such a port.
+    const QString at = QDir::currentPath() + QStringLiteral("/dev");
+    const QString ports = at + QStringLiteral("A:") + at + QStringLiteral("B");
     QTest::newRow("nothing chosen or preferred") << ports << QString() << QString() << "None";
-    QTest::newRow("preferred, other case") << ports << QString() << "/TMP/DEVB" << "/tmp/devB";
-    QTest::newRow("chosen wins over preferred") << ports << "/tmp/devA" << "/tmp/devB" << "/tmp/devA";
-    QTest::newRow("chosen port gone") << ports << "/tmp/devGone" << "/tmp/devB" << "None";
-    QTest::newRow("two rows match: the later") << QStringLiteral("/tmp/dup:/tmp/x:/tmp/DUP") << "/tmp/Dup" << QString()
-                                               << "/tmp/DUP";
+    QTest::newRow("preferred, other case") << ports << QString() << (at + "B").toUpper() << at + "B";
+    QTest::newRow("chosen wins over preferred") << ports << at + "A" << at + "B" << at + "A";
+    QTest::newRow("chosen port gone") << ports << at + "Gone" << at + "B" << "None";
+    QTest::newRow("two rows match: the later") << at + "dup:" + at + "x:" + at + "DUP" << at + "Dup" << QString()
+                                               << at + "DUP";
 }
 
 void TestDeviceSession::portListSelection()

@@ -7,8 +7,10 @@
 #include "platform/EventPump.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
+#include "tests/platform/EventWaits.h"
 #include "tests/platform/WakeUpCount.h"
 #include "tests/support/Headless.h"
+#include "tests/support/StateGuards.h"
 #include "tools/devsim/ConsoleCommands.h"
 #include "tools/devsim/DeviceSimulator.h"
 
@@ -110,6 +112,7 @@ private slots:
 
     void init()
     {
+        platform::SetProgramEnding(false);
         testsupport::ResetScriptedDialogs();
         MessageBox::clearRecord();
         if (window && !CurrentComPort.isEmpty())
@@ -145,6 +148,11 @@ private slots:
         window->TimerBackground()->stop();
         console.reset();
         device.reset();
+        // What a test that failed half-way may have left set.
+        platform::SetProgramEnding(false);
+        TransferAbort = false;
+        testsupport::ResetScriptedDialogs();
+        qunsetenv("EXTRA_SERIAL_PORTS");
     }
 
     void openedWindowIsInItsNoPortState()
@@ -369,11 +377,12 @@ private slots:
     void aTalkingDeviceStillTimesOut()
     {
         // The answer comes a byte at a time for far longer than the time-out
-        // and never holds the tail: the time-out still ends the wait.
+        // (five seconds and more) and never holds the tail: the time-out
+        // still ends the wait.
         choosePort();
         window->TerminalIsOpen = false;
         devsim::Fault slow = fault(devsim::Fault::Split, QStringLiteral("at#status"), 1,
-                                   QByteArray(400, 'x') + "\r\nOK\r\n");
+                                   QByteArray(1000, 'x') + "\r\nOK\r\n");
         slow.pieceSize = 1;
         slow.pieceDelayMs = 5;
         device->addFault(slow);
@@ -384,7 +393,7 @@ private slots:
         const qint64 waited = clock.elapsed();
         device->clearFaults();
         QCOMPARE(result, 1);
-        QVERIFY2(waited < 1500, qPrintable(QString::number(waited)));
+        QVERIFY2(waited < 3000, qPrintable(QString::number(waited)));
     }
 
     void abortQuestionDecidesTheWait()
@@ -392,12 +401,13 @@ private slots:
         choosePort();
         window->TerminalIsOpen = false;
         device->addFault(fault(devsim::Fault::Silence, QStringLiteral("at#status"), -1));
-        QTimer::singleShot(100, [] { TransferAbort = true; });
+        // Cancelled while the exchange waits for the answer.
+        QObject context;
+        testsupport::OnFirstCommand(device.get(), QStringLiteral("at#status"), &context, [] { TransferAbort = true; });
         MessageBox::setNextAnswer(MessageBox::Yes);
         QCOMPARE(window->SendTerminalToDevice(QStringLiteral("at#status") + LineEnd, LineEnd, 5000, 0, false, false), -1);
         QVERIFY(TransferAbort);
         QCOMPARE(MessageBox::lastShownText(), QStringLiteral("Are You Sure?"));
-        TransferAbort = false;
     }
 
     void unlockWithPromptBusyAndCache()
@@ -493,8 +503,12 @@ private slots:
             device->addFault(silentPin ? fault(devsim::Fault::Silence, QStringLiteral("at#cpin="))
                                        : fault(devsim::Fault::Reply, QStringLiteral("at#cpin="), 1, pinReply));
         }
+        // The silent command is cancelled while its answer is waited for.
+        QObject context;
         if (silentPassword || silentPin) {
-            QTimer::singleShot(300, [] { TransferAbort = true; });
+            testsupport::OnFirstCommand(device.get(),
+                                        silentPassword ? QStringLiteral("at#kopen=") : QStringLiteral("at#cpin="),
+                                        &context, [] { TransferAbort = true; });
             MessageBox::setNextAnswer(MessageBox::Yes);
         }
         QCOMPARE(UnlockConsole(), open);
@@ -710,7 +724,8 @@ private slots:
     {
         choosePort();
         device->addFault(fault(devsim::Fault::Silence, QStringLiteral("at+cpin?"), 1));
-        QTimer::singleShot(300, [] { TransferAbort = true; });
+        QObject context;
+        testsupport::OnFirstCommand(device.get(), QStringLiteral("at+cpin?"), &context, [] { TransferAbort = true; });
         MessageBox::setNextAnswer(MessageBox::Yes);
         window->GetLogEvents();
         QVERIFY(!terminal().contains(QStringLiteral("SIM Absent")));
@@ -850,7 +865,7 @@ private slots:
     {
         choosePort();
         device->hangUp();
-        QTRY_VERIFY_WITH_TIMEOUT(CurrentComPort.isEmpty(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(CurrentComPort.isEmpty(), 15000);
         QVERIFY(MessageBox::lastShownText().startsWith(QStringLiteral("LOST CONNECTION.")));
         QCOMPARE(window->ComboCOM()->currentText(), QStringLiteral("None"));
         QVERIFY(!window->TimerBackground()->isActive());
@@ -881,7 +896,7 @@ private slots:
         QCOMPARE(window->SendTerminalToDevice(QStringLiteral("at+wmbs?\r\n"), QStringLiteral("OK\r"), 1500, 1, false, true),
                  2);
         QVERIFY(!CurrentComPort.isEmpty()); // reported once the box is answered, by the watch
-        QTRY_VERIFY_WITH_TIMEOUT(CurrentComPort.isEmpty(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(CurrentComPort.isEmpty(), 15000);
         QCOMPARE(MessageBox::shownTexts().size(), 2);
         QVERIFY(MessageBox::lastShownText().startsWith(QStringLiteral("LOST CONNECTION.")));
         QCOMPARE(wakeUps.size(), 2);
@@ -942,31 +957,47 @@ private slots:
     // the signal once: a second one ends it at once.)
     void terminationSignalEndsTheWaitingExchange()
     {
+        testsupport::ProgramEndingGuard ending;
         choosePort();
         window->TerminalIsOpen = false;
         EndConsoleOnTerminationSignals();
         device->addFault(fault(devsim::Fault::Silence, QStringLiteral("at#status"), -1));
         device->clearReceived();
+        QObject context;
         int exitCode = -1;
-        QTimer::singleShot(200, [] { std::raise(SIGTERM); });
-        // The main event loop the signal leaves, standing in for main's.
-        QTimer::singleShot(0, [&] {
-            exitCode = window->SendTerminalToDevice(QStringLiteral("at#status") + LineEnd, LineEnd, 0, 0, true, false);
+        QElapsedTimer sinceSignal;
+        bool returned = false;
+        // The signal comes once the device has the command: the exchange
+        // then waits for an answer that never comes.
+        testsupport::OnFirstCommand(device.get(), QStringLiteral("at#status"), &context, [&] {
+            sinceSignal.start();
+            std::raise(SIGTERM);
         });
-        QElapsedTimer clock;
-        clock.start();
+        // The main event loop the signal leaves, standing in for main's.
+        QTimer::singleShot(0, &context, [&] {
+            exitCode = window->SendTerminalToDevice(QStringLiteral("at#status") + LineEnd, LineEnd, 0, 0, true, false);
+            returned = true;
+        });
+        // Without a time limit only the signal ends the wait; a wait that
+        // goes on is ended here, so that the test fails instead of hanging.
+        QTimer::singleShot(30000, &context, [] {
+            platform::SetProgramEnding(true);
+            QCoreApplication::exit(-2);
+        });
         const int code = QCoreApplication::exec();
+        const qint64 waited = sinceSignal.isValid() ? sinceSignal.elapsed() : -1;
 
+        QVERIFY(returned);
+        // At once: the guard above only ends a wait that went on.
+        QVERIFY2(waited >= 0 && waited < 5000, qPrintable(QString::number(waited)));
         QCOMPARE(code, 128 + SIGTERM);
         QCOMPARE(exitCode, -1);
-        QVERIFY(clock.elapsed() < 2000);
         QVERIFY(platform::ProgramEnding());
         QVERIFY(TransferAbort);
         QVERIFY(!window->SerialTerminal()->isOpen());
         QVERIFY(!window->TimerBackground()->isActive());
         QVERIFY(MessageBox::shownTexts().isEmpty());
         QCOMPARE(device->receivedCommands(), QStringList{QStringLiteral("at#status")});
-        platform::SetProgramEnding(false);
     }
 
     void hoverShowsPromptAndFace()

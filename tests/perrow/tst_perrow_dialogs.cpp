@@ -13,6 +13,7 @@
 #include "platform/ImageCanvas.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
+#include "tests/platform/EventWaits.h"
 #include "tests/support/FormProbes.h"
 #include "tests/support/Headless.h"
 #include "tools/devsim/ConsoleCommands.h"
@@ -71,6 +72,16 @@ void closeByWindowManager(QWidget *window)
 {
     QEvent close(QEvent::Close);
     QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
+
+// The band window while it stands open, without making one.
+WindowBand *shownBandWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *band = qobject_cast<WindowBand *>(widget); band && band->isVisible())
+            return band;
+    }
+    return nullptr;
 }
 
 QStringList menuTags(QMenu &menu)
@@ -148,6 +159,10 @@ private slots:
         window->TimerBackground()->stop();
         console.reset();
         device.reset();
+        // What a test that failed half-way may have left set.
+        TransferAbort = false;
+        testsupport::ResetScriptedDialogs();
+        qunsetenv("EXTRA_SERIAL_PORTS");
     }
 
     // ----- Console password prompt -----
@@ -792,14 +807,18 @@ private slots:
         device->addFault(slow);
         QPointer<WindowBand> dialog = WindowBandInstance();
         dialog->show();
-        // The query goes out at 300 ms and its answer takes about 400 ms.
+        // The query's answer takes about 400 ms; the close comes while it
+        // is waited for.
+        QObject context;
         bool busy = false;
         bool closed = true;
-        QTimer::singleShot(500, this, [&] {
-            busy = CommandBusy;
-            closed = dialog->close(); // refused now, done once the answer is in
+        testsupport::OnFirstCommand(device.get(), QStringLiteral("at+wmbs?"), &context, [&] {
+            QTimer::singleShot(0, &context, [&] {
+                busy = CommandBusy;
+                closed = dialog->close(); // refused now, done once the answer is in
+            });
         });
-        QTRY_VERIFY(busy);
+        QTRY_VERIFY_WITH_TIMEOUT(busy, 10000);
         QVERIFY(!closed);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog, 5000);
         const QStringList received = device->receivedCommands();
@@ -810,12 +829,16 @@ private slots:
     void bandButtonOfTheConsoleOpensTheDialog()
     {
         choosePort();
-        QTimer::singleShot(800, this, [] {
-            WindowBand *dialog = WindowBandInstance();
-            QVERIFY(dialog->isVisible());
-            dialog->RadioButtonBand(1)->click();
-            clickReleasingOutside(dialog->CanvasBand());
-        });
+        // The choice is made once the window has read the device's band.
+        QObject context;
+        testsupport::WhenReady(
+            &context,
+            [this] { return shownBandWindow() && device->receivedCount(QStringLiteral("at+wmbs?")) > 0 && !CommandBusy; },
+            [] {
+                WindowBand *dialog = shownBandWindow();
+                dialog->RadioButtonBand(1)->click();
+                clickReleasingOutside(dialog->CanvasBand());
+            });
         window->CanvasTerminal_MouseUp(1);
         QCOMPARE(console->band(), QStringLiteral("1"));
         QCOMPARE(device->receivedCount(QStringLiteral("at#kend")), 1);
@@ -967,15 +990,23 @@ private slots:
         dialog->show();
         dialog->RadioButtonSoundsAt(9)->click();
         bool closedWhileWaiting = true;
-        QTimer::singleShot(300, this, [&] {
-            QVERIFY(dialog->WaitingResponse);
-            QVERIFY(!dialog->CanvasAudio()->isEnabled());
-            QTest::mousePress(dialog->CanvasAudioTest(0), Qt::LeftButton);
-            QTest::mousePress(dialog->CanvasAudioTest(1), Qt::LeftButton);
-            closedWhileWaiting = dialog->close();
-            dialog->RadioButtonSounds_Action(12); // a changed choice is put back
+        bool waitingSeen = false;
+        bool canvasEnabledWhileWaiting = true;
+        // While the command waits for its answer.
+        QObject context;
+        testsupport::OnFirstCommand(device.get(), QStringLiteral("at#beep1"), &context, [&] {
+            QTimer::singleShot(0, &context, [&] {
+                waitingSeen = dialog->WaitingResponse;
+                canvasEnabledWhileWaiting = dialog->CanvasAudio()->isEnabled();
+                QTest::mousePress(dialog->CanvasAudioTest(0), Qt::LeftButton);
+                QTest::mousePress(dialog->CanvasAudioTest(1), Qt::LeftButton);
+                closedWhileWaiting = dialog->close();
+                dialog->RadioButtonSounds_Action(12); // a changed choice is put back
+            });
         });
         QTest::mousePress(dialog->CanvasAudioTest(0), Qt::LeftButton);
+        QVERIFY(waitingSeen);
+        QVERIFY(!canvasEnabledWhileWaiting);
         QVERIFY(!closedWhileWaiting);
         QVERIFY(dialog);
         QCOMPARE(dialog->RBIndex, 9);

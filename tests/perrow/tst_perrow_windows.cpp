@@ -54,6 +54,7 @@ private slots:
 
     void cleanup()
     {
+        MessageBox::setTestMode(true);
         QFile::remove(preferencesPath());
         platform::InstallToolkitTranslations(QStringLiteral("en"));
     }

@@ -8,6 +8,7 @@
 #include "platform/PictureCache.h"
 #include "platform/SerialPorts.h"
 #include "tests/support/Headless.h"
+#include "tests/support/StateGuards.h"
 
 #include <QBuffer>
 #include <QDialog>
@@ -31,6 +32,13 @@ class TestPlatform : public QObject {
 private slots:
     void initTestCase() { testsupport::EnterHeadlessTestMode(); }
     void init() { testsupport::ResetScriptedDialogs(); }
+    void cleanup()
+    {
+        // What a test that failed half-way may have left set.
+        platform::MessageBox::setTestMode(true);
+        platform::SetProgramEnding(false);
+        testsupport::ResetScriptedDialogs();
+    }
 
     void tagsTravelWithTheirRowsWhenSorted()
     {
@@ -274,6 +282,8 @@ private slots:
     void emptyCodeFollowsThePlatformLanguage()
     {
         platform::RegisterTranslationTable("it", ":/tst_tables/tiny_it.qm");
+        const QLocale before;
+        testsupport::OnExit restore([before] { QLocale::setDefault(before); });
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         QCOMPARE(platform::PlatformLanguageCode(), QString("it"));
         QCOMPARE(platform::LocalizedText("Module.KYes", "Yes", QString()), QString::fromUtf8("Sì"));
@@ -354,11 +364,11 @@ private slots:
 
     void extraSerialPortsFollowTheSystemPorts()
     {
+        testsupport::EnvironmentGuard environment("EXTRA_SERIAL_PORTS");
         qputenv("EXTRA_SERIAL_PORTS", "/dev/pts/90:/dev/pts/91::");
         const QStringList names = platform::SerialPortNames();
         QVERIFY(names.size() >= 2);
         QCOMPARE(names.mid(names.size() - 2), QStringList({"/dev/pts/90", "/dev/pts/91"}));
-        qunsetenv("EXTRA_SERIAL_PORTS");
     }
 
     // A dialog goes centred over its owner, moved the least needed to lie
@@ -398,6 +408,7 @@ private slots:
         main.setGeometry(available.left() + 2, available.top() + 40, 275, 95);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        testsupport::MessageBoxTestModeGuard testMode;
         platform::MessageBox::setTestMode(false);
         QRect shown;
         QWidget *owner = nullptr;
@@ -430,6 +441,7 @@ private slots:
     // that no wait for the device goes on for ever under a closed window.
     void waitsGiveUpOnceTheProgramQuits()
     {
+        testsupport::ProgramEndingGuard ending;
         QVERIFY(!platform::ProgramEnding());
         platform::RunEvents(1);
         QVERIFY(!platform::ProgramEnding());
@@ -445,9 +457,9 @@ private slots:
             waited = clock.elapsed();
         });
         QCoreApplication::exec();
-        QVERIFY2(waited >= 0 && waited < 1000, qPrintable(QString::number(waited)));
+        // Either wait that went on would take its five seconds.
+        QVERIFY2(waited >= 0 && waited < 4000, qPrintable(QString::number(waited)));
         QVERIFY(platform::ProgramEnding());
-        platform::SetProgramEnding(false);
     }
 };
 

@@ -7,8 +7,10 @@
 #include "corvane/remote/WindowRemote.h"
 #include "corvane/shell/App.h"
 #include "corvane/shell/WindowMain.h"
+#include "platform/EventPump.h"
 #include "platform/Network.h"
 #include "platform/ProgramFolder.h"
+#include "tests/platform/EventWaits.h"
 #include "tests/support/Headless.h"
 
 #include <QApplication>
@@ -16,10 +18,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 namespace {
+// What waits for a remote opening window; gone with the fixture.
+QPointer<QObject> &remoteWindowWaits()
+{
+    static QPointer<QObject> waits;
+    return waits;
+}
+
 void closeMainWindow()
 {
     if (!HasWindowMain())
@@ -33,6 +43,7 @@ void closeMainWindow()
 
 RemoteFixture::RemoteFixture()
 {
+    platform::SetProgramEnding(false);
     closeMainWindow();
     MainModule::resetForTests();
     RemoteModule::resetForTests();
@@ -62,10 +73,15 @@ RemoteFixture::RemoteFixture()
 
 RemoteFixture::~RemoteFixture()
 {
+    delete remoteWindowWaits();
     RelayClose();
     closeMainWindow();
     platform::SetProgramFolderForTests(QString());
     platform::SetNetworkAnswerForTests(-1);
+    // What a test that failed half-way may have left set.
+    platform::SetProgramEnding(false);
+    MainModule::TransferAbort = false;
+    testsupport::ResetScriptedDialogs();
 }
 
 WindowMain *RemoteFixture::window() const { return WindowMainInstance(); }
@@ -80,8 +96,7 @@ void RemoteFixture::openInFileMode(const QString &model, const QString &text) co
 
 void RemoteFixture::answerRemoteWindow(const QString &webId, const QString &password, bool cancel)
 {
-    QTimer::singleShot(50, [webId, password, cancel] {
-        WindowRemote *dialog = WindowRemoteInstance();
+    whenRemoteWindowShown([webId, password, cancel](WindowRemote *dialog) {
         if (cancel) {
             QTest::keyClick(dialog->TextFieldWebID(), Qt::Key_Escape);
             return;
@@ -90,6 +105,19 @@ void RemoteFixture::answerRemoteWindow(const QString &webId, const QString &pass
         dialog->TextFieldKOpen()->setText(password);
         QTest::keyClick(dialog->TextFieldKOpen(), Qt::Key_Return);
     });
+}
+
+void RemoteFixture::whenRemoteWindowShown(std::function<void(WindowRemote *)> action)
+{
+    if (!remoteWindowWaits())
+        remoteWindowWaits() = new QObject;
+    testsupport::WhenReady(
+        remoteWindowWaits(),
+        [] {
+            auto *dialog = qobject_cast<WindowRemote *>(QApplication::activeModalWidget());
+            return dialog && dialog->isVisible();
+        },
+        [action = std::move(action)] { action(qobject_cast<WindowRemote *>(QApplication::activeModalWidget())); });
 }
 
 bool RemoteFixture::waitFor(const std::function<bool()> &done, int ms)

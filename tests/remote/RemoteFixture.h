@@ -36,9 +36,12 @@ public:
     // Opens the configuration text in File mode for the model.
     void openInFileMode(const QString &model, const QString &text) const;
 
-    // While a modal remote opening window is up: type the Web ID and the
+    // Once the remote opening window is up: type the Web ID and the
     // password into it and press Return (or Escape when cancel is set).
     static void answerRemoteWindow(const QString &webId, const QString &password, bool cancel = false);
+    // Runs action on the remote opening window once it stands open. An
+    // action still waiting when the fixture goes is dropped.
+    static void whenRemoteWindowShown(std::function<void(WindowRemote *)> action);
 
     // Lets events run until done() or the time is out.
     static bool waitFor(const std::function<bool()> &done, int ms);

@@ -10,8 +10,10 @@
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Network.h"
+#include "tests/platform/EventWaits.h"
 #include "tests/remote/RemoteFixture.h"
 #include "tests/remote/RemoteTests.h"
+#include "tests/support/StateGuards.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -290,14 +292,15 @@ private slots:
         QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
         fixture.relay.setFault(FakeRelay::Fault::CommandLate);
         QCOMPARE(RelayCommand(QStringLiteral("write=\"S001\"")), -2);
-        QTest::qWait(800); // the late ACK arrives meanwhile
+        // The late ACK arrives meanwhile.
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.relay.lateAnswersSent, 1, 10000);
         fixture.relay.setFault(FakeRelay::Fault::CommandSilent);
         QCOMPARE(RelayCommand(QStringLiteral("write=\"S002\"")), -2);
         QCOMPARE(MessageBox::shownTexts(), (QStringList{QStringLiteral("TIMEOUT"), QStringLiteral("TIMEOUT")}));
 
         fixture.relay.setFault(FakeRelay::Fault::CommandLate);
         QCOMPARE(RelayCommand(QStringLiteral("write=\"S003\"")), -2);
-        QTest::qWait(800);
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.relay.lateAnswersSent, 2, 10000);
         fixture.relay.setFault(FakeRelay::Fault::None);
         ConfigText = QStringLiteral("Orvel\rS001,A,1\r");
         QCOMPARE(RelayUpload(), 0);
@@ -450,16 +453,22 @@ private slots:
             DeviceModel = QStringLiteral("Orvel");
             RemoteFixture::answerRemoteWindow(RelayId, Password);
         }
-        // The signal arrives while the relay is waited for.
-        QTimer::singleShot(300, [] { platform::SetProgramEnding(true); });
-        QElapsedTimer clock;
-        clock.start();
+        // The signal arrives while the relay is waited for: once it has the
+        // login line, or the command.
+        testsupport::ProgramEndingGuard ending;
+        QObject context;
+        QElapsedTimer sinceEnding;
+        testsupport::WhenReady(
+            &context,
+            [&] { return loggedIn ? !fixture.relay.commands.isEmpty() : !fixture.relay.loginLines.isEmpty(); },
+            [&] {
+                platform::SetProgramEnding(true);
+                sinceEnding.start();
+            });
         const int result = RelayCommand(QStringLiteral("write=\"S001,A,1\""));
-        const qint64 waited = clock.elapsed();
-        const bool ended = platform::ProgramEnding();
-        platform::SetProgramEnding(false);
-        QVERIFY(ended);
-        QVERIFY2(waited < 900, qPrintable(QString::number(waited)));
+        const qint64 waited = sinceEnding.isValid() ? sinceEnding.elapsed() : -1;
+        QVERIFY(platform::ProgramEnding());
+        QVERIFY2(waited >= 0 && waited < 900, qPrintable(QString::number(waited)));
         QVERIFY(result != 0);
         QCOMPARE(fixture.relay.commands.size(), loggedIn ? 1 : 0);
     }
@@ -480,7 +489,9 @@ private slots:
         bool closeAccepted = true;
         QString promptDuring;
         WindowMain *window = WindowMainInstance();
-        QTimer::singleShot(300, [&] {
+        // While the command waits for the relay's answer.
+        QObject context;
+        testsupport::WhenReady(&context, [&] { return !fixture.relay.commands.isEmpty(); }, [&] {
             platform::ResetBeepCount();
             refusedDuring = RecordExchange::RefusedWhileExchanging();
             nested = RelayCommand(QStringLiteral("write=\"S002,B,2\""));

@@ -174,7 +174,7 @@ private slots:
         QVERIFY(RemoteFixture::waitFor([&] { return fixture.web.requestCount(QStringLiteral("API/put.php")) == 1; }, 5000));
         QTest::qWait(10000);
         QVERIFY(!messageShown());
-        QVERIFY(RemoteFixture::waitFor(messageShown, 4000));
+        QVERIFY(RemoteFixture::waitFor(messageShown, 10000));
         QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Remote Error")});
         QCOMPARE(fixture.web.requestCount(QStringLiteral("API/put.php")), 1);
         QCOMPARE(fixture.web.requestCount(QStringLiteral("API/cmd.php")), 0);
@@ -200,7 +200,8 @@ private slots:
     // The exit upload of a Web ID that is not 30 characters asks the silent
     // service five times: first after 5000 ms, then every 2300 ms (the gaps
     // are measured where the requests arrive, so the first one's way there
-    // shortens the first).
+    // shortens the first). A busy machine makes a gap longer, never shorter;
+    // the upper bounds leave room for that and still tell a wait used twice.
     void fiveSendsForAnotherWebId()
     {
         RemoteFixture fixture;
@@ -215,9 +216,9 @@ private slots:
         for (int i = 1; i < requests.size(); ++i) {
             const qint64 gap = requests.at(i).atMs - requests.at(i - 1).atMs;
             if (i == 1)
-                QVERIFY2(gap >= 4500 && gap < 5600, qPrintable(QString::number(gap)));
+                QVERIFY2(gap >= 4500 && gap < 6500, qPrintable(QString::number(gap)));
             else
-                QVERIFY2(gap >= 2000 && gap < 2900, qPrintable(QString::number(gap)));
+                QVERIFY2(gap >= 2000 && gap < 3800, qPrintable(QString::number(gap)));
         }
         verifyStillRemote(fixture);
     }

@@ -10,10 +10,15 @@
 #include "platform/PagePanel.h"
 #include "tests/remote/RemoteFixture.h"
 #include "tests/remote/RemoteTests.h"
+#include "tests/support/StateGuards.h"
 
 #include <QFile>
-#include <QTcpServer>
 #include <QTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace MainModule;
 using platform::MessageBox;
@@ -152,10 +157,20 @@ private slots:
     void refusedConnectionShowsItsCode()
     {
         RemoteFixture fixture;
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = closed.serverPort();
-        closed.close();
+        // A port held by a socket that never listens: connections to it are
+        // refused, and no other process can take it while the test runs
+        // (a port merely closed again could be).
+        const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(holder >= 0);
+        testsupport::OnExit release([holder] { ::close(holder); });
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        QVERIFY(::bind(holder, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        socklen_t length = sizeof address;
+        QVERIFY(::getsockname(holder, reinterpret_cast<sockaddr *>(&address), &length) == 0);
+        const quint16 port = ntohs(address.sin_port);
         QFile settings(BaseFolderPath + QStringLiteral("DeviceConfig") + PathSeparator + QStringLiteral("RemoteService.txt"));
         QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
         settings.write("WebServiceAddress=http://127.0.0.1:" + QByteArray::number(port) + "/\n");

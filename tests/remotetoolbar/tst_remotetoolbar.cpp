@@ -440,8 +440,7 @@ void TestRemoteToolbar::exitUploadLeavesWhenSynchronised()
     MessageBox::setNextAnswer(MessageBox::Yes);
     bool webIdLocked = false;
     QString offeredWebId;
-    QTimer::singleShot(50, [&] {
-        WindowRemote *dialog = WindowRemoteInstance();
+    RemoteFixture::whenRemoteWindowShown([&](WindowRemote *dialog) {
         webIdLocked = !dialog->TextFieldWebID()->isEnabled();
         offeredWebId = dialog->TextFieldWebID()->text();
         QTest::keyClick(dialog->TextFieldKOpen(), Qt::Key_Return);

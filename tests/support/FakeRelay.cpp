@@ -99,9 +99,12 @@ void FakeRelay::answerLine(QTcpSocket *socket, Fault fault, char byte)
         return;
     }
     if (fault == Fault::CommandLate) {
-        QTimer::singleShot(2500, this, [guarded, byte] {
-            if (guarded)
-                guarded->write(QByteArray(1, byte));
+        QTimer::singleShot(2500, this, [this, guarded, byte] {
+            if (!guarded)
+                return;
+            guarded->write(QByteArray(1, byte));
+            guarded->flush();
+            ++lateAnswersSent;
         });
         return;
     }

@@ -54,6 +54,8 @@ public:
     QList<QByteArray> uploads;  // without "$" and LF
     QList<QByteArray> commands; // without "!" and LF
     QList<quint16> loginPorts;
+    // How many late answers (CommandLate) have gone out.
+    int lateAnswersSent = 0;
 
 private:
     void serve(QTcpSocket *socket, int portIndex);
