@@ -6,7 +6,7 @@
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/EventPump.h"
-#include "tests/platform/EventWaits.h"
+#include "tests/support/EventWaits.h"
 #include "tests/platform/WakeUpCount.h"
 #include "tests/support/StateGuards.h"
 

@@ -13,7 +13,7 @@
 #include "platform/ImageCanvas.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
-#include "tests/platform/EventWaits.h"
+#include "tests/support/EventWaits.h"
 #include "tests/support/FormProbes.h"
 #include "tests/support/Headless.h"
 #include "tools/devsim/ConsoleCommands.h"

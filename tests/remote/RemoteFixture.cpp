@@ -10,7 +10,7 @@
 #include "platform/EventPump.h"
 #include "platform/Network.h"
 #include "platform/ProgramFolder.h"
-#include "tests/platform/EventWaits.h"
+#include "tests/support/EventWaits.h"
 #include "tests/support/Headless.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Network.h"
-#include "tests/platform/EventWaits.h"
+#include "tests/support/EventWaits.h"
 #include "tests/remote/RemoteFixture.h"
 #include "tests/remote/RemoteTests.h"
 #include "tests/support/StateGuards.h"
