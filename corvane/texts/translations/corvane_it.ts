@@ -399,6 +399,10 @@
         <source>The program's settings are not saved in this file.</source>
         <translation>Le impostazioni del programma non vengono salvate in questo file.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorQRPageNotWritten">
+        <source>The QR code page could not be written.</source>
+        <translation>Impossibile scrivere la pagina del codice QR.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
         <source>Not UTF-8: read as ISO-8859-1</source>
         <translation>Non UTF-8: letto come ISO-8859-1</translation>

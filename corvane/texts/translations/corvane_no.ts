@@ -399,6 +399,10 @@
         <source>The program's settings are not saved in this file.</source>
         <translation>Programmets innstillinger blir ikke lagret i denne filen.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorQRPageNotWritten">
+        <source>The QR code page could not be written.</source>
+        <translation>Siden med QR-koden kunne ikke skrives.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
         <source>Not UTF-8: read as ISO-8859-1</source>
         <translation>Ikke UTF-8: lest som ISO-8859-1</translation>

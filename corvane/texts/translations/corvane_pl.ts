@@ -399,6 +399,10 @@
         <source>The program's settings are not saved in this file.</source>
         <translation>Ustawienia programu nie są zapisywane w tym pliku.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorQRPageNotWritten">
+        <source>The QR code page could not be written.</source>
+        <translation>Nie można zapisać strony z kodem QR.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
         <source>Not UTF-8: read as ISO-8859-1</source>
         <translation>Nie UTF-8: odczytano jako ISO-8859-1</translation>
