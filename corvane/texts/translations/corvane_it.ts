@@ -419,6 +419,10 @@
         <source>The device is still answering: close the program when it has finished.</source>
         <translation>Il dispositivo sta ancora rispondendo: chiudere il programma quando ha finito.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KInfoDeviceStillAnsweringTryLater">
+        <source>The device is still answering: try again when it has finished.</source>
+        <translation>Il dispositivo sta ancora rispondendo: riprovare quando ha finito.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KInfoSimPagesLeftOut">
         <source>The SIM was not unlocked: the SM users, ME users and Recipients pages were left out.</source>
         <translation>La SIM non è stata sbloccata: le pagine Utenti SM, Utenti ME e Destinatari sono state escluse.</translation>

@@ -419,6 +419,10 @@
         <source>The device is still answering: close the program when it has finished.</source>
         <translation>Enheten svarer fortsatt: lukk programmet når den er ferdig.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KInfoDeviceStillAnsweringTryLater">
+        <source>The device is still answering: try again when it has finished.</source>
+        <translation>Enheten svarer fortsatt: prøv igjen når den er ferdig.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KInfoSimPagesLeftOut">
         <source>The SIM was not unlocked: the SM users, ME users and Recipients pages were left out.</source>
         <translation>SIM-kortet ble ikke låst opp: sidene SM-brukere, ME-brukere og Mottakere ble utelatt.</translation>

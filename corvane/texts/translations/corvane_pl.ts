@@ -419,6 +419,10 @@
         <source>The device is still answering: close the program when it has finished.</source>
         <translation>Urządzenie wciąż odpowiada: zamknij program, gdy skończy.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KInfoDeviceStillAnsweringTryLater">
+        <source>The device is still answering: try again when it has finished.</source>
+        <translation>Urządzenie wciąż odpowiada: spróbuj ponownie, gdy skończy.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KInfoSimPagesLeftOut">
         <source>The SIM was not unlocked: the SM users, ME users and Recipients pages were left out.</source>
         <translation>Karta SIM nie została odblokowana: strony Użytkownicy SM, Użytkownicy ME i Odbiorcy zostały pominięte.</translation>
