@@ -111,6 +111,7 @@ WindowLocal::WindowLocal(QWidget *parent)
     m_ProgressBarLocal->setValue(0);
     m_ProgressBarLocal->setTextVisible(false);
     m_ProgressBarLocal->hide();
+    m_refusalNote = std::make_unique<RefusalNote>(m_LabelLocalPrompt, m_ProgressBarLocal);
 
     setTabOrder(m_ComboCOM, m_TextFieldKOpen);
 
@@ -158,6 +159,8 @@ void WindowLocal::BindCanvasLocal(::CanvasLocal *button)
 bool WindowLocal::IsRunning() const { return !m_ProgressBarLocal->isHidden(); }
 
 void WindowLocal::SetPrompt(const QString &text) { m_LabelLocalPrompt->setText(text); }
+
+void WindowLocal::SayDeviceStillAnswering(const QString &text) { m_refusalNote->Say(text); }
 
 void WindowLocal::showEvent(QShowEvent *event)
 {
@@ -337,6 +340,8 @@ void WindowLocal::WindowLocalEnable(bool enable)
         if (LocalTransfer::IsLocalRequest("Write"))
             m_CanvasLocal[0]->setCursor(Qt::WaitCursor);
     } else {
+        // A refused close was said for the run that has ended.
+        m_refusalNote->End();
         unsetCursor();
         m_ComboCOM->unsetCursor();
         m_TextFieldKOpen->unsetCursor();
@@ -353,3 +358,5 @@ WindowLocal *WindowLocalInstance()
 }
 
 bool HasWindowLocal() { return !openWindow().isNull(); }
+
+bool LocalRunUnderWay() { return HasWindowLocal() && openWindow()->IsRunning(); }

@@ -2,8 +2,11 @@
 
 #include "corvane/device/LocalTransferButtons.h"
 #include "corvane/pages/common/PageControls.h"
+#include "corvane/shell/RefusalNote.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -75,13 +78,18 @@ public:
     // Binds a button's events to this window's handlers.
     void BindCanvasLocal(::CanvasLocal *button);
 
+    // Why a close was refused while the run goes on, over the progress bar
+    // that stands in place of the prompt line; it stays until the run ends.
+    void SayDeviceStillAnswering(const QString &text);
+    // A read or a write runs inside the window.
+    bool IsRunning() const;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool IsRunning() const;
     void SetPrompt(const QString &text);
     void CloseWindow();
     bool PortTest(bool selectNoneOnFailure);
@@ -102,6 +110,7 @@ private:
     ::CanvasLocal *m_CanvasLocal[2] = {nullptr, nullptr};
     QLabel *m_LabelLocalPrompt = nullptr;
     QProgressBar *m_ProgressBarLocal = nullptr;
+    std::unique_ptr<RefusalNote> m_refusalNote;
     bool m_opened = false;
     bool m_closing = false;
     // The opening reached the device, and no end of the session has been
@@ -117,3 +126,5 @@ private:
 WindowLocal *WindowLocalInstance();
 // True while a local transfer window is open.
 bool HasWindowLocal();
+// True while a read or a write runs in the open local transfer window.
+bool LocalRunUnderWay();

@@ -40,6 +40,11 @@ QString PreferencesNotSavedMessage(const QString &path, const QString &reason)
     return WithPathAndReason(ModuleDynamicConstant::KErrorPreferencesNotSaved(Language), path, reason);
 }
 
+QString QRCodePageNotWrittenMessage(const QString &path, const QString &reason)
+{
+    return WithPathAndReason(ModuleDynamicConstant::KErrorQRPageNotWritten(Language), path, reason);
+}
+
 QString UnknownFileTypeMessage(const QString &path)
 {
     QStringList extensions;

@@ -16,6 +16,9 @@ QString ProgramFileNotReadMessage(const QString &path, const QString &reason);
 // The preferences file that could not be written.
 QString PreferencesNotSavedMessage(const QString &path, const QString &reason);
 
+// The QR code page that could not be written.
+QString QRCodePageNotWrittenMessage(const QString &path, const QString &reason);
+
 // A file chosen for opening whose extension names no model: the four
 // extensions that do.
 QString UnknownFileTypeMessage(const QString &path);

@@ -19,6 +19,7 @@
 #include "corvane/shell/CommandCatalog.h"
 #include "corvane/shell/FrameControls.h"
 #include "corvane/shell/HttpSocket.h"
+#include "corvane/shell/RefusalNote.h"
 
 class QComboBox;
 class QFrame;
@@ -220,13 +221,15 @@ public:
     // program changes the window's size.
     void SetLocks(QWidget *control, Locks locks);
 
-    // A close refused while the device still answers (an exchange, or a
-    // page read between its exchanges), said where it is seen: over the
-    // progress bar while that stands in place of the prompt line, else on
-    // the prompt line. It goes when the exchange ends or the bar goes
-    // (DeviceExchangeEnded), the prompt line then showing again what it
-    // showed before.
-    void SayDeviceStillAnswering();
+    // A close or a press refused while the device still answers (an
+    // exchange, or a page read between its exchanges), said where it is
+    // seen: in the local transfer window while its run goes on (there until
+    // the run ends), else over the progress bar while that stands in place
+    // of the prompt line, else on the prompt line. In the main window it goes
+    // when the exchange ends or the bar goes (DeviceExchangeEnded), the
+    // prompt line then showing again what it showed before.
+    enum class Refused { Close, Press };
+    void SayDeviceStillAnswering(Refused what = Refused::Close);
     void DeviceExchangeEnded();
 
     // Builds every page that has not been built yet; a page is otherwise
@@ -297,12 +300,8 @@ private:
     platform::ImageCanvas *m_canvasGroupSearch = nullptr;
     QLineEdit *m_groupTFSearch = nullptr;
     QProgressBar *m_progressBarGroups = nullptr;
-    // Over the progress bar while a refused close is being explained.
-    QLabel *m_labelStillAnswering = nullptr;
-    // The prompt line's text before it explained a refused close, while it
-    // explains one.
-    QString m_promptBeforeRefusal;
-    bool m_promptSaysStillAnswering = false;
+    // Says why a close or a press was refused; made when first needed.
+    std::unique_ptr<RefusalNote> m_refusalNote;
     platform::PagePanel *m_pagePanelGroups = nullptr;
     QLabel *m_labelMainStartAs = nullptr;
     HttpSocket *m_dataSocketGET_CMD = nullptr;

@@ -3,6 +3,7 @@
 #include "corvane/shell/WindowMain.h"
 
 #include "corvane/device/DeviceCommand.h"
+#include "corvane/device/WindowLocal.h"
 #include "corvane/pages/common/RecordExchange.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/records/PageListStore.h"
@@ -247,8 +248,10 @@ bool WindowMain::Event_CancelClose(bool)
         return true;
     }
     // A record write through the relay waits for its answer with the page
-    // area enabled: the close sequence would run inside that wait.
-    if (RelayCommandUnderWay()) {
+    // area enabled, and a local transfer runs inside its own window over
+    // the enabled page area: the close sequence would run inside that wait
+    // or under that run, between its exchanges too.
+    if (RelayCommandUnderWay() || LocalRunUnderWay()) {
         platform::Beep();
         SayDeviceStillAnswering();
         return true;
@@ -262,39 +265,25 @@ bool WindowMain::Event_CancelClose(bool)
     return false;
 }
 
-void WindowMain::SayDeviceStillAnswering()
+void WindowMain::SayDeviceStillAnswering(Refused what)
 {
-    const QString text = ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language);
-    QProgressBar *bar = ProgressBarGroups();
-    if (bar->isVisible()) {
-        if (!m_labelStillAnswering) {
-            m_labelStillAnswering = new QLabel(bar);
-            m_labelStillAnswering->setAlignment(Qt::AlignCenter);
-            m_labelStillAnswering->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
-        m_labelStillAnswering->setText(text);
-        m_labelStillAnswering->setGeometry(bar->rect());
-        m_labelStillAnswering->show();
-        m_labelStillAnswering->raise();
-        m_labelStillAnswering->repaint();
+    const QString text = what == Refused::Close
+        ? ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language)
+        : ModuleDynamicConstant::KInfoDeviceStillAnsweringTryLater(MainModule::Language);
+    // The local transfer window covers the bottom line while its run goes on.
+    if (LocalRunUnderWay()) {
+        WindowLocalInstance()->SayDeviceStillAnswering(text);
         return;
     }
-    if (!m_promptSaysStillAnswering)
-        m_promptBeforeRefusal = LabelMainPrompt()->text();
-    m_promptSaysStillAnswering = true;
-    LabelMainPrompt()->setText(text);
+    if (!m_refusalNote)
+        m_refusalNote = std::make_unique<RefusalNote>(LabelMainPrompt(), ProgressBarGroups());
+    m_refusalNote->Say(text);
 }
 
 void WindowMain::DeviceExchangeEnded()
 {
-    if (m_labelStillAnswering)
-        m_labelStillAnswering->hide();
-    if (!m_promptSaysStillAnswering)
-        return;
-    m_promptSaysStillAnswering = false;
-    // Unless something else has been written there since.
-    if (LabelMainPrompt()->text() == ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language))
-        LabelMainPrompt()->setText(m_promptBeforeRefusal);
+    if (m_refusalNote)
+        m_refusalNote->End();
 }
 
 void WindowMain::Event_Close()

@@ -384,8 +384,8 @@ void WindowQRCodeConfirm::QRCodeGeneration()
     QString reason;
     if (!WriteQRCodePage(path, page, &reason)) {
         platform::Beep();
-        platform::MessageBox::Show(FileNotSavedMessage(path, reason), platform::MessageBox::OkOnly, AppTitle,
-                                   platform::MessageBox::Critical, this);
+        platform::MessageBox::Show(QRCodePageNotWrittenMessage(path, reason), platform::MessageBox::OkOnly,
+                                   AppTitle, platform::MessageBox::Critical, this);
         return;
     }
     WindowBrowser *browser = WindowBrowserInstance();

@@ -1,6 +1,7 @@
 #include "corvane/pages/common/EditToolbar.h"
 
 #include "corvane/pages/common/ImageButtons.h"
+#include "corvane/pages/common/RecordExchange.h"
 #include "corvane/pages/common/RecordRows.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/Images.h"
@@ -105,6 +106,10 @@ void EditToolbarUp(platform::ImageCanvas *control, const EditToolbar &toolbar)
     if (role == EditRole::None)
         return;
     control->SetBackdrop(LookOf(role).over());
+    // No member acts while the device still answers another exchange: each
+    // would ask about a write that could not go out.
+    if (RecordExchange::RefusedWhileExchanging())
+        return;
     toolbar.act(role);
 }
 

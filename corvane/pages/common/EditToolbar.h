@@ -27,8 +27,9 @@ class ListBox;
 // line and makes it active when it may act; a press gives the keyboard
 // focus to the page's record list and is taken only when the member may
 // act; the release of a taken press shows the pointer-over face and acts,
-// wherever the pointer then is; leaving puts the prompt line's default text
-// back and the member at rest.
+// wherever the pointer then is, unless the device still answers another
+// exchange (then it beeps and says why, RefusedWhileExchanging); leaving
+// puts the prompt line's default text back and the member at rest.
 namespace pages {
 
 enum class EditRole { None, Delete, Clone, Confirm, Restore };

@@ -101,12 +101,13 @@ bool IsWindowFocusChange(const QEvent *event)
     return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
 
-// The paste shortcut in a text field that its own paste would take past
-// its limit goes in as the field's menu pastes: true when it did.
+// The paste shortcuts in a text field paste as the field's menu does, by
+// the same limit and with the same beep for what it leaves out: true when it
+// did.
 bool PastedWithinLimit(QWidget *control)
 {
     auto *field = qobject_cast<QLineEdit *>(control);
-    if (!field || field->isReadOnly() || !TextFieldMenu::PastesThroughLimit(field))
+    if (!field || field->isReadOnly())
         return false;
     TextFieldMenu::Paste(field, QGuiApplication::clipboard()->text());
     return true;

@@ -192,6 +192,7 @@ bool RefusedWhileExchanging()
     if (!MainModule::DeviceExchangeUnderWay() && !RelayCommandUnderWay())
         return false;
     platform::Beep();
+    WindowMainInstance()->SayDeviceStillAnswering(WindowMain::Refused::Press);
     return true;
 }
 

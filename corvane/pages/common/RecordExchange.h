@@ -33,8 +33,9 @@ bool AskAreYouSure();
 // with LastReply between single quotes when it says anything.
 void ShowDeviceRefusal();
 
-// While the device is still answering another exchange, a page operation
-// beeps and does not start; true then.
+// While the device is still answering another exchange (on the serial port
+// or through the relay), a page operation beeps, says why where the user
+// looks and does not start; true then.
 bool RefusedWhileExchanging();
 
 // The text of a field as it is sent and stored: without the characters

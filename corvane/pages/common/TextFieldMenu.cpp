@@ -30,9 +30,6 @@ const char *const TypingLimitProperty = "typingLimit";
 // QLineEdit's own largest length, which cuts no stored text.
 constexpr int UncutLength = 32767;
 
-// What stays of the text when the selection is replaced.
-int KeptLength(const QLineEdit *field) { return int(field->text().size() - field->selectedText().size()); }
-
 } // namespace
 
 PasteSource::PasteSource(const QString &text) : m_outer(CurrentPasteSource), m_text(text) { CurrentPasteSource = this; }
@@ -53,11 +50,6 @@ int LengthLimit(const QLineEdit *field)
 {
     const int typing = TypingLimit(field);
     return typing > 0 ? typing : field->maxLength();
-}
-
-bool PastesThroughLimit(const QLineEdit *field)
-{
-    return TypingLimit(field) > 0 || KeptLength(field) >= LengthLimit(field);
 }
 
 void Paste(QLineEdit *field, const QString &pasted)

@@ -59,13 +59,9 @@ private:
 // caret, the caret then right behind it, and no more of it than the field's
 // length limit takes; what the limit leaves out is refused with a beep, and
 // the text after the caret is never cut. A field already at or past its
-// limit takes nothing.
+// limit takes nothing. The menu's Paste, a drop and the paste shortcuts all
+// paste through it.
 void Paste(QLineEdit *field, const QString &pasted);
-// For the paste shortcut: whether it must be Paste above rather than the
-// field's own paste, which knows nothing of a typing limit and refuses
-// nothing with a beep (a field with a typing limit, or one already at its
-// limit).
-bool PastesThroughLimit(const QLineEdit *field);
 
 // Carries out the chosen item on the field: Cut and Copy of the selected
 // text, Paste of the clipboard's text (as Paste above; the field then takes

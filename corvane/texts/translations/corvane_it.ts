@@ -399,6 +399,10 @@
         <source>The program's settings are not saved in this file.</source>
         <translation>Le impostazioni del programma non vengono salvate in questo file.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorQRPageNotWritten">
+        <source>The QR code page could not be written.</source>
+        <translation>Impossibile scrivere la pagina del codice QR.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
         <source>Not UTF-8: read as ISO-8859-1</source>
         <translation>Non UTF-8: letto come ISO-8859-1</translation>
@@ -414,6 +418,10 @@
     <message id="ModuleDynamicConstant.KInfoDeviceStillAnswering">
         <source>The device is still answering: close the program when it has finished.</source>
         <translation>Il dispositivo sta ancora rispondendo: chiudere il programma quando ha finito.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoDeviceStillAnsweringTryLater">
+        <source>The device is still answering: try again when it has finished.</source>
+        <translation>Il dispositivo sta ancora rispondendo: riprovare quando ha finito.</translation>
     </message>
     <message id="ModuleDynamicConstant.KInfoSimPagesLeftOut">
         <source>The SIM was not unlocked: the SM users, ME users and Recipients pages were left out.</source>

@@ -399,6 +399,10 @@
         <source>The program's settings are not saved in this file.</source>
         <translation>Programmets innstillinger blir ikke lagret i denne filen.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorQRPageNotWritten">
+        <source>The QR code page could not be written.</source>
+        <translation>Siden med QR-koden kunne ikke skrives.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
         <source>Not UTF-8: read as ISO-8859-1</source>
         <translation>Ikke UTF-8: lest som ISO-8859-1</translation>
@@ -414,6 +418,10 @@
     <message id="ModuleDynamicConstant.KInfoDeviceStillAnswering">
         <source>The device is still answering: close the program when it has finished.</source>
         <translation>Enheten svarer fortsatt: lukk programmet når den er ferdig.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoDeviceStillAnsweringTryLater">
+        <source>The device is still answering: try again when it has finished.</source>
+        <translation>Enheten svarer fortsatt: prøv igjen når den er ferdig.</translation>
     </message>
     <message id="ModuleDynamicConstant.KInfoSimPagesLeftOut">
         <source>The SIM was not unlocked: the SM users, ME users and Recipients pages were left out.</source>

@@ -399,6 +399,10 @@
         <source>The program's settings are not saved in this file.</source>
         <translation>Ustawienia programu nie są zapisywane w tym pliku.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorQRPageNotWritten">
+        <source>The QR code page could not be written.</source>
+        <translation>Nie można zapisać strony z kodem QR.</translation>
+    </message>
     <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
         <source>Not UTF-8: read as ISO-8859-1</source>
         <translation>Nie UTF-8: odczytano jako ISO-8859-1</translation>
@@ -414,6 +418,10 @@
     <message id="ModuleDynamicConstant.KInfoDeviceStillAnswering">
         <source>The device is still answering: close the program when it has finished.</source>
         <translation>Urządzenie wciąż odpowiada: zamknij program, gdy skończy.</translation>
+    </message>
+    <message id="ModuleDynamicConstant.KInfoDeviceStillAnsweringTryLater">
+        <source>The device is still answering: try again when it has finished.</source>
+        <translation>Urządzenie wciąż odpowiada: spróbuj ponownie, gdy skończy.</translation>
     </message>
     <message id="ModuleDynamicConstant.KInfoSimPagesLeftOut">
         <source>The SIM was not unlocked: the SM users, ME users and Recipients pages were left out.</source>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QProgressBar;
+
+// Why a press or a close was refused, said where the user looks: over the
+// progress bar while that stands in place of the prompt line, else on the
+// prompt line. End takes the note away; the prompt line then shows again
+// what it showed before the first note, unless something else has been
+// written there since.
+class RefusalNote {
+public:
+    RefusalNote(QLabel *prompt, QProgressBar *bar);
+
+    void Say(const QString &text);
+    void End();
+
+private:
+    QPointer<QLabel> m_prompt;
+    QPointer<QProgressBar> m_bar;
+    // Over the bar, made when first needed.
+    QPointer<QLabel> m_overBar;
+    // While the prompt line carries a note: what it said before, and the
+    // note it carries.
+    bool m_onPrompt = false;
+    QString m_promptBefore;
+    QString m_said;
+};

@@ -1,0 +1,118 @@
+// What the main window refuses while the device still answers another
+// exchange on the serial port: each refusal beeps once and says why where
+// the user looks.
+#include "tests/groups/GroupsFixture.h"
+
+#include "corvane/device/DeviceCommand.h"
+#include "corvane/pages/smusers/ModuleSMUsers.h"
+#include "corvane/records/MainModule.h"
+#include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+#include "platform/ImageCanvas.h"
+#include "platform/ListBox.h"
+#include "platform/MessageBox.h"
+#include "platform/PagePanel.h"
+#include "tools/devsim/DeviceSimulator.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+
+using groupstest::Click;
+using groupstest::Enter;
+using groupstest::GroupsFixture;
+using platform::MessageBox;
+
+namespace {
+
+// The device's answer to the command, in pieces of that many bytes 30 ms
+// apart.
+devsim::Fault SlowAnswer(const char *command, int pieceSize)
+{
+    devsim::Fault slow;
+    slow.kind = devsim::Fault::Split;
+    slow.command = QLatin1String(command);
+    slow.pieceSize = pieceSize;
+    slow.pieceDelayMs = 30;
+    return slow;
+}
+
+} // namespace
+
+class TestPressRefusals : public QObject {
+    Q_OBJECT
+private slots:
+    // While a record write waits for the device's answer, a page switch, a
+    // read of the page on show (Shift+click), an emptying of the page and a
+    // deletion of the record on show are refused at the press: nothing is
+    // asked or sent, one beep sounds, and the prompt line says why instead
+    // of the pressed button's own text, which comes back when the write has
+    // ended.
+    void pressWhileARecordIsWritten_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::newRow("page switch") << "page switch";
+        QTest::newRow("page read") << "page read";
+        QTest::newRow("page emptying") << "page emptying";
+        QTest::newRow("record deletion") << "record deletion";
+    }
+    void pressWhileARecordIsWritten()
+    {
+        QFETCH(QString, press);
+        GroupsFixture fixture;
+        WindowMain *window = fixture.window();
+        fixture.loadSample();
+        fixture.clickPageButton(0);
+        devsim::DeviceSimulator *device = fixture.startDevice();
+        QVERIFY(device);
+        device->addFault(SlowAnswer("at#write", 2));
+        platform::ImageCanvas *control = press == QLatin1String("page switch") ? window->CanvasToolbarGroups(1)
+            : press == QLatin1String("page read")                             ? window->CanvasToolbarGroups(0)
+            : press == QLatin1String("page emptying")                         ? window->CanvasButtonGroupSMUsers(1)
+                                                                              : window->CanvasEditSMUsers(1);
+        const Qt::KeyboardModifiers modifiers =
+            press == QLatin1String("page read") ? Qt::ShiftModifier : Qt::NoModifier;
+        window->TFSMUsersEditName()->setText(QStringLiteral("Annie"));
+
+        bool pressed = false;
+        QString ownPrompt;
+        QString promptAfterPress;
+        int questions = -1;
+        int beeps = -1;
+        QTimer watch;
+        watch.setInterval(5);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (pressed || !MainModule::DeviceExchangeUnderWay())
+                return;
+            pressed = true;
+            Enter(control);
+            ownPrompt = window->LabelMainPrompt()->text();
+            const int beepsBefore = platform::BeepCount();
+            const int shownBefore = int(MessageBox::shownTexts().size());
+            Click(control, modifiers);
+            questions = int(MessageBox::shownTexts().size()) - shownBefore;
+            beeps = platform::BeepCount() - beepsBefore;
+            promptAfterPress = window->LabelMainPrompt()->text();
+        });
+        watch.start();
+        device->clearReceived();
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleSMUsers::WriteSMUsersRecord(false);
+        watch.stop();
+
+        QVERIFY(pressed);
+        QVERIFY(!ownPrompt.isEmpty());
+        QCOMPARE(questions, 0);
+        QCOMPARE(beeps, 1);
+        QCOMPARE(promptAfterPress, ModuleDynamicConstant::KInfoDeviceStillAnsweringTryLater(MainModule::Language));
+        QCOMPARE(window->LabelMainPrompt()->text(), ownPrompt);
+        QCOMPARE(device->receivedCommands(), QStringList{"at#write=\"S001,Annie,+391111\""});
+        QCOMPARE(window->PagePanelGroups()->Value(), 0);
+        QCOMPARE(groupstest::IdsAndNames(window->SMUsersListbox()).mid(0, 2),
+                 (QStringList{"S001|Annie", "S002|Bruno"}));
+    }
+};
+
+GROUPS_TEST(TestPressRefusals)
+#include "tst_refusals.moc"

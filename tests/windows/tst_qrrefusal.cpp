@@ -1,0 +1,82 @@
+// A QR code page that cannot be written is told as what it is: the page,
+// where it was to be written and why not; nothing is shown in its place.
+#include "corvane/records/MainModule.h"
+#include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
+#include "corvane/windows/QRCodePage.h"
+#include "corvane/windows/WindowBrowser.h"
+#include "corvane/windows/WindowQRCodeConfirm.h"
+#include "platform/ListBox.h"
+#include "platform/MessageBox.h"
+#include "platform/PagePanel.h"
+#include "tests/support/FileProbes.h"
+#include "tests/windows/WindowsFixture.h"
+#include "tests/windows/WindowsTests.h"
+
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QUrl>
+
+namespace K = ModuleDynamicConstant;
+using platform::MessageBox;
+
+// Takes what the program hands to the system's own application.
+class PageOpener : public QObject {
+    Q_OBJECT
+public:
+    PageOpener() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl"); }
+    ~PageOpener() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void openUrl(const QUrl &url) { opened << url; }
+};
+
+class TestQRPageRefusal : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { RemoveQRCodePage(); }
+
+    // A pipe or a folder of the page's name, also behind a link, is kept;
+    // the message names the QR code page, its path and the reason, and
+    // nothing of a configuration.
+    void unwritablePageIsToldAsThePage_data() { testsupport::AddNotRegularFileRows(); }
+    void unwritablePageIsToldAsThePage()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, behindLink);
+        WindowsFixture fixture;
+        PageOpener opener;
+        fixture.load(QStringLiteral("Orvel"), QStringLiteral("Y001,DEVICE,,+39555,0,,4321,\r"));
+        fixture.window()->PagePanelGroups()->SetValue(3);
+        fixture.window()->SystemListbox()->SetListIndex(0);
+        MainModule::LastDeviceNumber = QStringLiteral("0039");
+
+        const QString path = QRCodePagePath();
+        QVERIFY(!path.isEmpty());
+        const testsupport::NotRegularFile thing(kind, behindLink ? fixture.folder() + QStringLiteral("/thing") : path,
+                                                behindLink ? path : QString());
+        QVERIFY(thing.made());
+        MessageBox::clearRecord();
+        const int beeps = platform::BeepCount();
+
+        QPointer<WindowQRCodeConfirm> window = WindowQRCodeConfirmInstance();
+        QTest::keyClick(window->TextFieldKOpen(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        const QString message = MessageBox::lastShownText();
+        QCOMPARE(message, K::KErrorQRPageNotWritten(QString()) + QStringLiteral("\n\n") + path + QLatin1Char('\n')
+                              + K::KErrorFileNotRegular(QString()));
+        QVERIFY(!message.contains(K::KErrorFileNotSaved(QString())));
+        QCOMPARE(platform::BeepCount() - beeps, 1);
+        QVERIFY(thing.kept());
+        QVERIFY(opener.opened.isEmpty());
+        QVERIFY(!HasWindowBrowser() || !WindowBrowserInstance()->isVisible());
+        QCOMPARE(MainModule::LastDeviceNumber, QStringLiteral("0039"));
+    }
+};
+
+WINDOWS_TEST(TestQRPageRefusal)
+#include "tst_qrrefusal.moc"
