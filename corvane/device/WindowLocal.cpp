@@ -10,6 +10,7 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/DialogPlacement.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBox.h"
 #include "platform/PasteLimit.h"
 
 #include <QCloseEvent>
@@ -181,9 +182,12 @@ void WindowLocal::keyPressEvent(QKeyEvent *event)
 
 void WindowLocal::closeEvent(QCloseEvent *event)
 {
-    // A run goes on inside this window; it closes the window itself.
+    // A run goes on inside this window; it closes the window itself. The
+    // refusal is said here, as the main window's refused close is.
     if (IsRunning() && !m_closing) {
         event->ignore();
+        platform::Beep();
+        SayDeviceStillAnswering(ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language));
         return;
     }
     QDialog::closeEvent(event);

@@ -1,5 +1,5 @@
-// A close of the main window asked for while the local transfer window runs
-// a read or a write: refused with a beep, during the device's answer and
+// A close of the main window, or of the local transfer window itself, asked
+// for while the local transfer window runs a read or a write: refused with a beep, during the device's answer and
 // between two exchanges alike, and said in the local transfer window, which
 // covers the main window's bottom line, over its progress bar; the note
 // stays until the run ends.
@@ -50,11 +50,16 @@ void TestLocalRefusals::closeRefusedDuringARun_data()
     QTest::addColumn<QString>("lastCommand");
     // The read fails at its last command.
     QTest::addColumn<bool>("fails");
-    QTest::newRow("read, while the device answers") << "Read" << true << "at#read=\"T\"" << false;
-    QTest::newRow("read, between two exchanges") << "Read" << false << "at#read=\"T\"" << false;
-    QTest::newRow("write, while the device answers") << "Write" << true << "at#kend" << false;
-    QTest::newRow("write, between two exchanges") << "Write" << false << "at#kend" << false;
-    QTest::newRow("failing read") << "Read" << true << "at#read=\"H\"" << true;
+    // Which window's close is asked for.
+    QTest::addColumn<bool>("localWindow");
+    for (const bool local : {false, true}) {
+        const char *which = local ? "local window: " : "main window: ";
+        QTest::addRow("%sread, while the device answers", which) << "Read" << true << "at#read=\"T\"" << false << local;
+        QTest::addRow("%sread, between two exchanges", which) << "Read" << false << "at#read=\"T\"" << false << local;
+        QTest::addRow("%swrite, while the device answers", which) << "Write" << true << "at#kend" << false << local;
+        QTest::addRow("%swrite, between two exchanges", which) << "Write" << false << "at#kend" << false << local;
+        QTest::addRow("%sfailing read", which) << "Read" << true << "at#read=\"H\"" << true << local;
+    }
 }
 
 void TestLocalRefusals::closeRefusedDuringARun()
@@ -63,6 +68,7 @@ void TestLocalRefusals::closeRefusedDuringARun()
     QFETCH(bool, whileAnswering);
     QFETCH(QString, lastCommand);
     QFETCH(bool, fails);
+    QFETCH(bool, localWindow);
     const QString configuration = SmallConfigurationText(QStringLiteral("Orvel"));
     if (request == QLatin1String("Read")) {
         f.device->configuration().loadText(configuration);
@@ -90,7 +96,7 @@ void TestLocalRefusals::closeRefusedDuringARun()
             return;
         asked = true;
         const int before = platform::BeepCount();
-        closed = WindowMainInstance()->close();
+        closed = localWindow ? window->close() : WindowMainInstance()->close();
         beeps = platform::BeepCount() - before;
         noteShown = NoteShown(window, note);
         promptMeanwhile = WindowMainInstance()->LabelMainPrompt()->text();
