@@ -1,9 +1,11 @@
 // Linked into every test program (add_qt_test adds it): before main runs,
 // the program gets a program folder of its own under a temporary directory
 // and works in it, so that nothing a test writes (the preferences, a page,
-// a file named without a folder) lands in the checkout or the build tree.
-// The folder goes when the program ends.
+// a file named without a folder) lands in the checkout or the build tree;
+// the program's temporary files go there too. The folder goes when the
+// program ends.
 #include "platform/ProgramFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +33,12 @@ struct TestProgramFolder {
         const QString program = folder->filePath(QStringLiteral("Corvane"));
         QDir().mkpath(program);
         platform::SetDefaultProgramFolderForTests(program);
+        // Temporary files and folders of the tests, and of any program they
+        // start, go into the folder too, so that two runs side by side never
+        // meet there.
+        const QString temporary = folder->filePath(QStringLiteral("tmp"));
+        QDir().mkpath(temporary);
+        qputenv("TMPDIR", QFile::encodeName(temporary));
         if (::chdir(QFile::encodeName(program).constData()) != 0) {
             std::perror("chdir into the temporary program folder");
             std::exit(1);
@@ -42,3 +50,5 @@ struct TestProgramFolder {
 const TestProgramFolder programFolder;
 
 } // namespace
+
+QString testsupport::TestFolder() { return programFolder.folder->path(); }
