@@ -13,7 +13,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
 #include "tests/support/Headless.h"
-#include "tests/support/TestFolder.h"
+#include "tests/support/LocalDevice.h"
 #include "tests/support/WhenReady.h"
 #include "tests/toolbar/ToolbarFixture.h"
 #include "tools/devsim/DeviceSimulator.h"
@@ -61,17 +61,6 @@ struct LocalSession {
         if (HasWindowMain())
             WindowMainInstance()->SerialMain()->close();
         qunsetenv("EXTRA_SERIAL_PORTS");
-    }
-
-    // The session's port is still listed but no longer opens, as when the
-    // adapter is pulled: a name in the test's own folder that never exists,
-    // so that no other program's terminal can answer in its place.
-    void portGone()
-    {
-        const QString gone = testsupport::TestFolder() + QStringLiteral("/unplugged-adapter");
-        qputenv("EXTRA_SERIAL_PORTS", gone.toLocal8Bit());
-        MainModule::CurrentComPort = gone;
-        MainModule::CurrentSerialIndex = int(platform::SerialPortNames().indexOf(gone));
     }
 
     void setAccessPoints(const QStringList &names) const
@@ -289,7 +278,7 @@ void TestLocalMode::permanentConnectionOffer()
     else if (port == QLatin1String("unlisted"))
         MainModule::CurrentSerialIndex = 99;
     else if (port == QLatin1String("gone"))
-        session.portGone();
+        testsupport::UnplugSessionPort();
     script(answers);
 
     QCOMPARE(session.f.window->AskIfSendTCPUSH(request), result);
