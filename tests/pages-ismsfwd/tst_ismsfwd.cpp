@@ -69,6 +69,7 @@ void FreshPages()
     AddRows(Fwd(), 'F', 10);
     testsupport::ResetScriptedDialogs();
     platform::ResetBeepCount();
+    platform::SetNetworkAnswerForTests(-1);
 }
 
 void ShowRule(int row)

@@ -58,6 +58,7 @@ private slots:
         Reset();
         AddRows(Records5());
         QGuiApplication::clipboard()->clear();
+        platform::SetNetworkAnswerForTests(0);
     }
 
     void openedControls();
