@@ -2,8 +2,8 @@
 // the program gets a program folder of its own under a temporary directory
 // and works in it, so that nothing a test writes (the preferences, a page,
 // a file named without a folder) lands in the checkout or the build tree;
-// the program's temporary files go there too. The folder goes when the
-// program ends.
+// the program's temporary files and the toolkit's user settings go there
+// too. The folder goes when the program ends.
 #include "platform/ProgramFolder.h"
 #include "tests/support/TestFolder.h"
 
@@ -34,11 +34,20 @@ struct TestProgramFolder {
         QDir().mkpath(program);
         platform::SetDefaultProgramFolderForTests(program);
         // Temporary files and folders of the tests, and of any program they
-        // start, go into the folder too, so that two runs side by side never
-        // meet there.
-        const QString temporary = folder->filePath(QStringLiteral("tmp"));
-        QDir().mkpath(temporary);
-        qputenv("TMPDIR", QFile::encodeName(temporary));
+        // start, go into the folder too, and so do the settings, data and
+        // caches the toolkit keeps for a user (the file dialog's last folder
+        // and places, say): two runs side by side never meet there, and no
+        // run finds what an earlier one left.
+        const struct {
+            const char *variable;
+            const char *name;
+        } homes[] = {{"TMPDIR", "tmp"}, {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"},
+                     {"XDG_CACHE_HOME", "cache"}};
+        for (const auto &home : homes) {
+            const QString path = folder->filePath(QLatin1String(home.name));
+            QDir().mkpath(path);
+            qputenv(home.variable, QFile::encodeName(path));
+        }
         if (::chdir(QFile::encodeName(program).constData()) != 0) {
             std::perror("chdir into the temporary program folder");
             std::exit(1);
