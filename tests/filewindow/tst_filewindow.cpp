@@ -26,14 +26,15 @@
 #include "platform/PictureCache.h"
 #include "platform/ProgramFolder.h"
 #include "tests/support/Headless.h"
+#include "tests/support/WhenReady.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -77,8 +78,12 @@ QStringList RowsOf(const platform::ListBox *list)
 void ShowWindowFileAnd(const std::function<void(WindowFile *)> &act)
 {
     QPointer<WindowFile> window = WindowFileInstance();
-    QTimer::singleShot(0, window, [window, act] { act(window); });
-    QTimer::singleShot(10000, window, [window] { window->done(0); });
+    testsupport::WhenReady shown([window] { return window && QApplication::activeModalWidget() == window; },
+                                 [window, act] { act(window); });
+    testsupport::GiveUpAfter guard(30000, [window] {
+        if (window)
+            window->done(0);
+    });
     ShowWindowFile();
 }
 

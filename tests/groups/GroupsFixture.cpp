@@ -17,6 +17,7 @@
 #include "corvane/shell/WindowMain.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
+#include "platform/Network.h"
 #include "platform/MessageBox.h"
 #include "platform/PagePanel.h"
 #include "platform/PictureCache.h"
@@ -75,6 +76,7 @@ GroupsFixture::GroupsFixture()
     MainModule::ResetDeviceWindows();
     testsupport::ResetScriptedDialogs();
     platform::ResetBeepCount();
+    platform::SetNetworkAnswerForTests(-1);
     platform::SetProgramFolderForTests(m_dir.path());
     platform::PictureCache::SetFolder(QStringLiteral(IMAGES_FOLDER));
     const QDir shipped(QStringLiteral(SHIPPED_DEVICECONFIG));
@@ -91,6 +93,7 @@ GroupsFixture::~GroupsFixture()
         WindowMainInstance()->SerialMain()->close();
     CloseMainWindow();
     m_device.reset();
+    qunsetenv("EXTRA_SERIAL_PORTS");
     MainModule::ResetDeviceWindows();
     platform::SetProgramFolderForTests(QString());
 }

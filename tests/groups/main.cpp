@@ -2,9 +2,8 @@
 #include "corvane/texts/Translations.h"
 #include "tests/groups/GroupsFixture.h"
 #include "tests/support/Headless.h"
+#include "tests/support/VirtualScreen.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
 #include <memory>
 
@@ -30,17 +29,7 @@ bool RegisterTest(const char *name, std::function<QObject *()> factory)
 
 int main(int argc, char *argv[])
 {
-    // One virtual screen of 1280 by 900 pixels, so the window bounds are
-    // known.
-    if (qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).startsWith(QLatin1String("offscreen"))) {
-        const QString config = QDir::temp().filePath(QStringLiteral("tst_groups_screen.json"));
-        QFile file(config);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(R"({"screens":[{"name":"test","x":0,"y":0,"width":1280,"height":900,)"
-                       R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-        file.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-    }
+    testsupport::UseVirtualScreen();
     App app(argc, argv);
     RegisterTranslationTables();
     testsupport::EnterHeadlessTestMode();

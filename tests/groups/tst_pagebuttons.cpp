@@ -18,6 +18,7 @@
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/PagePanel.h"
+#include "tests/support/WhenReady.h"
 #include "tools/devsim/DeviceSimulator.h"
 
 #include <QFrame>
@@ -679,7 +680,8 @@ private slots:
         int questions = -1;
         int beeps = 0;
         int pageInside = -1;
-        QTimer::singleShot(150, [&] {
+        // Once the device has the write, its answer is on its slow way.
+        testsupport::WhenReady duringTheWrite([&] { return device->receivedCount(QStringLiteral("at#write")) > 0; }, [&] {
             const int before = platform::BeepCount();
             const int shownBefore = int(MessageBox::shownTexts().size());
             fixture.clickPageButton(2);
@@ -774,7 +776,7 @@ private slots:
         device->addFault(SlowAnswer("at#write", 4));
         QString promptDuringWrite;
         closed = true;
-        QTimer::singleShot(100, [&] {
+        testsupport::WhenReady duringTheWrite([&] { return device->receivedCount(QStringLiteral("at#write")) > 0; }, [&] {
             closed = window->close();
             promptDuringWrite = window->LabelMainPrompt()->text();
         });

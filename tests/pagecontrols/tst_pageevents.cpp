@@ -4,6 +4,7 @@
 #include "platform/ListBox.h"
 #include "platform/PagePanel.h"
 #include "tests/support/Headless.h"
+#include "tests/support/WhenReady.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -425,14 +425,14 @@ private slots:
             chosen = hit == built ? hit->text() : QString("another item");
             return true;
         });
-        QTimer::singleShot(0, [&] {
-            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                menu->setActiveAction(built);
-                QTest::keyClick(menu, Qt::Key_Return);
-            }
+        // The item is chosen once the menu is up; a menu is never left open,
+        // whatever happens to the choice.
+        testsupport::WhenReady choose([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            menu->setActiveAction(built);
+            QTest::keyClick(menu, Qt::Key_Return);
         });
-        // Never left open, whatever happens to the choice above.
-        QTimer::singleShot(5000, [] {
+        testsupport::GiveUpAfter guard(30000, [] {
             if (QWidget *popup = QApplication::activePopupWidget())
                 popup->close();
         });

@@ -76,6 +76,7 @@ private slots:
         Reset();
         urls.opened.clear();
         QGuiApplication::clipboard()->clear();
+        platform::SetNetworkAnswerForTests(0);
     }
 
     // Right after the window opened (no record shown yet).

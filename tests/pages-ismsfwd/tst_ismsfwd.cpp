@@ -11,6 +11,7 @@
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "tests/device/DeviceFixture.h"
 #include "tests/support/FakeRelay.h"
+#include "tests/support/WhenReady.h"
 
 #include "platform/ImageCanvas.h"
 #include "platform/Network.h"
@@ -68,6 +69,7 @@ void FreshPages()
     AddRows(Fwd(), 'F', 10);
     testsupport::ResetScriptedDialogs();
     platform::ResetBeepCount();
+    platform::SetNetworkAnswerForTests(-1);
 }
 
 void ShowRule(int row)
@@ -335,7 +337,7 @@ private slots:
         recipient->setFocus();
         sender->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), recipient);
-        QTest::qWait(50);
+        testsupport::RunPendingEvents();
         QCOMPARE(QApplication::focusWidget(), recipient);
         QCOMPARE(platform::BeepCount(), 2);
         recipient->clear();

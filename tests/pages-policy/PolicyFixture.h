@@ -7,6 +7,7 @@
 #include "corvane/shell/FrameControls.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ListBox.h"
+#include "platform/Network.h"
 #include "platform/MessageBox.h"
 #include "platform/PagePanel.h"
 #include "tests/support/Headless.h"
@@ -92,6 +93,7 @@ inline void Fresh()
     FillFormLists();
     testsupport::ResetScriptedDialogs();
     platform::ResetBeepCount();
+    platform::SetNetworkAnswerForTests(-1);
 }
 
 inline int RowOf(const QString &id)

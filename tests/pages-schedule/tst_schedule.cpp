@@ -8,6 +8,7 @@
 #include "corvane/shell/FrameControls.h"
 #include "corvane/shell/Images.h"
 #include "tests/device/DeviceFixture.h"
+#include "tests/support/WhenReady.h"
 
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
@@ -496,13 +497,19 @@ private slots:
         MainModule::CalendarSunset = false;
         MainModule::CalendarOffset = offset;
         int hourRows = 0;
-        QTimer::singleShot(0, [&] {
+        // The picker is answered once it is up; one left open is closed
+        // after a while so that a failing case ends.
+        testsupport::WhenReady answer([] { return QApplication::activeModalWidget() != nullptr; }, [&] {
             QWidget *window = QApplication::activeModalWidget();
-            QVERIFY(window);
             hourRows = window->findChildren<QComboBox *>().first()->count();
             QTest::keyClick(window, accept ? Qt::Key_Return : Qt::Key_Escape);
         });
+        testsupport::GiveUpAfter guard(30000, [] {
+            if (QWidget *window = QApplication::activeModalWidget())
+                window->close();
+        });
         ShowCalendarPicker();
+        QVERIFY(answer.acted());
         QCOMPARE(hourRows, offset == 32767 ? 24 : 26);
         if (!accept) {
             QCOMPARE(MainModule::CalendarDate.date().year(), 1900);

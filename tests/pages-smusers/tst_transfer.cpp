@@ -3,6 +3,7 @@
 // rows alone in File mode.
 #include "tests/pages-smusers/SMUsersFixture.h"
 #include "tests/support/LocalDevice.h"
+#include "tests/support/WhenReady.h"
 #include "tests/support/corvane/PageTransferTest.h"
 
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -12,7 +13,6 @@
 
 #include <QProgressBar>
 #include <QSerialPort>
-#include <QTimer>
 #include <QtTest>
 
 using namespace smuserstest;
@@ -178,7 +178,8 @@ private slots:
         bool closed = true;
         int beepsInside = 0;
         QString promptInside;
-        QTimer::singleShot(200, [&] {
+        // Once the device has the write, its answer is on its slow way.
+        testsupport::WhenReady duringTheWrite([&] { return device->receivedCount(QStringLiteral("at#write")) > 0; }, [&] {
             const int before = platform::BeepCount();
             Show(1);
             Name()->setText("Bob");

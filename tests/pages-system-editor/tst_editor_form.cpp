@@ -2,6 +2,7 @@
 // has opened, the edit marks, the clean-ups on leaving a field, the menus,
 // the Twitter fields and link, the confirm checks and the layout.
 #include "tests/pages-system/SystemFixture.h"
+#include "tests/support/WhenReady.h"
 
 #include "corvane/pages/system/SystemRecords.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
@@ -57,6 +58,7 @@ private slots:
         Reset();
         AddRows(Records5());
         QGuiApplication::clipboard()->clear();
+        platform::SetNetworkAnswerForTests(0);
     }
 
     void openedControls();
@@ -303,13 +305,14 @@ void TestSystemEditorForm::twoFailingFieldsSettle()
     QTRY_VERIFY(phone->hasFocus());
     platform::ResetBeepCount();
     email->setFocus();
-    QTest::qWait(100);
+    QTRY_VERIFY(phone->hasFocus());
+    testsupport::RunPendingEvents();
     QVERIFY(phone->hasFocus());
     QCOMPARE(phone->selectedText(), QStringLiteral("#12"));
     QCOMPARE(platform::BeepCount(), 1);
     phone->clear();
     w->TFSystemDeviceEditName()->setFocus();
-    QTest::qWait(20);
+    testsupport::RunPendingEvents();
 }
 
 void TestSystemEditorForm::editMenu()

@@ -9,6 +9,7 @@
 #include "platform/SerialPorts.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/FileProbes.h"
+#include "tests/support/LocalDevice.h"
 #include "tools/devsim/DeviceSimulator.h"
 
 #include "platform/RegularFiles.h"
@@ -297,7 +298,7 @@ void TestShellOpenClose::closeLocalWithoutUsablePort()
     else if (failure == QLatin1String("not listed"))
         MainModule::CurrentSerialIndex = int(platform::SerialPortNames().size());
     else
-        session.device.stop();
+        testsupport::UnplugSessionPort();
 
     QVERIFY(ShellFixture::closeWindow());
     QVERIFY(session.device.receivedCommands().isEmpty());

@@ -11,6 +11,7 @@
 #include "platform/ProgramFolder.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/FileProbes.h"
+#include "tests/support/WhenReady.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -21,8 +22,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -289,21 +290,30 @@ void TestShellFiles::qtTextsFollowTheLanguage()
     fixture.openApp();
     const auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
 
+    // The toolkit's texts go back to English whatever this case finds.
+    const auto english = qScopeGuard([] {
+        platform::InstallToolkitTranslations(QStringLiteral("en"));
+        platform::ForgetTranslationTables();
+    });
     QStringList shown;
-    QTimer::singleShot(0, [&] {
+    // The box is answered once it is up; one left open is closed after a
+    // while so that a failing case ends.
+    testsupport::WhenReady answer([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
         for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No})
             shown << plain(box->button(button)->text());
         box->button(QMessageBox::No)->click();
     });
+    testsupport::GiveUpAfter guard(30000, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
     platform::MessageBox::setTestMode(false);
-    const auto answer = platform::MessageBox::Show(ModuleDynamicConstant::KAreYouSure(MainModule::Language),
-                                                   platform::MessageBox::YesNo, MainModule::AppTitle,
-                                                   platform::MessageBox::Question);
+    const auto answered = platform::MessageBox::Show(ModuleDynamicConstant::KAreYouSure(MainModule::Language),
+                                                     platform::MessageBox::YesNo, MainModule::AppTitle,
+                                                     platform::MessageBox::Question);
     platform::MessageBox::setTestMode(true);
-    QCOMPARE(answer, platform::MessageBox::No);
+    QCOMPARE(answered, platform::MessageBox::No);
     QCOMPARE(shown, yesNo);
 
     QLineEdit field;
@@ -312,9 +322,6 @@ void TestShellFiles::qtTextsFollowTheLanguage()
     QTEST(plain(menu->actions().first()->text()).section(QLatin1Char('\t'), 0, 0), "undo");
     QTEST(plain(QCoreApplication::translate("QFileDialog", "File &name:")), "fileName");
     QTEST(QCoreApplication::translate("QFileSystemModel", "Size"), "sizeColumn");
-
-    platform::InstallToolkitTranslations(QStringLiteral("en"));
-    platform::ForgetTranslationTables();
 }
 
 void TestShellFiles::appFolderAndSeparator()

@@ -876,7 +876,14 @@ void TestShellWindow::httpSocketAnswersAndErrors()
     QVERIFY(server.listen(QHostAddress::LocalHost));
     socket.Get(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()));
     socket.Close();
-    QTest::qWait(100);
     QCOMPARE(pages.size(), 2);
+    QCOMPARE(errors.size(), 1);
+    // Whatever the closed request left in the queue has run once the next
+    // request has had its whole answer.
+    request.clear();
+    const QString next = QStringLiteral("http://127.0.0.1:%1/next").arg(server.serverPort());
+    socket.Get(next);
+    QTRY_COMPARE(pages.size(), 3);
+    QCOMPARE(pages.last().at(0).toString(), next);
     QCOMPARE(errors.size(), 1);
 }

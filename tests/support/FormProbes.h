@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/WhenReady.h"
+
 #include <QAction>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -10,7 +12,6 @@
 #include <QMimeData>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -81,10 +82,9 @@ inline bool DropText(QWidget *control, const QString &text)
 inline bool PasteFromMenu(QWidget *control)
 {
     auto chosen = std::make_shared<bool>(false);
-    QTimer::singleShot(0, control, [chosen] {
+    // The item is chosen once the menu is up.
+    WhenReady choose([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, [chosen] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
         for (QAction *item : menu->actions()) {
             if (item->text().startsWith(QLatin1String("&Paste")) || item->data().toString() == QLatin1String("Paste")) {
                 *chosen = true;
@@ -98,8 +98,11 @@ inline bool PasteFromMenu(QWidget *control)
     const QPoint at(5, 5);
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
     QApplication::sendEvent(control, &request);
-    for (int wait = 0; wait < 50 && (QApplication::activePopupWidget() || !*chosen); ++wait)
-        QTest::qWait(10);
+    // A menu that stays up without waiting for its choice (shown, not run)
+    // is given a while.
+    if (QApplication::activePopupWidget()
+        && !QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 10000))
+        QApplication::activePopupWidget()->close();
     return *chosen;
 }
 

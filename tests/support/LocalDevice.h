@@ -3,8 +3,10 @@
 #include "corvane/records/MainModule.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
+#include "tests/support/TestFolder.h"
 #include "tools/devsim/DeviceSimulator.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTest>
 #include <functional>
@@ -35,6 +37,17 @@ inline bool UseInLocalMode(const devsim::DeviceSimulator &device)
     MainModule::CurrentSerialIndex = int(platform::SerialPortNames().indexOf(device.portPath()));
     MainModule::CurrentComPort = device.portPath();
     return MainModule::CurrentSerialIndex >= 0;
+}
+
+// The Local session's port is still listed but no longer opens, as when the
+// adapter is pulled: a name in the test program's own folder that never
+// exists, so that no other program's terminal can answer in its place.
+inline void UnplugSessionPort()
+{
+    const QString gone = TestFolder() + QStringLiteral("/unplugged-adapter");
+    qputenv("EXTRA_SERIAL_PORTS", QFile::encodeName(gone));
+    MainModule::CurrentComPort = gone;
+    MainModule::CurrentSerialIndex = int(platform::SerialPortNames().indexOf(gone));
 }
 
 // Answers Yes as often as asked, runs the operation and gives what the

@@ -1,12 +1,12 @@
 // Linked into every test program (add_qt_test adds it): before main runs,
 // the program gets a program folder of its own under a temporary directory
 // and works in it, so that nothing a test writes (the preferences, a page,
-// a file named without a folder) lands in the checkout or the build tree.
-// The toolkit's own per-user files (a file dialog's settings, the runtime
-// folder, caches) go to folders of the same temporary directory, so that
-// two runs side by side share nothing and the user's home is left alone.
-// The folder goes when the program ends.
+// a file named without a folder) lands in the checkout or the build tree;
+// the program's temporary files and the toolkit's user settings go there
+// too, and so does the toolkit's runtime folder. The folder goes when the
+// program ends.
 #include "platform/ProgramFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,11 +34,22 @@ struct TestProgramFolder {
         const QString program = folder->filePath(QStringLiteral("Corvane"));
         QDir().mkpath(program);
         platform::SetDefaultProgramFolderForTests(program);
-        for (const char *variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
-            const QString path = folder->filePath(QString::fromLatin1(variable).toLower());
+        // Temporary files and folders of the tests, and of any program they
+        // start, go into the folder too, and so do the settings, data and
+        // caches the toolkit keeps for a user (the file dialog's last folder
+        // and places, say): two runs side by side never meet there, and no
+        // run finds what an earlier one left.
+        const struct {
+            const char *variable;
+            const char *name;
+        } homes[] = {{"TMPDIR", "tmp"}, {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"},
+                     {"XDG_CACHE_HOME", "cache"}, {"XDG_RUNTIME_DIR", "runtime"}};
+        for (const auto &home : homes) {
+            const QString path = folder->filePath(QLatin1String(home.name));
             QDir().mkpath(path);
+            // The runtime folder must be the user's alone.
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            qputenv(variable, QFile::encodeName(path));
+            qputenv(home.variable, QFile::encodeName(path));
         }
         if (::chdir(QFile::encodeName(program).constData()) != 0) {
             std::perror("chdir into the temporary program folder");
@@ -51,3 +62,5 @@ struct TestProgramFolder {
 const TestProgramFolder programFolder;
 
 } // namespace
+
+QString testsupport::TestFolder() { return programFolder.folder->path(); }

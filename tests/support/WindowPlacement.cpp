@@ -1,12 +1,12 @@
 #include "tests/support/WindowPlacement.h"
 
 #include "platform/DialogPlacement.h"
+#include "tests/support/WhenReady.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 namespace testsupport {
@@ -39,20 +39,30 @@ QString PlacementFault(const QWidget *window, const QWidget *owner)
 
 bool WithModalDialog(const std::function<void()> &open, const std::function<void(QWidget *dialog)> &look)
 {
-    bool came = false;
-    QTimer::singleShot(0, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
-        came = true;
-        look(dialog);
+    const auto close = [](QWidget *dialog) {
         if (auto *modal = qobject_cast<QDialog *>(dialog))
             modal->done(QDialog::Rejected);
         else
             dialog->close();
+    };
+    // The dialog is looked at once it is up; whatever open shows modally
+    // is closed after a while, so that a failing test ends.
+    const QWidget *before = QApplication::activeModalWidget();
+    const auto up = [before] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        return dialog && dialog != before ? dialog : nullptr;
+    };
+    WhenReady shown([up] { return up() != nullptr; }, [&] {
+        QWidget *dialog = up();
+        look(dialog);
+        close(dialog);
+    });
+    GiveUpAfter guard(30000, [&] {
+        if (QWidget *dialog = up())
+            close(dialog);
     });
     open();
-    return came;
+    return shown.acted();
 }
 
 QList<QPair<ScreenCorner, QString>> ScreenCorners()

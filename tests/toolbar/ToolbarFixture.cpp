@@ -17,6 +17,7 @@
 #include "platform/PictureCache.h"
 #include "platform/ProgramFolder.h"
 #include "tests/support/Headless.h"
+#include "tests/support/VirtualScreen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -175,15 +176,7 @@ QString Shown(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char
 
 int RunToolbarTests(int argc, char *argv[], const std::function<QList<QObject *>()> &makeTests)
 {
-    if (qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).startsWith(QLatin1String("offscreen"))) {
-        const QString config = QDir::temp().filePath(QStringLiteral("tst_toolbar_screen.json"));
-        QFile file(config);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(R"({"screens":[{"name":"test","x":0,"y":0,"width":1280,"height":900,)"
-                       R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-        file.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-    }
+    testsupport::UseVirtualScreen();
     App app(argc, argv);
     RegisterTranslationTables();
     testsupport::EnterHeadlessTestMode();

@@ -13,6 +13,8 @@
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LocalDevice.h"
+#include "tests/support/WhenReady.h"
 #include "tests/toolbar/ToolbarFixture.h"
 #include "tools/devsim/DeviceSimulator.h"
 
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QSerialPort>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -59,6 +60,7 @@ struct LocalSession {
         MainModule::ConnectionMode = 0;
         if (HasWindowMain())
             WindowMainInstance()->SerialMain()->close();
+        qunsetenv("EXTRA_SERIAL_PORTS");
     }
 
     void setAccessPoints(const QStringList &names) const
@@ -276,12 +278,11 @@ void TestLocalMode::permanentConnectionOffer()
     else if (port == QLatin1String("unlisted"))
         MainModule::CurrentSerialIndex = 99;
     else if (port == QLatin1String("gone"))
-        session.device.stop();
+        testsupport::UnplugSessionPort();
     script(answers);
 
     QCOMPARE(session.f.window->AskIfSendTCPUSH(request), result);
-    if (port != QLatin1String("gone"))
-        QCOMPARE(session.device.receivedCommands(), commands);
+    QCOMPARE(session.device.receivedCommands(), commands);
     QCOMPARE(MessageBox::shownTexts().size(), messages);
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }
@@ -300,7 +301,9 @@ void TestLocalMode::offerDuringAnExchangeLeavesItsPort()
     session.device.addFault(slow);
     script(QString());
     int offer = 0;
-    QTimer::singleShot(100, [&] { offer = session.f.window->AskIfSendTCPUSH(-1); });
+    // Once the device has the command, its answer is on its slow way.
+    testsupport::WhenReady duringTheExchange([&] { return session.device.receivedCount(QStringLiteral("at#ver?")) > 0; },
+                                             [&] { offer = session.f.window->AskIfSendTCPUSH(-1); });
     QCOMPARE(MainModule::SendDeviceCommand(QStringLiteral("at#ver?\r"), QStringLiteral("\r"), 3000, 0, false), 0);
     QCOMPARE(offer, -1);
     QVERIFY(MainModule::LastReply.startsWith(QLatin1String("Software Version:")));

@@ -18,12 +18,13 @@
 #include "platform/Network.h"
 #include "platform/PagePanel.h"
 #include "tests/support/Headless.h"
+#include "tests/support/WhenReady.h"
 #include "tests/toolbar/ToolbarFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 using platform::MessageBox;
 
@@ -571,10 +572,15 @@ void TestMainToolbar::fileButtonWithTheFileWindow()
     // and a window left open is closed after a while so that a failing test
     // ends.
     QPointer<WindowFile> fileWindow = WindowFileInstance();
-    QTimer::singleShot(0, fileWindow, [fileWindow, fileWindowButton] {
-        QTest::mouseClick(fileWindow->CanvasFiles(fileWindowButton), Qt::LeftButton, {}, QPoint(22, 22));
+    testsupport::WhenReady click([fileWindow] { return fileWindow && QApplication::activeModalWidget() == fileWindow; },
+                                 [fileWindow, fileWindowButton] {
+                                     QTest::mouseClick(fileWindow->CanvasFiles(fileWindowButton), Qt::LeftButton, {},
+                                                       QPoint(22, 22));
+                                 });
+    testsupport::GiveUpAfter guard(30000, [fileWindow] {
+        if (fileWindow)
+            fileWindow->done(0);
     });
-    QTimer::singleShot(10000, fileWindow, [fileWindow] { fileWindow->done(0); });
     f.enter(MainToolbar::FileButton);
     QVERIFY(f.click(MainToolbar::FileButton));
 

@@ -1,6 +1,7 @@
 #include "corvane/shell/App.h"
 #include "platform/PictureCache.h"
 #include "tests/support/Headless.h"
+#include "tests/support/VirtualScreen.h"
 #include "tests/windows/WindowsTests.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@ QList<std::function<QObject *()>> &WindowsTestFactories()
 
 int main(int argc, char *argv[])
 {
+    // Windows are placed against a screen of known bounds.
+    testsupport::UseVirtualScreen();
     App app(argc, argv);
     testsupport::EnterHeadlessTestMode();
     // The buttons' faces are told apart by their pictures.

@@ -4,6 +4,7 @@
 #include "corvane/windows/CalendarDates.h"
 #include "corvane/windows/frmCalendar.h"
 #include "tests/support/Headless.h"
+#include "tests/support/WhenReady.h"
 #include "tests/windows/WindowsTests.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 using namespace MainModule;
 
@@ -252,9 +252,10 @@ private slots:
         CalendarSunrise = false;
         CalendarSunset = false;
         bool shown = false;
-        QTimer::singleShot(0, [&] {
+        // The picker is used once it is up; one left open is closed after a
+        // while so that a failing case ends.
+        testsupport::WhenReady use([] { return qobject_cast<frmCalendar *>(QApplication::activeModalWidget()); }, [&] {
             auto *picker = qobject_cast<frmCalendar *>(QApplication::activeModalWidget());
-            QVERIFY(picker);
             shown = true;
             // 1 December 2026 is a Tuesday: the 24th sits in cell 25.
             QLabel *cell = picker->StaticText1(25);
@@ -265,6 +266,10 @@ private slots:
             else if (way == "cancel")
                 QTest::keyClick(picker, Qt::Key_Escape);
             else
+                picker->close();
+        });
+        testsupport::GiveUpAfter guard(30000, [] {
+            if (QWidget *picker = QApplication::activeModalWidget())
                 picker->close();
         });
         ShowCalendarPicker();

@@ -53,29 +53,36 @@ private slots:
                     cut << QStringLiteral("no details view or places");
                     return;
                 }
-                // The files come in the background; the columns follow them.
-                QTest::qWaitFor([details] { return details->model()->rowCount(details->rootIndex()) > 10; }, 5000);
-                QTest::qWait(50);
+                // The files come in the background; the columns follow them, so
+                // what is cut is looked at until nothing is, or for a while.
                 QHeaderView *header = details->header();
                 sizeColumn = header->model()->headerData(1, Qt::Horizontal).toString();
-                const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-                const QModelIndex folder = details->rootIndex();
-                for (int column = 0; column < 4; ++column) {
-                    const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
-                    if (header->fontMetrics().horizontalAdvance(title) + margins > header->sectionSize(column))
-                        cut << QStringLiteral("heading ") + title;
-                    for (int row = 0; column > 0 && row < details->model()->rowCount(folder); ++row) {
-                        const QModelIndex cell = details->model()->index(row, column, folder);
-                        if (details->sizeHintForIndex(cell).width() > header->sectionSize(column))
-                            cut << title + QStringLiteral(" ") + cell.data().toString();
+                const auto cutNow = [&] {
+                    QStringList found;
+                    if (details->model()->rowCount(details->rootIndex()) <= 10)
+                        found << QStringLiteral("the folder's files never came");
+                    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                    const QModelIndex folder = details->rootIndex();
+                    for (int column = 0; column < 4; ++column) {
+                        const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+                        if (header->fontMetrics().horizontalAdvance(title) + margins > header->sectionSize(column))
+                            found << QStringLiteral("heading ") + title;
+                        for (int row = 0; column > 0 && row < details->model()->rowCount(folder); ++row) {
+                            const QModelIndex cell = details->model()->index(row, column, folder);
+                            if (details->sizeHintForIndex(cell).width() > header->sectionSize(column))
+                                found << title + QStringLiteral(" ") + cell.data().toString();
+                        }
                     }
-                }
-                const QAbstractItemModel *placeList = places->model();
-                for (int row = 0; row < placeList->rowCount(); ++row) {
-                    const QModelIndex place = placeList->index(row, 0);
-                    if (places->sizeHintForIndex(place).width() > places->viewport()->width())
-                        cut << QStringLiteral("place ") + place.data().toString();
-                }
+                    const QAbstractItemModel *placeList = places->model();
+                    for (int row = 0; row < placeList->rowCount(); ++row) {
+                        const QModelIndex place = placeList->index(row, 0);
+                        if (places->sizeHintForIndex(place).width() > places->viewport()->width())
+                            found << QStringLiteral("place ") + place.data().toString();
+                    }
+                    return found;
+                };
+                (void)QTest::qWaitFor([&] { return cutNow().isEmpty(); }, 20000);
+                cut = cutNow();
             });
         QVERIFY(came);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));

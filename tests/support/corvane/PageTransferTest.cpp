@@ -28,6 +28,7 @@ void PageTransferTest::cleanupTestCase()
     closePage();
     WindowMainInstance()->SerialMain()->close();
     device.reset();
+    qunsetenv("EXTRA_SERIAL_PORTS");
     platform::SetNetworkAnswerForTests(-1);
 }
 
