@@ -6,7 +6,7 @@
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "platform/EventPump.h"
-#include "tests/support/EventWaits.h"
+#include "tests/support/WhenReady.h"
 #include "tests/platform/WakeUpCount.h"
 #include "tests/support/StateGuards.h"
 
@@ -752,12 +752,10 @@ void TestDeviceCommand::minimalPromptTakesDigits()
     MainModule::ConsolePassword = QStringLiteral("stale");
     // What the prompt shows is noted while it stands open and checked once
     // it has closed: a prompt that lacks its controls is still closed.
-    QObject context;
     bool found = false;
     bool hidden = false;
     bool okAtFirst = true;
-    testsupport::WhenReady(
-        &context, [] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->isVisible(); },
+    testsupport::WhenReady whilePromptOpen([] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->isVisible(); },
         [&] {
             auto *prompt = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             auto *field = prompt ? prompt->findChild<QLineEdit *>() : nullptr;

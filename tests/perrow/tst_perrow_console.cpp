@@ -7,7 +7,7 @@
 #include "platform/EventPump.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
-#include "tests/support/EventWaits.h"
+#include "tests/support/WhenReady.h"
 #include "tests/platform/WakeUpCount.h"
 #include "tests/support/Headless.h"
 #include "tests/support/StateGuards.h"

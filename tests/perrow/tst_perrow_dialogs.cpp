@@ -13,7 +13,7 @@
 #include "platform/ImageCanvas.h"
 #include "platform/MessageBox.h"
 #include "platform/SerialPorts.h"
-#include "tests/support/EventWaits.h"
+#include "tests/support/WhenReady.h"
 #include "tests/support/FormProbes.h"
 #include "tests/support/Headless.h"
 #include "tools/devsim/ConsoleCommands.h"
@@ -830,10 +830,7 @@ private slots:
     {
         choosePort();
         // The choice is made once the window has read the device's band.
-        QObject context;
-        testsupport::WhenReady(
-            &context,
-            [this] { return shownBandWindow() && device->receivedCount(QStringLiteral("at+wmbs?")) > 0 && !CommandBusy; },
+        testsupport::WhenReady onceBandRead([this] { return shownBandWindow() && device->receivedCount(QStringLiteral("at+wmbs?")) > 0 && !CommandBusy; },
             [] {
                 WindowBand *dialog = shownBandWindow();
                 dialog->RadioButtonBand(1)->click();

@@ -10,7 +10,7 @@
 #include "platform/EventPump.h"
 #include "platform/Network.h"
 #include "platform/ProgramFolder.h"
-#include "tests/support/EventWaits.h"
+#include "tests/support/WhenReady.h"
 #include "tests/support/Headless.h"
 
 #include <QApplication>
@@ -22,11 +22,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+#include <vector>
+
 namespace {
 // What waits for a remote opening window; gone with the fixture.
-QPointer<QObject> &remoteWindowWaits()
+std::vector<std::unique_ptr<testsupport::WhenReady>> &remoteWindowWaits()
 {
-    static QPointer<QObject> waits;
+    static std::vector<std::unique_ptr<testsupport::WhenReady>> waits;
     return waits;
 }
 
@@ -73,7 +76,7 @@ RemoteFixture::RemoteFixture()
 
 RemoteFixture::~RemoteFixture()
 {
-    delete remoteWindowWaits();
+    remoteWindowWaits().clear();
     RelayClose();
     closeMainWindow();
     platform::SetProgramFolderForTests(QString());
@@ -109,15 +112,12 @@ void RemoteFixture::answerRemoteWindow(const QString &webId, const QString &pass
 
 void RemoteFixture::whenRemoteWindowShown(std::function<void(WindowRemote *)> action)
 {
-    if (!remoteWindowWaits())
-        remoteWindowWaits() = new QObject;
-    testsupport::WhenReady(
-        remoteWindowWaits(),
+    remoteWindowWaits().push_back(std::make_unique<testsupport::WhenReady>(
         [] {
             auto *dialog = qobject_cast<WindowRemote *>(QApplication::activeModalWidget());
             return dialog && dialog->isVisible();
         },
-        [action = std::move(action)] { action(qobject_cast<WindowRemote *>(QApplication::activeModalWidget())); });
+        [action = std::move(action)] { action(qobject_cast<WindowRemote *>(QApplication::activeModalWidget())); }));
 }
 
 bool RemoteFixture::waitFor(const std::function<bool()> &done, int ms)

@@ -10,7 +10,7 @@
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Network.h"
-#include "tests/support/EventWaits.h"
+#include "tests/support/WhenReady.h"
 #include "tests/remote/RemoteFixture.h"
 #include "tests/remote/RemoteTests.h"
 #include "tests/support/StateGuards.h"
@@ -456,11 +456,8 @@ private slots:
         // The signal arrives while the relay is waited for: once it has the
         // login line, or the command.
         testsupport::ProgramEndingGuard ending;
-        QObject context;
         QElapsedTimer sinceEnding;
-        testsupport::WhenReady(
-            &context,
-            [&] { return loggedIn ? !fixture.relay.commands.isEmpty() : !fixture.relay.loginLines.isEmpty(); },
+        testsupport::WhenReady whileWaited([&] { return loggedIn ? !fixture.relay.commands.isEmpty() : !fixture.relay.loginLines.isEmpty(); },
             [&] {
                 platform::SetProgramEnding(true);
                 sinceEnding.start();
@@ -490,8 +487,7 @@ private slots:
         QString promptDuring;
         WindowMain *window = WindowMainInstance();
         // While the command waits for the relay's answer.
-        QObject context;
-        testsupport::WhenReady(&context, [&] { return !fixture.relay.commands.isEmpty(); }, [&] {
+        testsupport::WhenReady whileWaited([&] { return !fixture.relay.commands.isEmpty(); }, [&] {
             platform::ResetBeepCount();
             refusedDuring = RecordExchange::RefusedWhileExchanging();
             nested = RelayCommand(QStringLiteral("write=\"S002,B,2\""));

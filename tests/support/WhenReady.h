@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace testsupport {
@@ -76,6 +79,24 @@ inline void RunPendingEvents(int rounds = 20)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
+}
+
+// Runs action once, right when the simulated device receives its first
+// command line that begins with prefix (without regard to case): the
+// program has written the command and waits for the answer. Nothing runs
+// once context has gone.
+template <typename Device>
+void OnFirstCommand(Device *device, const QString &prefix, QObject *context, std::function<void()> action)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(device, &Device::commandReceived, context,
+                                   [connection, prefix, action = std::move(action)](const QString &command) {
+                                       if (!*connection || !command.startsWith(prefix, Qt::CaseInsensitive))
+                                           return;
+                                       QObject::disconnect(*connection);
+                                       *connection = QMetaObject::Connection();
+                                       action();
+                                   });
 }
 
 } // namespace testsupport
