@@ -1,6 +1,7 @@
 // The page buttons: their arrangement for each model and start mode, their
 // faces and prompts, which presses they take, and the page switch.
 #include "tests/groups/GroupsFixture.h"
+#include "tests/support/LocalDevice.h"
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/pages/channels/ModuleChannels.h"
@@ -57,18 +58,6 @@ QList<int> ShownLefts(const WindowMain *window)
             lefts << window->CanvasToolbarGroups(page)->x();
     }
     return lefts;
-}
-
-// The device's answer to the command, in pieces of that many bytes 30 ms
-// apart.
-devsim::Fault SlowAnswer(const char *command, int pieceSize)
-{
-    devsim::Fault slow;
-    slow.kind = devsim::Fault::Split;
-    slow.command = QLatin1String(command);
-    slow.pieceSize = pieceSize;
-    slow.pieceDelayMs = 30;
-    return slow;
 }
 
 void SetBasicStartMode(WindowMain *window)
@@ -674,7 +663,7 @@ private slots:
         fixture.clickPageButton(0);
         devsim::DeviceSimulator *device = fixture.startDevice();
         QVERIFY(device);
-        device->addFault(SlowAnswer("at#write", 2));
+        device->addFault(testsupport::SlowAnswer(QStringLiteral("at#write"), 2));
         window->TFSMUsersEditName()->setText(QStringLiteral("Annie"));
         QVERIFY(MainModule::RowEditPending);
         int questions = -1;
@@ -718,7 +707,7 @@ private slots:
         devsim::DeviceSimulator *device = fixture.startDevice();
         QVERIFY(device);
         device->configuration().loadText("S001,Zeno,+390000\rS002,Ugo,+391234\r");
-        device->addFault(SlowAnswer("at#read=", 4));
+        device->addFault(testsupport::SlowAnswer(QStringLiteral("at#read="), 4));
         window->LabelMainPrompt()->setText(QStringLiteral("SM users"));
         const QString note = ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language);
         const auto noteOnBar = [&] {
@@ -773,7 +762,7 @@ private slots:
 
         // A close refused while no progress bar shows is said on the prompt
         // line, which gets its text back when the exchange ends.
-        device->addFault(SlowAnswer("at#write", 4));
+        device->addFault(testsupport::SlowAnswer(QStringLiteral("at#write"), 4));
         QString promptDuringWrite;
         closed = true;
         testsupport::WhenReady duringTheWrite([&] { return device->receivedCount(QStringLiteral("at#write")) > 0; }, [&] {

@@ -2,6 +2,8 @@
 // exchange on the serial port: each refusal beeps once and says why where
 // the user looks.
 #include "tests/groups/GroupsFixture.h"
+#include "tests/support/LocalDevice.h"
+#include "tests/support/PressProbe.h"
 
 #include "corvane/device/DeviceCommand.h"
 #include "corvane/pages/smusers/ModuleSMUsers.h"
@@ -16,29 +18,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QtTest>
 
-using groupstest::Click;
-using groupstest::Enter;
 using groupstest::GroupsFixture;
 using platform::MessageBox;
-
-namespace {
-
-// The device's answer to the command, in pieces of that many bytes 30 ms
-// apart.
-devsim::Fault SlowAnswer(const char *command, int pieceSize)
-{
-    devsim::Fault slow;
-    slow.kind = devsim::Fault::Split;
-    slow.command = QLatin1String(command);
-    slow.pieceSize = pieceSize;
-    slow.pieceDelayMs = 30;
-    return slow;
-}
-
-} // namespace
 
 class TestPressRefusals : public QObject {
     Q_OBJECT
@@ -66,7 +49,7 @@ private slots:
         fixture.clickPageButton(0);
         devsim::DeviceSimulator *device = fixture.startDevice();
         QVERIFY(device);
-        device->addFault(SlowAnswer("at#write", 2));
+        device->addFault(testsupport::SlowAnswer(QStringLiteral("at#write"), 2));
         platform::ImageCanvas *control = press == QLatin1String("page switch") ? window->CanvasToolbarGroups(1)
             : press == QLatin1String("page read")                             ? window->CanvasToolbarGroups(0)
             : press == QLatin1String("page emptying")                         ? window->CanvasButtonGroupSMUsers(1)
@@ -75,38 +58,18 @@ private slots:
             press == QLatin1String("page read") ? Qt::ShiftModifier : Qt::NoModifier;
         window->TFSMUsersEditName()->setText(QStringLiteral("Annie"));
 
-        bool pressed = false;
-        QString ownPrompt;
-        QString promptAfterPress;
-        int questions = -1;
-        int beeps = -1;
-        QTimer watch;
-        watch.setInterval(5);
-        connect(&watch, &QTimer::timeout, [&] {
-            if (pressed || !MainModule::DeviceExchangeUnderWay())
-                return;
-            pressed = true;
-            Enter(control);
-            ownPrompt = window->LabelMainPrompt()->text();
-            const int beepsBefore = platform::BeepCount();
-            const int shownBefore = int(MessageBox::shownTexts().size());
-            Click(control, modifiers);
-            questions = int(MessageBox::shownTexts().size()) - shownBefore;
-            beeps = platform::BeepCount() - beepsBefore;
-            promptAfterPress = window->LabelMainPrompt()->text();
-        });
-        watch.start();
+        testsupport::PressWhenReady probe([] { return MainModule::DeviceExchangeUnderWay(); }, control,
+                                          window->LabelMainPrompt(), modifiers);
         device->clearReceived();
         MessageBox::setNextAnswer(MessageBox::Yes);
         ModuleSMUsers::WriteSMUsersRecord(false);
-        watch.stop();
 
-        QVERIFY(pressed);
-        QVERIFY(!ownPrompt.isEmpty());
-        QCOMPARE(questions, 0);
-        QCOMPARE(beeps, 1);
-        QCOMPARE(promptAfterPress, ModuleDynamicConstant::KInfoDeviceStillAnsweringTryLater(MainModule::Language));
-        QCOMPARE(window->LabelMainPrompt()->text(), ownPrompt);
+        QVERIFY(probe.pressed);
+        QVERIFY(!probe.ownPrompt.isEmpty());
+        QCOMPARE(probe.questions, 0);
+        QCOMPARE(probe.beeps, 1);
+        QCOMPARE(probe.promptAfterPress, ModuleDynamicConstant::KInfoDeviceStillAnsweringTryLater(MainModule::Language));
+        QCOMPARE(window->LabelMainPrompt()->text(), probe.ownPrompt);
         QCOMPARE(device->receivedCommands(), QStringList{"at#write=\"S001,Annie,+391111\""});
         QCOMPARE(window->PagePanelGroups()->Value(), 0);
         QCOMPARE(groupstest::IdsAndNames(window->SMUsersListbox()).mid(0, 2),

@@ -12,12 +12,11 @@
 #include "platform/PagePanel.h"
 #include "tests/remote/RemoteFixture.h"
 #include "tests/remote/RemoteTests.h"
+#include "tests/support/PressProbe.h"
 
-#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 using platform::MessageBox;
 using testsupport::FakeRelay;
@@ -60,41 +59,20 @@ private slots:
         fixture.relay.setFault(FakeRelay::Fault::CommandSilent);
         window->TFSMUsersEditName()->setText(QStringLiteral("Annie"));
 
-        bool pressed = false;
-        QString ownPrompt;
-        QString promptAfterPress;
-        int questions = -1;
-        int beeps = -1;
-        QTimer watch;
-        watch.setInterval(5);
-        connect(&watch, &QTimer::timeout, [&] {
-            // Once the relay has the write and the program waits for its answer.
-            if (pressed || !RelayCommandUnderWay() || fixture.relay.commands.isEmpty())
-                return;
-            pressed = true;
-            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-            QCoreApplication::sendEvent(control, &enter);
-            ownPrompt = window->LabelMainPrompt()->text();
-            const int beepsBefore = platform::BeepCount();
-            const int shownBefore = int(MessageBox::shownTexts().size());
-            QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-            questions = int(MessageBox::shownTexts().size()) - shownBefore;
-            beeps = platform::BeepCount() - beepsBefore;
-            promptAfterPress = window->LabelMainPrompt()->text();
-            // The write need not wait out the relay's time: the link goes.
-            fixture.relay.dropConnections();
-        });
-        watch.start();
+        // Once the relay has the write and the program waits for its answer;
+        // the write need not wait out the relay's time then: the link goes.
+        testsupport::PressWhenReady probe(
+            [&] { return RelayCommandUnderWay() && !fixture.relay.commands.isEmpty(); }, control,
+            window->LabelMainPrompt(), Qt::NoModifier, [&] { fixture.relay.dropConnections(); });
         MessageBox::setNextAnswer(MessageBox::Yes);
         ModuleSMUsers::WriteSMUsersRecord(false);
-        watch.stop();
 
-        QVERIFY(pressed);
-        QVERIFY(!ownPrompt.isEmpty());
-        QCOMPARE(questions, 0);
-        QCOMPARE(beeps, 1);
-        QCOMPARE(promptAfterPress, ModuleDynamicConstant::KInfoDeviceStillAnsweringTryLater(MainModule::Language));
-        QCOMPARE(window->LabelMainPrompt()->text(), ownPrompt);
+        QVERIFY(probe.pressed);
+        QVERIFY(!probe.ownPrompt.isEmpty());
+        QCOMPARE(probe.questions, 0);
+        QCOMPARE(probe.beeps, 1);
+        QCOMPARE(probe.promptAfterPress, ModuleDynamicConstant::KInfoDeviceStillAnsweringTryLater(MainModule::Language));
+        QCOMPARE(window->LabelMainPrompt()->text(), probe.ownPrompt);
         QCOMPARE(fixture.relay.commands, QList<QByteArray>{"write=\"S001,Annie,+391111\""});
         QCOMPARE(window->PagePanelGroups()->Value(), 0);
         const platform::ListBox *list = window->SMUsersListbox();

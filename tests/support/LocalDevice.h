@@ -72,6 +72,17 @@ inline devsim::Fault FaultOn(devsim::Fault::Kind kind, const QString &command, c
     return f;
 }
 
+// The device's answer to the commands that begin with `command`, in pieces
+// of pieceSize bytes 30 ms apart: an exchange that stays under way long
+// enough for a test to act during it.
+inline devsim::Fault SlowAnswer(const QString &command, int pieceSize)
+{
+    devsim::Fault slow = FaultOn(devsim::Fault::Split, command);
+    slow.pieceSize = pieceSize;
+    slow.pieceDelayMs = 30;
+    return slow;
+}
+
 // The device's two refusals of a record write, as the rows of a case's data:
 // "kind" and "answer" say how the device refuses (ArmWriteRefusal),
 // "message" is what the program then shows.
