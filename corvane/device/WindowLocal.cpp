@@ -183,11 +183,12 @@ void WindowLocal::keyPressEvent(QKeyEvent *event)
 void WindowLocal::closeEvent(QCloseEvent *event)
 {
     // A run goes on inside this window; it closes the window itself. The
-    // refusal is said here, as the main window's refused close is.
+    // refusal is said here, as the main window's refused close is; the
+    // window may be closed again once the run has ended.
     if (IsRunning() && !m_closing) {
         event->ignore();
         platform::Beep();
-        SayDeviceStillAnswering(ModuleDynamicConstant::KInfoDeviceStillAnswering(MainModule::Language));
+        SayDeviceStillAnswering(ModuleDynamicConstant::KInfoDeviceStillAnsweringTryLater(MainModule::Language));
         return;
     }
     QDialog::closeEvent(event);

@@ -79,7 +79,10 @@ void TestLocalRefusals::closeRefusedDuringARun()
     if (fails)
         f.device->addFault(LocalFixture::fault(Fault::ErrorLine, lastCommand, 1, "ERROR: locked"));
     WindowLocal *window = f.open(request);
-    const QString note = K::KInfoDeviceStillAnswering(QString());
+    // The program's close waits for the program's end; the window's own, for
+    // the run's.
+    const QString note = localWindow ? K::KInfoDeviceStillAnsweringTryLater(QString())
+                                     : K::KInfoDeviceStillAnswering(QString());
 
     // The close is asked for once the run is under way, at the first moment
     // the device is (or is not) answering.
