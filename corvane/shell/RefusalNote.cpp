@@ -1,7 +1,31 @@
 #include "corvane/shell/RefusalNote.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
+
+namespace {
+
+// The smallest pixel size a note over the bar is set in to fit it.
+constexpr int SmallestNotePixels = 8;
+
+// The note's font: the bar's own, or a smaller size of it where the text
+// would not fit the bar's width on one line (a narrow bar, a long
+// translation).
+QFont NoteFontFor(const QWidget *bar, const QString &text)
+{
+    QFont font = bar->font();
+    const int room = bar->width() - 4;
+    int pixels = QFontInfo(font).pixelSize();
+    while (pixels > SmallestNotePixels && QFontMetrics(font).horizontalAdvance(text) > room) {
+        --pixels;
+        font.setPixelSize(pixels);
+    }
+    return font;
+}
+
+} // namespace
 
 RefusalNote::RefusalNote(QLabel *prompt, QProgressBar *bar) : m_prompt(prompt), m_bar(bar) {}
 
@@ -13,6 +37,7 @@ void RefusalNote::Say(const QString &text)
             m_overBar->setAlignment(Qt::AlignCenter);
             m_overBar->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
+        m_overBar->setFont(NoteFontFor(m_bar, text));
         m_overBar->setText(text);
         m_overBar->setGeometry(m_bar->rect());
         m_overBar->show();

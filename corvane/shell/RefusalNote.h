@@ -7,7 +7,8 @@ class QLabel;
 class QProgressBar;
 
 // Why a press or a close was refused, said where the user looks: over the
-// progress bar while that stands in place of the prompt line, else on the
+// progress bar while that stands in place of the prompt line (in a smaller
+// size of the bar's font where the bar is too narrow for it), else on the
 // prompt line. End takes the note away; the prompt line then shows again
 // what it showed before the first note, unless something else has been
 // written there since.

@@ -8,6 +8,7 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/remote/WindowRemote.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/texts/Translations.h"
 #include "corvane/windows/WindowFile.h"
 #include "corvane/windows/WindowQRCodeConfirm.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -220,6 +222,15 @@ private slots:
         {
             auto *local = new WindowLocal(window);
             check(local);
+            // During a run: the refused closes' notes over its progress bar.
+            local->show();
+            local->WindowLocalEnable(false);
+            for (const QString &note : {ModuleDynamicConstant::KInfoDeviceStillAnswering(language),
+                                        ModuleDynamicConstant::KInfoDeviceStillAnsweringTryLater(language)}) {
+                local->SayDeviceStillAnswering(note);
+                collect(QStringLiteral("WindowLocal running"), textfit::CutTextsIn(local->ProgressBarLocal()));
+            }
+            local->hide();
             delete local;
         }
         {
