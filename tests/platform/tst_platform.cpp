@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 using platform::ListBox;
@@ -283,7 +284,7 @@ private slots:
     {
         platform::RegisterTranslationTable("it", ":/tst_tables/tiny_it.qm");
         const QLocale before;
-        testsupport::OnExit restore([before] { QLocale::setDefault(before); });
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         QCOMPARE(platform::PlatformLanguageCode(), QString("it"));
         QCOMPARE(platform::LocalizedText("Module.KYes", "Yes", QString()), QString::fromUtf8("Sì"));

@@ -13,6 +13,7 @@
 #include "tests/support/StateGuards.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <arpa/inet.h>
@@ -162,7 +163,7 @@ private slots:
         // (a port merely closed again could be).
         const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         QVERIFY(holder >= 0);
-        testsupport::OnExit release([holder] { ::close(holder); });
+        const auto release = qScopeGuard([holder] { ::close(holder); });
         sockaddr_in address = {};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

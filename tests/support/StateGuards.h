@@ -2,7 +2,8 @@
 
 // Guards for program-wide state a test changes: each puts its piece back
 // when it goes out of scope, however the test left (a failed check returns
-// early), so that one failing test does not fail the next.
+// early), so that one failing test does not fail the next. Any other
+// action at the end of a scope is Qt's qScopeGuard.
 
 #include "platform/EventPump.h"
 #include "platform/MessageBox.h"
@@ -10,7 +11,6 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -28,22 +28,6 @@ public:
 private:
     T &m_place;
     T m_saved;
-};
-
-// Runs an action when it goes.
-class OnExit {
-public:
-    explicit OnExit(std::function<void()> action) : m_action(std::move(action)) {}
-    ~OnExit()
-    {
-        if (m_action)
-            m_action();
-    }
-    OnExit(const OnExit &) = delete;
-    OnExit &operator=(const OnExit &) = delete;
-
-private:
-    std::function<void()> m_action;
 };
 
 // The program is no longer ending when the guard goes (a termination
