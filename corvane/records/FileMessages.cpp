@@ -45,6 +45,11 @@ QString QRCodePageNotWrittenMessage(const QString &path, const QString &reason)
     return WithPathAndReason(ModuleDynamicConstant::KErrorQRPageNotWritten(Language), path, reason);
 }
 
+QString QRCodePageNotShownMessage(const QString &path)
+{
+    return WithPathAndReason(ModuleDynamicConstant::KErrorQRPageNotShown(Language), path, QString());
+}
+
 QString UnknownFileTypeMessage(const QString &path)
 {
     QStringList extensions;

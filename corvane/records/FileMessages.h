@@ -19,6 +19,9 @@ QString PreferencesNotSavedMessage(const QString &path, const QString &reason);
 // The QR code page that could not be written.
 QString QRCodePageNotWrittenMessage(const QString &path, const QString &reason);
 
+// The QR code page that was written but that nothing could show: where it is.
+QString QRCodePageNotShownMessage(const QString &path);
+
 // A file chosen for opening whose extension names no model: the four
 // extensions that do.
 QString UnknownFileTypeMessage(const QString &path);

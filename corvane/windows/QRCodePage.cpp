@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -132,11 +133,26 @@ std::unique_ptr<QTemporaryDir> &pageFolder()
 
 const QLatin1String PageName("QR.html");
 
+// A folder, not a link, that this user owns.
+bool isOwnFolder(const QString &path)
+{
+    struct stat state {};
+    return ::lstat(QFile::encodeName(path).constData(), &state) == 0 && S_ISDIR(state.st_mode)
+           && state.st_uid == ::geteuid();
+}
+
 } // namespace
 
 QString QRCodePagePath()
 {
     std::unique_ptr<QTemporaryDir> &folder = pageFolder();
+    // A cleaner of the temporary folder may have removed the folder while
+    // the program ran: a new one takes its place. Whatever now stands at its
+    // name is not the program's and is left as it is.
+    if (folder && folder->isValid() && !isOwnFolder(folder->path())) {
+        folder->setAutoRemove(false);
+        folder.reset();
+    }
     if (!folder || !folder->isValid()) {
         // QTemporaryDir makes its folder for the owner alone.
         folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/corvane-qr-XXXXXX"));

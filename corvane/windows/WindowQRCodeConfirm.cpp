@@ -78,8 +78,9 @@ QString textAfterTyping(const QLineEdit *field, const QString &key)
     return text.left(caret) + key + text.mid(caret);
 }
 
-// Hands the page to the system's application for HTML files.
-void openWithTheSystem(const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+// Hands the page to the system's application for HTML files; false when
+// the system has none to hand it to.
+bool openWithTheSystem(const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
 } // namespace
 
@@ -396,7 +397,11 @@ void WindowQRCodeConfirm::QRCodeGeneration()
     } else {
         // Without an HTML view the system's own application shows the page.
         browser->close();
-        openWithTheSystem(path);
+        if (!openWithTheSystem(path)) {
+            platform::Beep();
+            platform::MessageBox::Show(QRCodePageNotShownMessage(path), platform::MessageBox::OkOnly, AppTitle,
+                                       platform::MessageBox::Warning, this);
+        }
     }
     LastDeviceNumber = number;
 }

@@ -88,16 +88,16 @@ private slots:
         QVERIFY2(table.errors.isEmpty(), qPrintable(table.errors.join('\n')));
         int count = 0;
         const ModuleDynamicConstant::KeyedTextEntry *index = ModuleDynamicConstant::KeyedTextIndex(&count);
-        // The device's catalogue of 471 texts, eleven for failures the program
+        // The device's catalogue of 471 texts, twelve for failures the program
         // reports of its own (a file not saved or read and why, a file of an
         // unknown type, a program file not read, settings not saved in the
-        // preferences file, a QR code page not written, a file read as
+        // preferences file, a QR code page not written or not shown, a file read as
         // ISO-8859-1, text the device cannot carry, a clone into a full
         // group) and four prompt-line notes of device work (a close, and a
         // press, while the device answers, a session without the SIM, a page
         // erase left unconfirmed) and the note of a confirm on a record the
         // model lacks.
-        QCOMPARE(count, 487);
+        QCOMPARE(count, 488);
         QCOMPARE(table.texts.size(), count);
         int withBreak = 0;
         int endingWithBreak = 0;

@@ -14,6 +14,9 @@
 #include "tests/windows/WindowsTests.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -75,6 +78,91 @@ private slots:
         QVERIFY(opener.opened.isEmpty());
         QVERIFY(!HasWindowBrowser() || !WindowBrowserInstance()->isVisible());
         QCOMPARE(MainModule::LastDeviceNumber, QStringLiteral("0039"));
+    }
+
+    // The page's folder removed while the program runs (a cleaner of the
+    // temporary folder): the next page is written into a new folder of its
+    // own, and the one after that too; whatever took the old folder's name
+    // is left as it is.
+    void pageFolderRemovedWhileRunning_data()
+    {
+        QTest::addColumn<bool>("nameTaken");
+        QTest::newRow("folder gone") << false;
+        QTest::newRow("a file took its name") << true;
+    }
+    void pageFolderRemovedWhileRunning()
+    {
+        QFETCH(bool, nameTaken);
+        WindowsFixture fixture;
+        PageOpener opener;
+        fixture.load(QStringLiteral("Orvel"), QStringLiteral("Y001,DEVICE,,+39555,0,,4321,\r"));
+        fixture.window()->PagePanelGroups()->SetValue(3);
+        fixture.window()->SystemListbox()->SetListIndex(0);
+        auto confirm = [] {
+            QPointer<WindowQRCodeConfirm> window = WindowQRCodeConfirmInstance();
+            QTest::keyClick(window->TextFieldKOpen(), Qt::Key_Return);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+
+        confirm();
+        const QString first = QRCodePagePath();
+        QVERIFY(QFileInfo::exists(first));
+        const QString oldFolder = QFileInfo(first).absolutePath();
+        QVERIFY(QDir(oldFolder).removeRecursively());
+        if (nameTaken) {
+            QFile taken(oldFolder);
+            QVERIFY(taken.open(QIODevice::WriteOnly));
+            taken.write("not the program's");
+        }
+        const auto cleanupTaken = qScopeGuard([&] { QFile::remove(oldFolder); });
+        MessageBox::clearRecord();
+        opener.opened.clear();
+
+        for (int press = 0; press < 2; ++press) {
+            confirm();
+            QVERIFY2(MessageBox::shownTexts().isEmpty(), qPrintable(MessageBox::shownTexts().join('|')));
+            const QString path = QRCodePagePath();
+            QVERIFY(IsQRCodePagePath(path));
+            QVERIFY(QFileInfo(path).absolutePath() != oldFolder);
+            QFile page(path);
+            QVERIFY(page.open(QIODevice::ReadOnly));
+            QVERIFY(page.readAll().contains("+39555:4321 WRITE="));
+            QCOMPARE(opener.opened.size(), press + 1);
+            QCOMPARE(opener.opened.last(), QUrl::fromLocalFile(path));
+        }
+        if (nameTaken) {
+            QFile taken(oldFolder);
+            QVERIFY(taken.open(QIODevice::ReadOnly));
+            QCOMPARE(taken.readAll(), QByteArray("not the program's"));
+        }
+    }
+
+    // Without an HTML view and with no application of the system's to hand
+    // the page to, the user is told that it could not be shown and where it
+    // was written; the page stays there for the user to open.
+    void pageNothingShowsIsToldWithItsPath()
+    {
+        WindowsFixture fixture;
+        fixture.load(QStringLiteral("Orvel"), QStringLiteral("Y001,DEVICE,,+39555,0,,4321,\r"));
+        fixture.window()->PagePanelGroups()->SetValue(3);
+        fixture.window()->SystemListbox()->SetListIndex(0);
+        MainModule::LastDeviceNumber.clear();
+        MessageBox::clearRecord();
+        const int beeps = platform::BeepCount();
+
+        // No handler is set for files, and the headless platform has no
+        // application of its own: the hand-over fails.
+        QPointer<WindowQRCodeConfirm> window = WindowQRCodeConfirmInstance();
+        QTest::keyClick(window->TextFieldKOpen(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        const QString path = QRCodePagePath();
+        QCOMPARE(MessageBox::shownTexts(), QStringList{K::KErrorQRPageNotShown(QString()) + QStringLiteral("\n\n") + path});
+        QCOMPARE(platform::BeepCount() - beeps, 1);
+        QFile page(path);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(page.readAll().contains("+39555:4321 WRITE="));
+        QCOMPARE(MainModule::LastDeviceNumber, QStringLiteral("+39555"));
     }
 };
 

@@ -403,6 +403,10 @@
         <source>The QR code page could not be written.</source>
         <translation>Impossibile scrivere la pagina del codice QR.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorQRPageNotShown">
+        <source>The QR code page could not be shown: no program here opens HTML pages. Open this file with a web browser:</source>
+        <translation>Impossibile mostrare la pagina del codice QR: nessun programma qui apre le pagine HTML. Aprire questo file con un browser web:</translation>
+    </message>
     <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
         <source>Not UTF-8: read as ISO-8859-1</source>
         <translation>Non UTF-8: letto come ISO-8859-1</translation>

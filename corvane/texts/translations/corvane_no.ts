@@ -403,6 +403,10 @@
         <source>The QR code page could not be written.</source>
         <translation>Siden med QR-koden kunne ikke skrives.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorQRPageNotShown">
+        <source>The QR code page could not be shown: no program here opens HTML pages. Open this file with a web browser:</source>
+        <translation>Siden med QR-koden kunne ikke vises: ingen program her åpner HTML-sider. Åpne denne filen i en nettleser:</translation>
+    </message>
     <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
         <source>Not UTF-8: read as ISO-8859-1</source>
         <translation>Ikke UTF-8: lest som ISO-8859-1</translation>

@@ -403,6 +403,10 @@
         <source>The QR code page could not be written.</source>
         <translation>Nie można zapisać strony z kodem QR.</translation>
     </message>
+    <message id="ModuleDynamicConstant.KErrorQRPageNotShown">
+        <source>The QR code page could not be shown: no program here opens HTML pages. Open this file with a web browser:</source>
+        <translation>Nie można wyświetlić strony z kodem QR: żaden program nie otwiera tu stron HTML. Otwórz ten plik w przeglądarce internetowej:</translation>
+    </message>
     <message id="ModuleDynamicConstant.KPromptFileReadAsLatin1">
         <source>Not UTF-8: read as ISO-8859-1</source>
         <translation>Nie UTF-8: odczytano jako ISO-8859-1</translation>
