@@ -383,6 +383,36 @@ private slots:
         command->clear();
     }
 
+    // Every trace field and the rule name: their limits, and keys that
+    // would split the record refused.
+    void textFieldLimitsAndKeys()
+    {
+        WindowMain *w = W();
+        struct TextField {
+            QLineEdit *field;
+            bool (PolicyPage::*keyDown)(QLineEdit *, const QString &);
+            int limit;
+        };
+        const TextField fields[] = {
+            {w->TFPolicyUsersEditTrace(), &PolicyPage::TFPolicyUsersEditTrace_KeyDown, 25},
+            {w->TFPolicyCallsInEditTrace(), &PolicyPage::TFPolicyCallsInEditTrace_KeyDown, 25},
+            {w->TFPolicyCallsOutEditTrace(), &PolicyPage::TFPolicyCallsOutEditTrace_KeyDown, 25},
+            {w->TFPolicySmsInEditTrace(), &PolicyPage::TFPolicySmsInEditTrace_KeyDown, 25},
+            {w->TFPolicySmsOutEditTrace(), &PolicyPage::TFPolicySmsOutEditTrace_KeyDown, 25},
+            {w->TFPolicyWebEditTrace(), &PolicyPage::TFPolicyWebEditTrace_KeyDown, 25},
+            {w->TFPolicyEditTamselTrace(), &PolicyPage::TFPolicyEditTamselTrace_KeyDown, 25},
+            {w->TFPolicyWebEditTraceV500(), &PolicyPage::TFPolicyWebEditTraceV500_KeyDown, 25},
+            {w->TFPolicyTamselEditName(), &PolicyPage::TFPolicyTamselEditName_KeyDown, 15},
+        };
+        for (const TextField &text : fields) {
+            const QByteArray name = text.field->objectName().toLatin1();
+            QVERIFY2(text.field->maxLength() == text.limit, name.constData());
+            QVERIFY2((w->*text.keyDown)(text.field, ","), name.constData());
+            QVERIFY2((w->*text.keyDown)(text.field, "\""), name.constData());
+            QVERIFY2(!(w->*text.keyDown)(text.field, "a"), name.constData());
+        }
+    }
+
     void textFieldHandlers()
     {
         QLineEdit *trace = W()->TFPolicySmsOutEditTrace();

@@ -115,6 +115,9 @@ void TestSystemEditorForm::layoutLimitsAndOrder()
     QCOMPARE(w->TFSystemDeviceEditWebID()->maxLength(), 30);
     QCOMPARE(w->TFSystemApnEditUser()->maxLength(), 25);
     QCOMPARE(w->TFSystemSmtpEditPort()->maxLength(), 5);
+    // The mail forms differ in the user: 50 characters for SMTP, 25 for POP3.
+    QCOMPARE(w->TFSystemSmtpEditUser()->maxLength(), 50);
+    QCOMPARE(w->TFSystemPop3EditUser()->maxLength(), 25);
     QCOMPARE(w->TFSystemTwitterEditAccount()->maxLength(), 30);
     QCOMPARE(w->TFSystemIFTTTEditTagV500()->maxLength(), 25);
     for (QLineEdit *secret : {w->TFSystemDeviceEditPassword(), w->TFSystemApnEditPassword(),
@@ -154,6 +157,17 @@ void TestSystemEditorForm::typedKeysGoThroughTheFilters()
     name->clear();
     QTest::keyClicks(name, QStringLiteral("a,b\"c~d"));
     QCOMPARE(name->text(), QStringLiteral("abcd"));
+
+    // The IFTTT phones of both forms take a number only, as the device's.
+    MainModule::FirmwareVersion = QStringLiteral("4.99");
+    Show("Y007");
+    MainModule::FirmwareVersion = QStringLiteral("5");
+    Show("Y007");
+    for (QLineEdit *ifttt : {w->TFSystemIFTTTEditPhone(), w->TFSystemIFTTTEditPhoneV500()}) {
+        ifttt->clear();
+        QTest::keyClicks(ifttt, QStringLiteral("+3a,#9"));
+        QCOMPARE(ifttt->text(), QStringLiteral("+39"));
+    }
 
     // Tab order of the mail forms: server, port, user, password (and the
     // three poll-time popups on the POP3 form).
@@ -496,6 +510,25 @@ void TestSystemEditorForm::validators()
     w->TFSystemPop3EditPort()->setText(QString());
     QVERIFY(ModuleSystem::ValidateEditSystemPOP3());
     QCOMPARE(w->TFSystemPop3EditPort()->text(), QStringLiteral("110"));
+
+    // Twitter: a registered record passes as it stands; otherwise both the
+    // account and the short code need a text. The check changes nothing.
+    List()->SetCell(RowOf("Y006"), 3, QStringLiteral("0"));
+    Show("Y006");
+    const int beeps = platform::BeepCount();
+    w->TFSystemTwitterEditAccount()->setText(QString());
+    w->TFSystemTwitterEditShortCode()->setText(QStringLiteral("40404"));
+    QVERIFY(!ModuleSystem::ValidateEditSystemTWITTER());
+    w->TFSystemTwitterEditAccount()->setText(QStringLiteral("acc"));
+    w->TFSystemTwitterEditShortCode()->setText(QString());
+    QVERIFY(!ModuleSystem::ValidateEditSystemTWITTER());
+    w->TFSystemTwitterEditShortCode()->setText(QStringLiteral("40404"));
+    QVERIFY(ModuleSystem::ValidateEditSystemTWITTER());
+    List()->SetCell(RowOf("Y006"), 3, QStringLiteral("1"));
+    w->TFSystemTwitterEditAccount()->setText(QString());
+    w->TFSystemTwitterEditShortCode()->setText(QString());
+    QVERIFY(ModuleSystem::ValidateEditSystemTWITTER());
+    QCOMPARE(platform::BeepCount(), beeps);
 
     // A hidden field is not examined.
     Show("Y002");

@@ -146,6 +146,53 @@ private slots:
         QVERIFY(!MainModule::RowEditPending);
     }
 
+    // Each form puts every field column into its own control.
+    void formsShowTheirCells_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QStringList>("fields"); // the text fields for the columns from 2 on; "" skips a column
+        QTest::newRow("device") << "Y001" << "5"
+                                << QStringList{"TFSystemDeviceEditName", "TFSystemDeviceEditPhone", "",
+                                               "TFSystemDeviceEditEmail", "TFSystemDeviceEditPassword",
+                                               "TFSystemDeviceEditWebID"};
+        QTest::newRow("apn") << "Y002" << "5"
+                             << QStringList{"TFSystemApnEdit", "TFSystemApnEditUser", "TFSystemApnEditPassword"};
+        QTest::newRow("smtp") << "Y003" << "4.99"
+                              << QStringList{"TFSystemSmtpEdit", "TFSystemSmtpEditPort", "TFSystemSmtpEditUser",
+                                             "TFSystemSmtpEditPassword"};
+        QTest::newRow("pop3") << "Y004" << "4.99"
+                              << QStringList{"TFSystemPop3Edit", "TFSystemPop3EditPort", "TFSystemPop3EditUser",
+                                             "TFSystemPop3EditPassword"};
+        QTest::newRow("twitter") << "Y006" << "5"
+                                 << QStringList{"TFSystemTwitterEditAccount", "TFSystemTwitterEditUserName",
+                                                "TFSystemTwitterEditShortCode"};
+        QTest::newRow("ifttt below 5") << "Y007" << "4.99"
+                                       << QStringList{"TFSystemIFTTTEditPhone", "TFSystemIFTTTEditEmail"};
+        QTest::newRow("ifttt from 5") << "Y007" << "5"
+                                      << QStringList{"TFSystemIFTTTEditPhoneV500", "TFSystemIFTTTEditTagV500",
+                                                     "TFSystemIFTTTEditEmailSenderV500",
+                                                     "TFSystemIFTTTEditEmailCCV500"};
+    }
+    void formsShowTheirCells()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, firmware);
+        QFETCH(QStringList, fields);
+        MainModule::FirmwareVersion = firmware;
+        const int row = RowOf(id);
+        List()->SetCell(RowOf("Y006"), 3, "0");
+        Show(id);
+        for (int i = 0; i < fields.size(); ++i) {
+            if (fields.at(i).isEmpty())
+                continue;
+            const auto *field = Window()->findChild<QLineEdit *>(fields.at(i));
+            QVERIFY2(field, qPrintable(fields.at(i)));
+            QVERIFY2(!List()->Cell(row, 2 + i).isEmpty(), qPrintable(fields.at(i)));
+            QCOMPARE(field->text(), List()->Cell(row, 2 + i));
+        }
+    }
+
     void twitterHidesQrAndDefault()
     {
         Show("Y006");
