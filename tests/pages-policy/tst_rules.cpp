@@ -252,7 +252,8 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QList<int>, events);
         QCOMPARE(TamselEvents::TamselEventNumbers(model, "4.04"), events);
-        QCOMPARE(TamselEvents::TamselEventNumbers(model, "4.05"), events + QList<int>{90, 91, 92, 93, 94, 95, 96});
+        const QList<int> tail{90, 91, 92, 93, 94, 95, 96};
+        QCOMPARE(TamselEvents::TamselEventNumbers(model, "4.05"), events + tail);
     }
 
     void eventOrderAndTexts()
