@@ -640,6 +640,25 @@ private slots:
         QVERIFY(run([] { RegisterTwitter(); }, 0).isEmpty());
     }
 
+    // A removal whose write the device refuses puts the registered record
+    // back into the form: flag, account and short code.
+    void unregisterTwitterRefused()
+    {
+        goLocal();
+        const int row = RowOf("Y006");
+        List()->SetCell(row, 3, "1");
+        Show("Y006");
+        device->addFault(testsupport::FaultOn(devsim::Fault::Kind::ErrorLine, "at#write", "+CME ERROR: 3"));
+        const QStringList sent = run([] { UnregisterTwitter(); }, 0);
+        QCOMPARE(sent.count("at#sms=40404,\"STOP\",0"), 2);
+        QCOMPARE(Window()->TFSystemTwitterEditUserName()->text(), QString("1"));
+        QCOMPARE(Window()->TFSystemTwitterEditAccount()->text(), QString("acc"));
+        QCOMPARE(Window()->TFSystemTwitterEditShortCode()->text(), QString("40404"));
+        QCOMPARE(Cells("Y006", 5), QStringList({"Y006", "TWITTER", "acc", "1", "40404"}));
+        QCOMPARE(Window()->ButtonSystemTwitterRegistration()->text(), QString("STOP"));
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    }
+
     void readPage()
     {
         goLocal();
