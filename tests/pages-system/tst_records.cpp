@@ -572,6 +572,20 @@ private slots:
         QCOMPARE(Window()->PagePanelSystem()->Value(), 5);
     }
 
+    // Below firmware 5 the relay takes no page reset: the rows take their
+    // factory records one by one and nothing is sent.
+    void resetRemoteBelow5()
+    {
+        goRemote("4.99");
+        run([] { ResetSystemPage(); });
+        QVERIFY(relay->commands.isEmpty());
+        QCOMPARE(Cells("Y002", 5), QStringList({"Y002", "APN", "", "", ""}));
+        QCOMPARE(Cells("Y004", 7), QStringList({"Y004", "POP3", "", "110", "", "", "0"}));
+        QCOMPARE(List()->Cell(RowOf("Y001"), 7), QString(30, QLatin1Char('1')));
+        QCOMPARE(SelectedRow, 0);
+        QVERIFY(MainModule::ConfigurationModified);
+    }
+
     void resetAnsweredNo()
     {
         MessageBox::setNextAnswer(MessageBox::No);
