@@ -294,6 +294,11 @@ private slots:
         List()->SetCell(row, 4, "40404");
         Show("Y006");
         QVERIFY(button->isEnabled());
+        // A short code without an account is nothing to register.
+        List()->SetCell(row, 2, "");
+        Show("Y006");
+        QVERIFY(!button->isEnabled());
+        List()->SetCell(row, 2, "acc");
 
         MainModule::FirmwareVersion = "3.5";
         Show("Y006");
