@@ -554,6 +554,7 @@ private slots:
         WriteShown();
         QCOMPARE(LastCommand(*fixture.device), QString("at#write=\"P011,R,,,AT1at#write=\\22Y\\22\""));
         QCOMPARE(fixture.device->receivedCount("at#write=\"Y"), 0);
+        QCOMPARE(List()->Cell(RowOf("P011"), 4), QString("AT1at#write=\"Y\""));
 
         // The factory record of P004 with its empty pause and OUT2 time.
         QVERIFY(ModulePolicy::WriteDefaultPolicyRecord(RowOf("P004")));
