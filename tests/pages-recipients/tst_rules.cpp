@@ -166,6 +166,9 @@ private slots:
         QCOMPARE(record.at(7), QString("ab@example.com"));
         QCOMPARE(record.at(9), QString("0"));
         QCOMPARE(record.size(), 10);
+        // Nor into the SMS text.
+        form.smsText = QStringLiteral("Door\r\nopen");
+        QCOMPARE(RecordOfForm("R001", form, En).at(8), QString("Dooropen"));
     }
 
     void textKeys_data()
