@@ -93,6 +93,34 @@ void TestSystemEditorForm::openedControls()
     QCOMPARE(w->ComboSystemPop3EditTime(0)->itemText(0), QStringLiteral(" 00 ") + K::KDay(MainModule::Language));
     QCOMPARE(w->ComboSystemPop3EditTime(2)->itemText(11), QStringLiteral(" 55 m"));
 
+    // Every caption of the forms from its own key.
+    const QString &l = MainModule::Language;
+    const QList<QPair<QLabel *, QString>> captions = {
+        {w->LblSystemApnEdit(), K::KTooltipEditSystemAPN(l)},
+        {w->LblSystemApnEditUser(), K::KTooltipEditSystemApnUser(l)},
+        {w->LblSystemApnEditPassword(), K::KTooltipEditSystemApnPassword(l)},
+        {w->LblSystemSmtpEdit(), K::KTooltipEditSystemSMTP(l)},
+        {w->LblSystemSmtpEditPort(), K::KTooltipEditSystemSmtpPort(l)},
+        {w->LblSystemSmtpEditUser(), K::KTooltipEditSystemSmtpUser(l)},
+        {w->LblSystemSmtpEditPassword(), K::KTooltipEditSystemSmtpPassword(l)},
+        {w->LblSystemPop3Edit(), K::KTooltipEditSystemPOP3(l)},
+        {w->LblSystemPop3EditPort(), K::KTooltipEditSystemPop3Port(l)},
+        {w->LblSystemPop3EditUser(), K::KTooltipEditSystemPop3User(l)},
+        {w->LblSystemPop3EditPassword(), K::KTooltipEditSystemSmtpPassword(l)},
+        {w->LblSystemPop3EditTime(), K::KTooltipEditSystemPop3Time(l)},
+        {w->LblSystemTwitterEditAccount(), K::KTooltipEditSystemTwitterAccount(l)},
+        {w->LblSystemTwitterEditShortCode(), K::KTooltipEditSystemTwitterShortCode(l)},
+        {w->LblSystemIFTTTEditPhone(), K::KTooltipEditSystemDevicePhone(l)},
+        {w->LblSystemIFTTTEditEmail(), K::KTooltipEditSystemDeviceEmail(l)},
+        {w->LblSystemIFTTTEditPhoneV500(), K::KTooltipEditSystemDevicePhone(l)},
+        {w->LblSystemIFTTTEditEmailSenderV500(), K::KTooltipEditSystemIFTTTEmailSenderV500(l)},
+        {w->LblSystemIFTTTEditEmailCCV500(), K::KTooltipEditSystemIFTTTEmailCCV500(l)},
+        {w->LblSystemIFTTTEditTagV500(), K::KTooltipEditSystemIFTTTTagV500(l)},
+    };
+    for (const auto &caption : captions)
+        QVERIFY2(caption.first->text() == caption.second, qPrintable(caption.first->objectName()));
+    QCOMPARE(w->CBSystemIFTTTEditTrace()->text(), K::KTooltipEditSystemIFTTTTrace(l));
+
     // The design texts are gone, the captions in the language.
     QVERIFY(w->TFSystemSmtpEditPort()->text().isEmpty());
     QCOMPARE(w->LblSystemPop3EditPassword()->text(), w->LblSystemSmtpEditPassword()->text());
