@@ -116,6 +116,37 @@ private slots:
         QCOMPARE(W()->LblPolicyCallsInTime(2)->text(), K::KTooltipEditPolicyCallsInTime2(l));
         QCOMPARE(W()->LblPolicyCallsOutDelay()->text(), K::KTooltipEditPolicyCallsOutDelay(l));
         QCOMPARE(W()->LblGroupPolicyPrompt1()->text(), K::KTooltipPolicy(l));
+        // Every other caption from its own key; the traces share one.
+        WindowMain *w = W();
+        const QList<QPair<QLabel *, QString>> captions = {
+            {w->LblPolicyUsersStartTime(), K::KTooltipEditPolicyUsersStartTime(l)},
+            {w->LblPolicyUsersStopTime(), K::KTooltipEditPolicyUsersStopTime(l)},
+            {w->LblPolicyUsersInteractiveSms(), K::KTooltipEditPolicyUsersInteractiveSms(l)},
+            {w->LblPolicyCallsInMode(), K::KTooltipEditPolicyCallsInMode(l)},
+            {w->LblPolicyCallsInTime(1), K::KTooltipEditPolicyCallsInTime1(l)},
+            {w->LblPolicyCallsInTime(3), K::KTooltipEditPolicyCallsInTime3(l)},
+            {w->LblPolicyCallsInTTA(), K::KTooltipEditPolicyCallsInTTA(l)},
+            {w->LblPolicyCallsInFeedback(), K::KTooltipEditPolicyCallsInFeedback(l)},
+            {w->LblPolicyCallsOutMode(), K::KTooltipEditPolicyCallsOutMode(l)},
+            {w->LblPolicyCallsOutTime(), K::KTooltipEditPolicyCallsOutTime(l)},
+            {w->LblPolicySmsInFeedback(), K::KTooltipEditPolicySmsInFeedback(l)},
+            {w->LblPolicySmsOutMode(), K::KTooltipEditPolicySmsOutMode(l)},
+            {w->LblPolicySmsOutDelay(), K::KTooltipEditPolicySmsOutDelay(l)},
+            {w->LblPolicyWebTrigger(), K::KTooltipEditPolicyWebTrigger(l)},
+            {w->LblPolicyWebTime(), K::KTooltipEditPolicyWebTime(l)},
+            {w->LblPolicyTamselEditName(), K::KTooltipEditPolicyName(l)},
+            {w->LblPolicyTamselEditEvents(), K::KTooltipEditPolicyEvents(l)},
+            {w->LblPolicyEditTamselATCommand(), K::KTooltipEditCommandsActivity(l)},
+            {w->LblPolicyWebMinTimeV500(), K::KTooltipEditPolicyWebMinTimeV500(l)},
+            {w->LblPolicyWebMaxTimeV500(), K::KTooltipEditPolicyWebMaxTimeV500(l)},
+        };
+        for (const auto &caption : captions)
+            QVERIFY2(caption.first->text() == caption.second, qPrintable(caption.first->objectName()));
+        for (QLabel *trace : {w->LblPolicyUsersEditTrace(), w->LblPolicyCallsInEditTrace(),
+                              w->LblPolicyCallsOutEditTrace(), w->LblPolicySmsInEditTrace(),
+                              w->LblPolicySmsOutEditTrace(), w->LblPolicyWebEditTrace(), w->LblPolicyEditTamselTrace(),
+                              w->LblPolicyWebEditTraceV500()})
+            QVERIFY2(trace->text() == K::KTooltipEditPolicyTrace(l), qPrintable(trace->objectName()));
         const QString web = W()->LblPolicyWebDescription1()->text();
         QVERIFY(!web.contains(QChar(13)));
         QCOMPARE(web.count(QChar(10)), K::KDescriptionPolicyWebV500(l).count(QChar(13)));
