@@ -120,6 +120,17 @@ void TestSystemEditorForm::openedControls()
     for (const auto &caption : captions)
         QVERIFY2(caption.first->text() == caption.second, qPrintable(caption.first->objectName()));
     QCOMPARE(w->CBSystemIFTTTEditTrace()->text(), K::KTooltipEditSystemIFTTTTrace(l));
+    const QList<QPair<QLabel *, QString>> descriptions = {
+        {w->LblSystemAPNDescription(), K::KDescriptionSystemAPN(l)},
+        {w->LblSystemSmtpDescription(), K::KDescriptionSystemSMTP(l)},
+        {w->LblSystemPop3Description(), K::KDescriptionSystemPOP3(l)},
+        {w->LblSystemRemoteTraceDescription(), K::KDescriptionSystemTracing(l)},
+        {w->LblSystemIFTTTDescription(), K::KDescriptionSystemIFTTT(l)},
+        {w->LblSystemIFTTTDescriptionV500(), K::KDescriptionSystemIFTTTv500(l)},
+    };
+    for (const auto &description : descriptions)
+        QVERIFY2(description.first->text() == SystemRecords::ScreenLines(description.second),
+                 qPrintable(description.first->objectName()));
 
     // The design texts are gone, the captions in the language.
     QVERIFY(w->TFSystemSmtpEditPort()->text().isEmpty());
