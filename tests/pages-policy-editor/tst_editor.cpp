@@ -4,6 +4,7 @@
 // the checks of the confirm button.
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/policy/ModulePolicy.h"
+#include "corvane/pages/policy/PolicyEditorRules.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"
@@ -147,6 +148,18 @@ private slots:
                               w->LblPolicySmsOutEditTrace(), w->LblPolicyWebEditTrace(), w->LblPolicyEditTamselTrace(),
                               w->LblPolicyWebEditTraceV500()})
             QVERIFY2(trace->text() == K::KTooltipEditPolicyTrace(l), qPrintable(trace->objectName()));
+        const QList<QPair<QLabel *, QString>> descriptions = {
+            {w->LblPolicyCallsInDescription(), K::KDescriptionPolicyCallsIn(l)},
+            {w->LblPolicyCallsOutDescription(), K::KDescriptionPolicyCallsOut(l)},
+            {w->LblPolicySmsInDescription(), K::KDescriptionPolicySmsIn(l)},
+            {w->LblPolicySmsOutDescription(), K::KDescriptionPolicySmsOut(l)},
+            {w->LblPolicyWebDescription(), K::KDescriptionPolicyWeb(l)},
+            {w->LblPolicyTamselDescription(), K::KDescriptionPolicyTamsel(l)},
+            {w->LblPolicyWebDescription1(), K::KDescriptionPolicyWebV500(l)},
+        };
+        for (const auto &description : descriptions)
+            QVERIFY2(description.first->text() == PolicyEditorRules::WithPlatformLineEndings(description.second),
+                     qPrintable(description.first->objectName()));
         const QString web = W()->LblPolicyWebDescription1()->text();
         QVERIFY(!web.contains(QChar(13)));
         QCOMPARE(web.count(QChar(10)), K::KDescriptionPolicyWebV500(l).count(QChar(13)));
