@@ -329,6 +329,14 @@ private slots:
         run([] { WriteSystemRecord(); });
         QCOMPARE(Cells("Y005", 3), QStringList({"Y005", "REMOTE TRACE", "0"}));
 
+        // The clock is stored as its row: 0 manual, 1 automatic.
+        Show("Y001");
+        for (const int clock : {0, 1}) {
+            Window()->ComboSystemDeviceEditClock()->setCurrentIndex(clock);
+            run([] { WriteSystemRecord(); });
+            QCOMPARE(List()->Cell(RowOf("Y001"), 4), QString::number(clock));
+        }
+
         // Below firmware 5 the IFTTT form stores an empty switch, never "0".
         List()->SetCell(RowOf("Y007"), 4, "0");
         Show("Y007");
