@@ -4,6 +4,7 @@
 // the checks of the confirm button.
 #include "corvane/pages/common/PageTable.h"
 #include "corvane/pages/policy/ModulePolicy.h"
+#include "corvane/pages/policy/PolicyEditorRules.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"
@@ -116,6 +117,49 @@ private slots:
         QCOMPARE(W()->LblPolicyCallsInTime(2)->text(), K::KTooltipEditPolicyCallsInTime2(l));
         QCOMPARE(W()->LblPolicyCallsOutDelay()->text(), K::KTooltipEditPolicyCallsOutDelay(l));
         QCOMPARE(W()->LblGroupPolicyPrompt1()->text(), K::KTooltipPolicy(l));
+        // Every other caption from its own key; the traces share one.
+        WindowMain *w = W();
+        const QList<QPair<QLabel *, QString>> captions = {
+            {w->LblPolicyUsersStartTime(), K::KTooltipEditPolicyUsersStartTime(l)},
+            {w->LblPolicyUsersStopTime(), K::KTooltipEditPolicyUsersStopTime(l)},
+            {w->LblPolicyUsersInteractiveSms(), K::KTooltipEditPolicyUsersInteractiveSms(l)},
+            {w->LblPolicyCallsInMode(), K::KTooltipEditPolicyCallsInMode(l)},
+            {w->LblPolicyCallsInTime(1), K::KTooltipEditPolicyCallsInTime1(l)},
+            {w->LblPolicyCallsInTime(3), K::KTooltipEditPolicyCallsInTime3(l)},
+            {w->LblPolicyCallsInTTA(), K::KTooltipEditPolicyCallsInTTA(l)},
+            {w->LblPolicyCallsInFeedback(), K::KTooltipEditPolicyCallsInFeedback(l)},
+            {w->LblPolicyCallsOutMode(), K::KTooltipEditPolicyCallsOutMode(l)},
+            {w->LblPolicyCallsOutTime(), K::KTooltipEditPolicyCallsOutTime(l)},
+            {w->LblPolicySmsInFeedback(), K::KTooltipEditPolicySmsInFeedback(l)},
+            {w->LblPolicySmsOutMode(), K::KTooltipEditPolicySmsOutMode(l)},
+            {w->LblPolicySmsOutDelay(), K::KTooltipEditPolicySmsOutDelay(l)},
+            {w->LblPolicyWebTrigger(), K::KTooltipEditPolicyWebTrigger(l)},
+            {w->LblPolicyWebTime(), K::KTooltipEditPolicyWebTime(l)},
+            {w->LblPolicyTamselEditName(), K::KTooltipEditPolicyName(l)},
+            {w->LblPolicyTamselEditEvents(), K::KTooltipEditPolicyEvents(l)},
+            {w->LblPolicyEditTamselATCommand(), K::KTooltipEditCommandsActivity(l)},
+            {w->LblPolicyWebMinTimeV500(), K::KTooltipEditPolicyWebMinTimeV500(l)},
+            {w->LblPolicyWebMaxTimeV500(), K::KTooltipEditPolicyWebMaxTimeV500(l)},
+        };
+        for (const auto &caption : captions)
+            QVERIFY2(caption.first->text() == caption.second, qPrintable(caption.first->objectName()));
+        for (QLabel *trace : {w->LblPolicyUsersEditTrace(), w->LblPolicyCallsInEditTrace(),
+                              w->LblPolicyCallsOutEditTrace(), w->LblPolicySmsInEditTrace(),
+                              w->LblPolicySmsOutEditTrace(), w->LblPolicyWebEditTrace(), w->LblPolicyEditTamselTrace(),
+                              w->LblPolicyWebEditTraceV500()})
+            QVERIFY2(trace->text() == K::KTooltipEditPolicyTrace(l), qPrintable(trace->objectName()));
+        const QList<QPair<QLabel *, QString>> descriptions = {
+            {w->LblPolicyCallsInDescription(), K::KDescriptionPolicyCallsIn(l)},
+            {w->LblPolicyCallsOutDescription(), K::KDescriptionPolicyCallsOut(l)},
+            {w->LblPolicySmsInDescription(), K::KDescriptionPolicySmsIn(l)},
+            {w->LblPolicySmsOutDescription(), K::KDescriptionPolicySmsOut(l)},
+            {w->LblPolicyWebDescription(), K::KDescriptionPolicyWeb(l)},
+            {w->LblPolicyTamselDescription(), K::KDescriptionPolicyTamsel(l)},
+            {w->LblPolicyWebDescription1(), K::KDescriptionPolicyWebV500(l)},
+        };
+        for (const auto &description : descriptions)
+            QVERIFY2(description.first->text() == PolicyEditorRules::WithPlatformLineEndings(description.second),
+                     qPrintable(description.first->objectName()));
         const QString web = W()->LblPolicyWebDescription1()->text();
         QVERIFY(!web.contains(QChar(13)));
         QCOMPARE(web.count(QChar(10)), K::KDescriptionPolicyWebV500(l).count(QChar(13)));
@@ -381,6 +425,36 @@ private slots:
         presets->setCurrentIndex(0);
         QCOMPARE(command->toPlainText(), QString("kept"));
         command->clear();
+    }
+
+    // Every trace field and the rule name: their limits, and keys that
+    // would split the record refused.
+    void textFieldLimitsAndKeys()
+    {
+        WindowMain *w = W();
+        struct TextField {
+            QLineEdit *field;
+            bool (PolicyPage::*keyDown)(QLineEdit *, const QString &);
+            int limit;
+        };
+        const TextField fields[] = {
+            {w->TFPolicyUsersEditTrace(), &PolicyPage::TFPolicyUsersEditTrace_KeyDown, 25},
+            {w->TFPolicyCallsInEditTrace(), &PolicyPage::TFPolicyCallsInEditTrace_KeyDown, 25},
+            {w->TFPolicyCallsOutEditTrace(), &PolicyPage::TFPolicyCallsOutEditTrace_KeyDown, 25},
+            {w->TFPolicySmsInEditTrace(), &PolicyPage::TFPolicySmsInEditTrace_KeyDown, 25},
+            {w->TFPolicySmsOutEditTrace(), &PolicyPage::TFPolicySmsOutEditTrace_KeyDown, 25},
+            {w->TFPolicyWebEditTrace(), &PolicyPage::TFPolicyWebEditTrace_KeyDown, 25},
+            {w->TFPolicyEditTamselTrace(), &PolicyPage::TFPolicyEditTamselTrace_KeyDown, 25},
+            {w->TFPolicyWebEditTraceV500(), &PolicyPage::TFPolicyWebEditTraceV500_KeyDown, 25},
+            {w->TFPolicyTamselEditName(), &PolicyPage::TFPolicyTamselEditName_KeyDown, 15},
+        };
+        for (const TextField &text : fields) {
+            const QByteArray name = text.field->objectName().toLatin1();
+            QVERIFY2(text.field->maxLength() == text.limit, name.constData());
+            QVERIFY2((w->*text.keyDown)(text.field, ","), name.constData());
+            QVERIFY2((w->*text.keyDown)(text.field, "\""), name.constData());
+            QVERIFY2(!(w->*text.keyDown)(text.field, "a"), name.constData());
+        }
     }
 
     void textFieldHandlers()

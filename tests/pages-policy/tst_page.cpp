@@ -234,6 +234,77 @@ private slots:
         QCOMPARE(List()->Cell(row, 6), QString("30"));
     }
 
+    // Every field of every form: a "z" tag on its column hides its caption
+    // and controls when the form is entered, and without the tag they show.
+    void eachFieldHiddenByItsTag()
+    {
+        WindowMain *w = W();
+        struct Field {
+            const char *id;
+            const char *firmware;
+            int column;
+            QList<QWidget *> controls;
+        };
+        const QList<Field> fields = {
+            {"P001", "5.00", 2, {w->CBPolicyUsersEN()}},
+            {"P001", "5.00", 5, {w->CBPolicyUsersWeekday(2)}},
+            {"P001", "5.00", 10,
+             {w->LblPolicyUsersStartTime(), w->ComboPolicyUsersStartTime(0), w->ComboPolicyUsersStartTime(1)}},
+            {"P001", "5.00", 11,
+             {w->LblPolicyUsersStopTime(), w->ComboPolicyUsersStopTime(0), w->ComboPolicyUsersStopTime(1)}},
+            {"P001", "5.00", 13, {w->LblPolicyUsersEditTrace(), w->TFPolicyUsersEditTrace()}},
+            {"P003", "5.00", 12, {w->LblPolicyUsersEditTrace(), w->TFPolicyUsersEditTrace()}},
+            {"P004", "5.00", 2, {w->LblPolicyCallsInMode(), w->ComboPolicyCallsInMode()}},
+            {"P004", "5.00", 3, {w->LblPolicyCallsInTime(1), w->ComboPolicyCallsInTime(1)}},
+            {"P004", "5.00", 5, {w->LblPolicyCallsInTime(3), w->ComboPolicyCallsInTime(3)}},
+            {"P004", "5.00", 7, {w->LblPolicyCallsInFeedback(), w->ComboPolicyCallsInFeedback()}},
+            {"P004", "5.00", 8, {w->LblPolicyCallsInEditTrace(), w->TFPolicyCallsInEditTrace()}},
+            {"P005", "5.00", 2, {w->LblPolicyCallsOutMode(), w->ComboPolicyCallsOutMode()}},
+            {"P005", "5.00", 3,
+             {w->LblPolicyCallsOutTime(), w->ComboPolicyCallsOutTime(0), w->ComboPolicyCallsOutTime(1)}},
+            {"P005", "5.00", 4,
+             {w->LblPolicyCallsOutDelay(), w->ComboPolicyCallsOutDelay(0), w->ComboPolicyCallsOutDelay(1)}},
+            {"P005", "5.00", 5, {w->LblPolicyCallsOutEditTrace(), w->TFPolicyCallsOutEditTrace()}},
+            {"P006", "5.00", 2, {w->LblPolicySmsInFeedback(), w->ComboPolicySmsInFeedback()}},
+            {"P006", "5.00", 3, {w->LblPolicySmsInEditTrace(), w->TFPolicySmsInEditTrace()}},
+            {"P007", "5.00", 2, {w->LblPolicySmsOutMode(), w->ComboPolicySmsOutMode()}},
+            {"P007", "5.00", 3,
+             {w->LblPolicySmsOutDelay(), w->ComboPolicySmsOutDelay(0), w->ComboPolicySmsOutDelay(1)}},
+            {"P007", "5.00", 4, {w->LblPolicySmsOutEditTrace(), w->TFPolicySmsOutEditTrace()}},
+            {"P008", "4.99", 2, {w->LblPolicyWebTrigger(), w->ComboPolicyWebTrigger()}},
+            {"P008", "4.99", 3, {w->LblPolicyWebTime(), w->ComboPolicyWebTime(0), w->ComboPolicyWebTime(1)}},
+            {"P008", "4.99", 4, {w->LblPolicyWebEditTrace(), w->TFPolicyWebEditTrace()}},
+            {"P008", "5.00", 2,
+             {w->LblPolicyWebMinTimeV500(), w->ComboPolicyWebMinTimeV500(0), w->ComboPolicyWebMinTimeV500(1)}},
+            {"P008", "5.00", 3,
+             {w->LblPolicyWebMaxTimeV500(), w->ComboPolicyWebMaxTimeV500(0), w->ComboPolicyWebMaxTimeV500(1)}},
+            {"P008", "5.00", 4, {w->LblPolicyWebEditTraceV500(), w->TFPolicyWebEditTraceV500()}},
+            {"P011", "5.00", 2,
+             {w->LblPolicyTamselEditEvents(), w->ComboPolicyTamselEditEvents(), w->LblPolicyTamselEditEvents1(),
+              w->ComboPolicyTamselEditEvents1(), w->LblPolicyTamselEditEvents2(), w->ComboPolicyTamselEditEvents2()}},
+            {"P011", "5.00", 3, {w->LblPolicyEditTamselTrace(), w->TFPolicyEditTamselTrace()}},
+            {"P011", "5.00", 4,
+             {w->LblPolicyEditTamselATCommand(), w->ComboPolicyCommandAT(), w->TextAreaPolicyEditTamselATCommand()}},
+        };
+        for (const Field &field : fields) {
+            const QByteArray where = QByteArray(field.id) + " column " + QByteArray::number(field.column) + " at " +
+                                     field.firmware;
+            MainModule::FirmwareVersion = QLatin1String(field.firmware);
+            const int row = RowOf(QLatin1String(field.id));
+            QVERIFY2(row >= 0, where.constData());
+            for (const bool tagged : {true, false}) {
+                for (int column = 1; column < List()->ColumnCount(); ++column)
+                    List()->SetCellTag(row, column, QString());
+                if (tagged)
+                    List()->SetCellTag(row, field.column, "z");
+                w->PagePanelPolicy()->SetValue(0);
+                Show(QLatin1String(field.id));
+                for (const QWidget *control : field.controls)
+                    QVERIFY2(control->isHidden() == tagged, (where + " " + control->objectName().toLatin1()).constData());
+            }
+        }
+    }
+
     // With every control of the rule form enabled, Tab goes: name, first
     // event, preset, AT text, trace, second and third event; the help button
     // is passed over. The AT text takes no line break from keypad Enter.
@@ -483,6 +554,7 @@ private slots:
         WriteShown();
         QCOMPARE(LastCommand(*fixture.device), QString("at#write=\"P011,R,,,AT1at#write=\\22Y\\22\""));
         QCOMPARE(fixture.device->receivedCount("at#write=\"Y"), 0);
+        QCOMPARE(List()->Cell(RowOf("P011"), 4), QString("AT1at#write=\"Y\""));
 
         // The factory record of P004 with its empty pause and OUT2 time.
         QVERIFY(ModulePolicy::WriteDefaultPolicyRecord(RowOf("P004")));

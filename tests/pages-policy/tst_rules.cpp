@@ -225,6 +225,37 @@ private slots:
             QVERIFY2(!TamselEvents::TamselEventText(event, "EN").isEmpty(), qPrintable(QString::number(event)));
     }
 
+    // The whole base list of each model, before the firmware tail.
+    void eventListsPerModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QList<int>>("events");
+        const auto span = [](int first, int last) {
+            QList<int> numbers;
+            for (int n = first; n <= last; ++n)
+                numbers << n;
+            return numbers;
+        };
+        const QList<int> common = span(40, 43) + span(50, 53) + span(70, 73) + QList<int>{75};
+        QTest::newRow("Orvel") << "Orvel"
+                               << span(0, 8) + span(10, 18) + span(21, 24) + span(31, 38) + common + span(80, 83);
+        QTest::newRow("Fenna") << "Fenna"
+                               << QList<int>{0, 10, 21, 23, 31, 33, 35, 37, 40, 43, 50, 53} + span(70, 73) +
+                                      QList<int>{75} + span(80, 83);
+        QTest::newRow("Quenda") << "Quenda" << QList<int>{0, 10} + span(21, 24) + span(31, 38) + common + span(80, 83);
+        QTest::newRow("Ilvar") << "Ilvar"
+                               << span(0, 4) + span(10, 14) + span(21, 24) + span(31, 38) + common +
+                                      QList<int>{80, 81, 84, 85, 82, 83, 87, 88};
+    }
+    void eventListsPerModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(QList<int>, events);
+        QCOMPARE(TamselEvents::TamselEventNumbers(model, "4.04"), events);
+        const QList<int> tail{90, 91, 92, 93, 94, 95, 96};
+        QCOMPARE(TamselEvents::TamselEventNumbers(model, "4.05"), events + tail);
+    }
+
     void eventOrderAndTexts()
     {
         const QList<int> ilvar = TamselEvents::TamselEventNumbers("Ilvar", "4");

@@ -181,6 +181,8 @@ private slots:
         QTest::newRow("include not applicable") << "5" << 9 << false;
         QTest::newRow("SMS not applicable") << "5" << 5 << true;
         QTest::newRow("event not applicable") << "5" << 2 << true;
+        QTest::newRow("e-mail not applicable") << "5" << 7 << true;
+        QTest::newRow("SMS text not applicable") << "5" << 8 << true;
     }
     void hiddenFields()
     {
@@ -204,6 +206,10 @@ private slots:
         const bool eventShown = taggedColumn != 2;
         QCOMPARE(pages_shown(Events()), eventShown);
         QCOMPARE(pages_shown(w->LblRecipientsEvents()), eventShown);
+        QCOMPARE(pages_shown(Email()), taggedColumn != 7);
+        QCOMPARE(pages_shown(w->LblRecipientsEditEmail()), taggedColumn != 7);
+        QCOMPARE(pages_shown(SmsText()), taggedColumn != 8);
+        QCOMPARE(pages_shown(w->LblRecipientsEditSmsText()), taggedColumn != 8);
         // A hidden event list keeps its rows and still takes the record's
         // event.
         QCOMPARE(Events()->currentIndex(), 0);

@@ -70,6 +70,13 @@ private slots:
         const QList<int> quenda = Numbers("Quenda", "4");
         QCOMPARE(quenda.mid(0, 6), QList<int>({0, 10, 21, 22, 23, 24}));
         QVERIFY(!quenda.contains(1) && !quenda.contains(84));
+        // The whole base lists.
+        QCOMPARE(quenda, QList<int>({0,  10, 21, 22, 23, 24, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41,
+                                     42, 43, 50, 51, 52, 53, 70, 71, 72, 73, 75, 80, 81, 82, 83}));
+        QCOMPARE(Numbers("Orvel", "4"),
+                 QList<int>({0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 31, 32,
+                             33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 50, 51, 52, 53, 70, 71, 72, 73, 75, 80, 81, 82, 83}));
+        QCOMPARE(Numbers("Ilvar", "4").mid(0, 10), QList<int>({0, 1, 2, 3, 4, 10, 11, 12, 13, 14}));
     }
 
     void eventTexts()
@@ -159,6 +166,9 @@ private slots:
         QCOMPARE(record.at(7), QString("ab@example.com"));
         QCOMPARE(record.at(9), QString("0"));
         QCOMPARE(record.size(), 10);
+        // Nor into the SMS text.
+        form.smsText = QStringLiteral("Door\r\nopen");
+        QCOMPARE(RecordOfForm("R001", form, En).at(8), QString("Dooropen"));
     }
 
     void textKeys_data()

@@ -93,6 +93,45 @@ void TestSystemEditorForm::openedControls()
     QCOMPARE(w->ComboSystemPop3EditTime(0)->itemText(0), QStringLiteral(" 00 ") + K::KDay(MainModule::Language));
     QCOMPARE(w->ComboSystemPop3EditTime(2)->itemText(11), QStringLiteral(" 55 m"));
 
+    // Every caption of the forms from its own key.
+    const QString &l = MainModule::Language;
+    const QList<QPair<QLabel *, QString>> captions = {
+        {w->LblSystemApnEdit(), K::KTooltipEditSystemAPN(l)},
+        {w->LblSystemApnEditUser(), K::KTooltipEditSystemApnUser(l)},
+        {w->LblSystemApnEditPassword(), K::KTooltipEditSystemApnPassword(l)},
+        {w->LblSystemSmtpEdit(), K::KTooltipEditSystemSMTP(l)},
+        {w->LblSystemSmtpEditPort(), K::KTooltipEditSystemSmtpPort(l)},
+        {w->LblSystemSmtpEditUser(), K::KTooltipEditSystemSmtpUser(l)},
+        {w->LblSystemSmtpEditPassword(), K::KTooltipEditSystemSmtpPassword(l)},
+        {w->LblSystemPop3Edit(), K::KTooltipEditSystemPOP3(l)},
+        {w->LblSystemPop3EditPort(), K::KTooltipEditSystemPop3Port(l)},
+        {w->LblSystemPop3EditUser(), K::KTooltipEditSystemPop3User(l)},
+        {w->LblSystemPop3EditPassword(), K::KTooltipEditSystemSmtpPassword(l)},
+        {w->LblSystemPop3EditTime(), K::KTooltipEditSystemPop3Time(l)},
+        {w->LblSystemTwitterEditAccount(), K::KTooltipEditSystemTwitterAccount(l)},
+        {w->LblSystemTwitterEditShortCode(), K::KTooltipEditSystemTwitterShortCode(l)},
+        {w->LblSystemIFTTTEditPhone(), K::KTooltipEditSystemDevicePhone(l)},
+        {w->LblSystemIFTTTEditEmail(), K::KTooltipEditSystemDeviceEmail(l)},
+        {w->LblSystemIFTTTEditPhoneV500(), K::KTooltipEditSystemDevicePhone(l)},
+        {w->LblSystemIFTTTEditEmailSenderV500(), K::KTooltipEditSystemIFTTTEmailSenderV500(l)},
+        {w->LblSystemIFTTTEditEmailCCV500(), K::KTooltipEditSystemIFTTTEmailCCV500(l)},
+        {w->LblSystemIFTTTEditTagV500(), K::KTooltipEditSystemIFTTTTagV500(l)},
+    };
+    for (const auto &caption : captions)
+        QVERIFY2(caption.first->text() == caption.second, qPrintable(caption.first->objectName()));
+    QCOMPARE(w->CBSystemIFTTTEditTrace()->text(), K::KTooltipEditSystemIFTTTTrace(l));
+    const QList<QPair<QLabel *, QString>> descriptions = {
+        {w->LblSystemAPNDescription(), K::KDescriptionSystemAPN(l)},
+        {w->LblSystemSmtpDescription(), K::KDescriptionSystemSMTP(l)},
+        {w->LblSystemPop3Description(), K::KDescriptionSystemPOP3(l)},
+        {w->LblSystemRemoteTraceDescription(), K::KDescriptionSystemTracing(l)},
+        {w->LblSystemIFTTTDescription(), K::KDescriptionSystemIFTTT(l)},
+        {w->LblSystemIFTTTDescriptionV500(), K::KDescriptionSystemIFTTTv500(l)},
+    };
+    for (const auto &description : descriptions)
+        QVERIFY2(description.first->text() == SystemRecords::ScreenLines(description.second),
+                 qPrintable(description.first->objectName()));
+
     // The design texts are gone, the captions in the language.
     QVERIFY(w->TFSystemSmtpEditPort()->text().isEmpty());
     QCOMPARE(w->LblSystemPop3EditPassword()->text(), w->LblSystemSmtpEditPassword()->text());
@@ -115,6 +154,9 @@ void TestSystemEditorForm::layoutLimitsAndOrder()
     QCOMPARE(w->TFSystemDeviceEditWebID()->maxLength(), 30);
     QCOMPARE(w->TFSystemApnEditUser()->maxLength(), 25);
     QCOMPARE(w->TFSystemSmtpEditPort()->maxLength(), 5);
+    // The mail forms differ in the user: 50 characters for SMTP, 25 for POP3.
+    QCOMPARE(w->TFSystemSmtpEditUser()->maxLength(), 50);
+    QCOMPARE(w->TFSystemPop3EditUser()->maxLength(), 25);
     QCOMPARE(w->TFSystemTwitterEditAccount()->maxLength(), 30);
     QCOMPARE(w->TFSystemIFTTTEditTagV500()->maxLength(), 25);
     for (QLineEdit *secret : {w->TFSystemDeviceEditPassword(), w->TFSystemApnEditPassword(),
@@ -154,6 +196,17 @@ void TestSystemEditorForm::typedKeysGoThroughTheFilters()
     name->clear();
     QTest::keyClicks(name, QStringLiteral("a,b\"c~d"));
     QCOMPARE(name->text(), QStringLiteral("abcd"));
+
+    // The IFTTT phones of both forms take a number only, as the device's.
+    MainModule::FirmwareVersion = QStringLiteral("4.99");
+    Show("Y007");
+    MainModule::FirmwareVersion = QStringLiteral("5");
+    Show("Y007");
+    for (QLineEdit *ifttt : {w->TFSystemIFTTTEditPhone(), w->TFSystemIFTTTEditPhoneV500()}) {
+        ifttt->clear();
+        QTest::keyClicks(ifttt, QStringLiteral("+3a,#9"));
+        QCOMPARE(ifttt->text(), QStringLiteral("+39"));
+    }
 
     // Tab order of the mail forms: server, port, user, password (and the
     // three poll-time popups on the POP3 form).
@@ -496,6 +549,25 @@ void TestSystemEditorForm::validators()
     w->TFSystemPop3EditPort()->setText(QString());
     QVERIFY(ModuleSystem::ValidateEditSystemPOP3());
     QCOMPARE(w->TFSystemPop3EditPort()->text(), QStringLiteral("110"));
+
+    // Twitter: a registered record passes as it stands; otherwise both the
+    // account and the short code need a text. The check changes nothing.
+    List()->SetCell(RowOf("Y006"), 3, QStringLiteral("0"));
+    Show("Y006");
+    const int beeps = platform::BeepCount();
+    w->TFSystemTwitterEditAccount()->setText(QString());
+    w->TFSystemTwitterEditShortCode()->setText(QStringLiteral("40404"));
+    QVERIFY(!ModuleSystem::ValidateEditSystemTWITTER());
+    w->TFSystemTwitterEditAccount()->setText(QStringLiteral("acc"));
+    w->TFSystemTwitterEditShortCode()->setText(QString());
+    QVERIFY(!ModuleSystem::ValidateEditSystemTWITTER());
+    w->TFSystemTwitterEditShortCode()->setText(QStringLiteral("40404"));
+    QVERIFY(ModuleSystem::ValidateEditSystemTWITTER());
+    List()->SetCell(RowOf("Y006"), 3, QStringLiteral("1"));
+    w->TFSystemTwitterEditAccount()->setText(QString());
+    w->TFSystemTwitterEditShortCode()->setText(QString());
+    QVERIFY(ModuleSystem::ValidateEditSystemTWITTER());
+    QCOMPARE(platform::BeepCount(), beeps);
 
     // A hidden field is not examined.
     Show("Y002");

@@ -146,6 +146,53 @@ private slots:
         QVERIFY(!MainModule::RowEditPending);
     }
 
+    // Each form puts every field column into its own control.
+    void formsShowTheirCells_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QStringList>("fields"); // the text fields for the columns from 2 on; "" skips a column
+        QTest::newRow("device") << "Y001" << "5"
+                                << QStringList{"TFSystemDeviceEditName", "TFSystemDeviceEditPhone", "",
+                                               "TFSystemDeviceEditEmail", "TFSystemDeviceEditPassword",
+                                               "TFSystemDeviceEditWebID"};
+        QTest::newRow("apn") << "Y002" << "5"
+                             << QStringList{"TFSystemApnEdit", "TFSystemApnEditUser", "TFSystemApnEditPassword"};
+        QTest::newRow("smtp") << "Y003" << "4.99"
+                              << QStringList{"TFSystemSmtpEdit", "TFSystemSmtpEditPort", "TFSystemSmtpEditUser",
+                                             "TFSystemSmtpEditPassword"};
+        QTest::newRow("pop3") << "Y004" << "4.99"
+                              << QStringList{"TFSystemPop3Edit", "TFSystemPop3EditPort", "TFSystemPop3EditUser",
+                                             "TFSystemPop3EditPassword"};
+        QTest::newRow("twitter") << "Y006" << "5"
+                                 << QStringList{"TFSystemTwitterEditAccount", "TFSystemTwitterEditUserName",
+                                                "TFSystemTwitterEditShortCode"};
+        QTest::newRow("ifttt below 5") << "Y007" << "4.99"
+                                       << QStringList{"TFSystemIFTTTEditPhone", "TFSystemIFTTTEditEmail"};
+        QTest::newRow("ifttt from 5") << "Y007" << "5"
+                                      << QStringList{"TFSystemIFTTTEditPhoneV500", "TFSystemIFTTTEditTagV500",
+                                                     "TFSystemIFTTTEditEmailSenderV500",
+                                                     "TFSystemIFTTTEditEmailCCV500"};
+    }
+    void formsShowTheirCells()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, firmware);
+        QFETCH(QStringList, fields);
+        MainModule::FirmwareVersion = firmware;
+        const int row = RowOf(id);
+        List()->SetCell(RowOf("Y006"), 3, "0");
+        Show(id);
+        for (int i = 0; i < fields.size(); ++i) {
+            if (fields.at(i).isEmpty())
+                continue;
+            const auto *field = Window()->findChild<QLineEdit *>(fields.at(i));
+            QVERIFY2(field, qPrintable(fields.at(i)));
+            QVERIFY2(!List()->Cell(row, 2 + i).isEmpty(), qPrintable(fields.at(i)));
+            QCOMPARE(field->text(), List()->Cell(row, 2 + i));
+        }
+    }
+
     void twitterHidesQrAndDefault()
     {
         Show("Y006");
@@ -247,6 +294,11 @@ private slots:
         List()->SetCell(row, 4, "40404");
         Show("Y006");
         QVERIFY(button->isEnabled());
+        // A short code without an account is nothing to register.
+        List()->SetCell(row, 2, "");
+        Show("Y006");
+        QVERIFY(!button->isEnabled());
+        List()->SetCell(row, 2, "acc");
 
         MainModule::FirmwareVersion = "3.5";
         Show("Y006");
@@ -276,6 +328,14 @@ private slots:
         Window()->CBSystemRemoteTraceEN()->setChecked(false);
         run([] { WriteSystemRecord(); });
         QCOMPARE(Cells("Y005", 3), QStringList({"Y005", "REMOTE TRACE", "0"}));
+
+        // The clock is stored as its row: 0 manual, 1 automatic.
+        Show("Y001");
+        for (const int clock : {0, 1}) {
+            Window()->ComboSystemDeviceEditClock()->setCurrentIndex(clock);
+            run([] { WriteSystemRecord(); });
+            QCOMPARE(List()->Cell(RowOf("Y001"), 4), QString::number(clock));
+        }
 
         // Below firmware 5 the IFTTT form stores an empty switch, never "0".
         List()->SetCell(RowOf("Y007"), 4, "0");
@@ -525,6 +585,20 @@ private slots:
         QCOMPARE(Window()->PagePanelSystem()->Value(), 5);
     }
 
+    // Below firmware 5 the relay takes no page reset: the rows take their
+    // factory records one by one and nothing is sent.
+    void resetRemoteBelow5()
+    {
+        goRemote("4.99");
+        run([] { ResetSystemPage(); });
+        QVERIFY(relay->commands.isEmpty());
+        QCOMPARE(Cells("Y002", 5), QStringList({"Y002", "APN", "", "", ""}));
+        QCOMPARE(Cells("Y004", 7), QStringList({"Y004", "POP3", "", "110", "", "", "0"}));
+        QCOMPARE(List()->Cell(RowOf("Y001"), 7), QString(30, QLatin1Char('1')));
+        QCOMPARE(SelectedRow, 0);
+        QVERIFY(MainModule::ConfigurationModified);
+    }
+
     void resetAnsweredNo()
     {
         MessageBox::setNextAnswer(MessageBox::No);
@@ -591,6 +665,25 @@ private slots:
         // Outside Local mode nothing happens.
         MainModule::ConnectionMode = 1;
         QVERIFY(run([] { RegisterTwitter(); }, 0).isEmpty());
+    }
+
+    // A removal whose write the device refuses puts the registered record
+    // back into the form: flag, account and short code.
+    void unregisterTwitterRefused()
+    {
+        goLocal();
+        const int row = RowOf("Y006");
+        List()->SetCell(row, 3, "1");
+        Show("Y006");
+        device->addFault(testsupport::FaultOn(devsim::Fault::Kind::ErrorLine, "at#write", "+CME ERROR: 3"));
+        const QStringList sent = run([] { UnregisterTwitter(); }, 0);
+        QCOMPARE(sent.count("at#sms=40404,\"STOP\",0"), 2);
+        QCOMPARE(Window()->TFSystemTwitterEditUserName()->text(), QString("1"));
+        QCOMPARE(Window()->TFSystemTwitterEditAccount()->text(), QString("acc"));
+        QCOMPARE(Window()->TFSystemTwitterEditShortCode()->text(), QString("40404"));
+        QCOMPARE(Cells("Y006", 5), QStringList({"Y006", "TWITTER", "acc", "1", "40404"}));
+        QCOMPARE(Window()->ButtonSystemTwitterRegistration()->text(), QString("STOP"));
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
     void readPage()
