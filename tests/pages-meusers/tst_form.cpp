@@ -197,6 +197,11 @@ private slots:
         QVERIFY(!Twitter()->isEnabled());
         QVERIFY(!Twitter()->isHidden());
         QVERIFY(PaneRecord("U001").at(10).isEmpty());
+        // Off Orvel every change of the name empties the account again.
+        Twitter()->setText("left_over");
+        Name()->setText("Anne");
+        QVERIFY(Twitter()->text().isEmpty());
+        QVERIFY(!Twitter()->isEnabled());
         // On Orvel a change of the name keeps the account.
         MainModule::DeviceModel = QStringLiteral("Orvel");
         Show(0);
