@@ -213,12 +213,15 @@ private slots:
     {
         AddRows(5, {"Anna,1", "", "Cy,3"});
         List()->SetCellTag(0, 0, Red);
+        List()->SetCellTag(1, 0, Red);
         Show(2);
         Name()->setText("Dee");
         Number()->setText("##4");
         run([] { WriteSMUsersRecord(true); });
-        // The first empty row takes it; the shown row keeps its cells and mark.
+        // The first empty row takes it and keeps its mark; the shown row
+        // keeps its cells and mark.
         QCOMPARE(Cells(1), QStringList({"S002", "Dee", "##4"}));
+        QVERIFY(IsChangeMark(List()->CellTag(1, 0)));
         QCOMPARE(Cells(2), QStringList({"S003", "Cy", "3"}));
         QCOMPARE(SelectedRow, 1);
         QCOMPARE(List()->ListIndex(), 1);
