@@ -209,6 +209,10 @@ private slots:
         QLineEdit *sender = W()->TFForwardingEditSender();
         QTest::keyClicks(sender, "3a0+*5");
         QCOMPARE(sender->text(), QString("3*"));
+        // A key typed over the selection replaces it.
+        sender->selectAll();
+        QTest::keyClick(sender, Qt::Key_Asterisk);
+        QCOMPARE(sender->text(), QString("*"));
         QTest::keyClicks(W()->TFForwardingEditKeyword(0), "on, \"off\"");
         QCOMPARE(W()->TFForwardingEditKeyword(0)->text(), QString("onoff"));
         W()->PagePanelGroups()->SetValue(7);
@@ -217,8 +221,6 @@ private slots:
         QCOMPARE(platform::BeepCount(), 0);
     }
 
-    // The shown rule fills the pane; the recipient, set last, decides what
-    // is enabled; nothing counts as edited afterwards.
     // A text the model lacks is hidden with its label; a change mark hides
     // nothing, and the list keeps its selection.
     void showInteractiveSmsRecord()
@@ -241,6 +243,8 @@ private slots:
         QVERIFY(!MainModule::RowEditPending);
     }
 
+    // The shown rule fills the pane; the recipient, set last, decides what
+    // is enabled; nothing counts as edited afterwards.
     void showForwardingRecord()
     {
         Fwd()->SetCell(3, 2, "+3912");

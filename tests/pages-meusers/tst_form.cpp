@@ -462,6 +462,10 @@ private slots:
         QVERIFY(Window()->TFMEUsersEditNumber_KeyDown(Number(), "+"));
         QVERIFY(!Window()->TFMEUsersEditNumber_KeyDown(Number(), "5"));
         QVERIFY(Window()->TFMEUsersEditNumber_KeyDown(Number(), "a"));
+        // Over a selection the key replaces it: "+" over the whole number.
+        Number()->setText("12");
+        Number()->selectAll();
+        QVERIFY(!Window()->TFMEUsersEditNumber_KeyDown(Number(), "+"));
         QVERIFY(Window()->TFMEUsersEditName_KeyDown(Name(), ","));
         QVERIFY(!Window()->TFMEUsersEditName_KeyDown(Name(), QString(QChar(0xE9))));
         QVERIFY(Window()->TFMEUsersEmail_KeyDown(Email(), QString(QChar(0xE9))));
