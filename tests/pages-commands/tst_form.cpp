@@ -144,6 +144,11 @@ private slots:
         Show(2);
         QCOMPARE(Presets()->currentIndex(), 0);
         QCOMPARE(AtText()->toPlainText(), QString("gps"));
+        // A preset is found without regard to case.
+        List()->SetCell(2, 5, "Out1=1,");
+        Show(2);
+        QCOMPARE(Presets()->currentIndex(), 1);
+        QCOMPARE(AtText()->toPlainText(), QString("Out1=1,"));
 
         // An empty name leaves the rest disabled, their texts shown.
         List()->SetCell(3, 2, "KW");
@@ -582,8 +587,11 @@ private slots:
         QTest::newRow("comma keyword") << QStringList{"A", "S,1", "", "", ""} << 1;
         QTest::newRow("star key") << QStringList{"A", "", "*", "", ""} << 2;
         QTest::newRow("hash key") << QStringList{"A", "", "#", "", ""} << 2;
+        QTest::newRow("lowest key") << QStringList{"A", "", "0", "", ""} << -1;
+        QTest::newRow("highest key") << QStringList{"A", "", "9", "", ""} << -1;
         QTest::newRow("comma trace") << QStringList{"A", "", "", "T,", ""} << 3;
         QTest::newRow("less") << QStringList{"A", "", "", "", "out1=<t>"} << 4;
+        QTest::newRow("greater") << QStringList{"A", "", "", "", "out1=1,t>"} << 4;
         QTest::newRow("line feed") << QStringList{"A", "", "", "", "a\nb"} << 4;
         QTest::newRow("carriage return") << QStringList{"A", "", "", "", "a\rb"} << 4;
     }

@@ -209,12 +209,38 @@ private slots:
         QLineEdit *sender = W()->TFForwardingEditSender();
         QTest::keyClicks(sender, "3a0+*5");
         QCOMPARE(sender->text(), QString("3*"));
+        // A key typed over the selection replaces it.
+        sender->selectAll();
+        QTest::keyClick(sender, Qt::Key_Asterisk);
+        QCOMPARE(sender->text(), QString("*"));
         QTest::keyClicks(W()->TFForwardingEditKeyword(0), "on, \"off\"");
         QCOMPARE(W()->TFForwardingEditKeyword(0)->text(), QString("onoff"));
         W()->PagePanelGroups()->SetValue(7);
         QTest::keyClicks(W()->TFInteractiveSmsEditSmsText(), "Hi \"you\", ~ok");
         QCOMPARE(W()->TFInteractiveSmsEditSmsText()->text(), QString("Hi you, ok"));
         QCOMPARE(platform::BeepCount(), 0);
+    }
+
+    // A text the model lacks is hidden with its label; a change mark hides
+    // nothing, and the list keeps its selection.
+    void showInteractiveSmsRecord()
+    {
+        QLineEdit *text = W()->TFInteractiveSmsEditSmsText();
+        QLabel *caption = W()->LblInteractiveSmsEditSmsText();
+        Sms()->SetCell(0, 1, "Hello");
+        Sms()->SetCellTag(0, 0, Red);
+        Sms()->SetCellTag(1, 1, "z");
+        Sms()->SetListIndex(4);
+        ModuleInteractiveSms::SelectedRow = 1;
+        ModuleInteractiveSms::ShowInteractiveSmsRecord();
+        QVERIFY(text->isHidden() && caption->isHidden());
+        QCOMPARE(W()->LblInteractiveSmsIndex()->text(), QString("M002"));
+        ModuleInteractiveSms::SelectedRow = 0;
+        ModuleInteractiveSms::ShowInteractiveSmsRecord();
+        QVERIFY(!text->isHidden() && !caption->isHidden());
+        QCOMPARE(text->text(), QString("Hello"));
+        QCOMPARE(Sms()->ListIndex(), 4);
+        QVERIFY(!MainModule::RowEditPending);
     }
 
     // The shown rule fills the pane; the recipient, set last, decides what
@@ -269,6 +295,8 @@ private slots:
         QTest::newRow("bad sender first") << "+39" << "03" << "a b" << "sender";
         QTest::newRow("keyword comma") << "+39" << "+39" << "a,b" << "keyword";
         QTest::newRow("keyword quote") << "+39" << "" << "a\"" << "keyword";
+        QTest::newRow("keyword blank") << "+39" << "" << "a b" << "keyword";
+        QTest::newRow("sender token") << "+39" << "##3" << "" << "";
     }
     void validateForwarding()
     {
@@ -316,6 +344,12 @@ private slots:
         sender->setFocus();
         QCOMPARE(recipient->text(), QString("+39333"));
         QCOMPARE(QApplication::focusWidget(), sender);
+        // An e-mail address is a recipient too.
+        recipient->setText("someone.long@example.com");
+        recipient->setFocus();
+        sender->setFocus();
+        QCOMPARE(recipient->text(), QString("someone.long@example.com"));
+        QCOMPARE(QApplication::focusWidget(), sender);
         sender->setText("+3 9-1a");
         W()->TFForwardingEditKeyword(0)->setFocus();
         QCOMPARE(sender->text(), QString("+391"));
@@ -329,6 +363,11 @@ private slots:
         keyword->setText("a,b");
         W()->TFForwardingEditKeyword(1)->setFocus();
         QCOMPARE(platform::BeepCount(), 1); // the comma is the form check's
+        keyword->setFocus();
+        keyword->setText("a\"b");
+        W()->TFForwardingEditKeyword(1)->setFocus();
+        QCOMPARE(platform::BeepCount(), 2);
+        QTRY_COMPARE(QApplication::focusWidget(), keyword);
 
         // Two failing fields do not hand the focus back and forth.
         keyword->clear();
@@ -339,7 +378,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), recipient);
         testsupport::RunPendingEvents();
         QCOMPARE(QApplication::focusWidget(), recipient);
-        QCOMPARE(platform::BeepCount(), 2);
+        QCOMPARE(platform::BeepCount(), 3);
         recipient->clear();
         sender->clear();
 
@@ -499,11 +538,15 @@ private slots:
         QCOMPARE(W()->RectangleGroups(8)->FillColor(), Red); // F006 still marked
         QVERIFY(MainModule::ConfigurationModified && !MainModule::RowEditPending);
 
-        // The clone goes to the first free rule and shows it.
+        // The clone goes to the first free rule and shows it; the free
+        // rule's own mark stays.
+        Fwd()->SetCellTag(0, 0, Red);
         W()->RBForwardingEditOpOR()->setChecked(true);
         MessageBox::setNextAnswer(MessageBox::Yes);
         ModuleForwarding::WriteForwardingRecord(true);
         QCOMPARE(Fwd()->Cell(0, 3), QString("O"));
+        QVERIFY(RecordExchange::IsChangeMark(Fwd()->CellTag(0, 0)));
+        Fwd()->SetCellTag(0, 0, QString());
         QCOMPARE(ModuleForwarding::SelectedRow, 0);
         QCOMPARE(Fwd()->ListIndex(), 0);
         QCOMPARE(W()->LblForwardingIndex()->text(), QString("F001"));
@@ -519,6 +562,25 @@ private slots:
         QVERIFY(Fwd()->Cell(5, 1).isEmpty());
         QCOMPARE(W()->RectangleGroups(8)->FillColor(), W()->palette().color(QPalette::Window));
         QCOMPARE(ModuleForwarding::ForwardingRecordLineOfRow(5), QString("F006,,,,,,,,"));
+
+        // A text cloned goes to the first free record, which keeps its mark;
+        // the shown record keeps its text.
+        Sms()->SetCell(0, 1, "Hello");
+        Sms()->SetCell(1, 1, "Bye");
+        Sms()->SetCellTag(2, 0, Red);
+        ModuleInteractiveSms::SelectedRow = 1;
+        Sms()->SetListIndex(1);
+        ModuleInteractiveSms::ShowInteractiveSmsRecord();
+        W()->TFInteractiveSmsEditSmsText()->setText("Bye, \"all\"");
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleInteractiveSms::WriteInteractiveSmsRecord(true);
+        QCOMPARE(ModuleInteractiveSms::InteractiveSmsRecordLineOfRow(2), QString("M003,Bye\\2C \\22all\\22"));
+        QCOMPARE(Sms()->Cell(1, 1), QString("Bye"));
+        QCOMPARE(ModuleInteractiveSms::SelectedRow, 2);
+        QCOMPARE(Sms()->ListIndex(), 2);
+        QCOMPARE(W()->LblInteractiveSmsIndex()->text(), QString("M003"));
+        QVERIFY(RecordExchange::IsChangeMark(Sms()->CellTag(2, 0)));
+        QVERIFY(MainModule::ConfigurationModified && !MainModule::RowEditPending);
 
         // Delete all: every field empty, row 0 selected and shown.
         Sms()->SetCell(3, 1, "Hello");

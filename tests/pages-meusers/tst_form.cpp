@@ -197,6 +197,11 @@ private slots:
         QVERIFY(!Twitter()->isEnabled());
         QVERIFY(!Twitter()->isHidden());
         QVERIFY(PaneRecord("U001").at(10).isEmpty());
+        // Off Orvel every change of the name empties the account again.
+        Twitter()->setText("left_over");
+        Name()->setText("Anne");
+        QVERIFY(Twitter()->text().isEmpty());
+        QVERIFY(!Twitter()->isEnabled());
         // On Orvel a change of the name keeps the account.
         MainModule::DeviceModel = QStringLiteral("Orvel");
         Show(0);
@@ -457,6 +462,10 @@ private slots:
         QVERIFY(Window()->TFMEUsersEditNumber_KeyDown(Number(), "+"));
         QVERIFY(!Window()->TFMEUsersEditNumber_KeyDown(Number(), "5"));
         QVERIFY(Window()->TFMEUsersEditNumber_KeyDown(Number(), "a"));
+        // Over a selection the key replaces it: "+" over the whole number.
+        Number()->setText("12");
+        Number()->selectAll();
+        QVERIFY(!Window()->TFMEUsersEditNumber_KeyDown(Number(), "+"));
         QVERIFY(Window()->TFMEUsersEditName_KeyDown(Name(), ","));
         QVERIFY(!Window()->TFMEUsersEditName_KeyDown(Name(), QString(QChar(0xE9))));
         QVERIFY(Window()->TFMEUsersEmail_KeyDown(Email(), QString(QChar(0xE9))));

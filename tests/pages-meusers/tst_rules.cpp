@@ -98,6 +98,7 @@ private slots:
         QTest::newRow("at") << "@" << false << false;
         QTest::newRow("blank") << " " << false << false;
         QTest::newRow("accented") << QString(QChar(0xE8)) << true << false;
+        QTest::newRow("first code beyond ASCII") << QString(QChar(128)) << true << false;
         QTest::newRow("double quote") << "\"" << true << true;
         QTest::newRow("comma") << "," << true << true;
         QTest::newRow("tilde") << "~" << true << true;

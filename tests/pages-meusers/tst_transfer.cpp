@@ -184,6 +184,7 @@ private slots:
         AddRows(6, {"A", "B", "C", "D"});
         List()->SetRowTag(4, QStringLiteral("z"));
         List()->SetCellTag(0, 0, Red);
+        List()->SetCellTag(5, 0, Red);
         Show(2);
         Name()->setText("Dee");
         run([] { WriteMEUsersRecord(true); });
@@ -194,6 +195,7 @@ private slots:
         QCOMPARE(List()->ListIndex(), 5);
         QCOMPARE(Window()->LblMEUserIndex()->text(), QString("U006"));
         QVERIFY(Marked(0));
+        QVERIFY(Marked(5)); // the clone leaves the marks
         QVERIFY(MainModule::ConfigurationModified);
         QCOMPARE(FirstEmptyMEUsersRow(), -1);
 
@@ -201,7 +203,7 @@ private slots:
         QCOMPARE(List()->RowCount(), 6);
         QCOMPARE(List()->Cell(5, 0), QString("U006"));
         QVERIFY(List()->Cell(5, 1).isEmpty());
-        QVERIFY(!Marked(0));
+        QVERIFY(!Marked(0) && !Marked(5));
         QCOMPARE(SelectedRow, 0);
         QCOMPARE(FirstEmptyMEUsersRow(), 0);
     }

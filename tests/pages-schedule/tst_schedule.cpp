@@ -190,6 +190,8 @@ private slots:
                                     << "0112639105";
         QTest::newRow("sunset +00") << QDateTime(QDate(2013, 7, 15), QTime(20, 0)) << false << true << 0
                                     << "1507139100";
+        QTest::newRow("last hour of the day") << QDateTime(QDate(2013, 7, 15), QTime(23, 59)) << false << false << 0
+                                              << "1507132359";
         QTest::newRow("cancelled") << QDateTime(QDate(1900, 7, 15), QTime(11, 0)) << false << false << 0 << "";
     }
     void storedDateTime()
@@ -209,6 +211,33 @@ private slots:
         QCOMPARE(back.offset, offset);
         if (!sunrise && !sunset)
             QCOMPARE(back.date.time(), date.time());
+    }
+
+    // Any hour above 23 is a sun code: only a first "9" is sunset and only
+    // a second "0" a negative offset.
+    void pickerReadsSunCodes_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("sunset");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("sunrise, before") << "1507138045" << false << -45;
+        QTest::newRow("sunset, after") << "1507139112" << true << 12;
+        QTest::newRow("hour 24") << "1507132407" << false << 7;
+        QTest::newRow("first digit 7") << "1507137045" << false << -45;
+        QTest::newRow("second digit 5") << "1507138530" << false << 30;
+        QTest::newRow("sunset, second digit 9") << "1507139959" << true << 59;
+    }
+    void pickerReadsSunCodes()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, sunset);
+        QFETCH(int, offset);
+        const QDateTime now(QDate(2020, 3, 4), QTime(5, 6));
+        const ScheduleRules::PickerValues values = ScheduleRules::PickerValuesOf(stored, now);
+        QCOMPARE(values.sunset, sunset);
+        QCOMPARE(values.sunrise, !sunset);
+        QCOMPARE(values.offset, offset);
+        QCOMPARE(values.date.date(), QDate(2013, 7, 15));
     }
 
     // A stored value that names no day starts the picker from now.
@@ -336,6 +365,14 @@ private slots:
         QCOMPARE(Command()->toPlainText(), QString("at#custom"));
         QVERIFY(DateField()->text().contains("Sunrise -45 min"));
         QVERIFY(!MainModule::RowEditPending);
+
+        // One past the last row of each popup is out of range as well.
+        List()->SetCell(5, 1, "Pump");
+        List()->SetCell(5, 3, "6");
+        List()->SetCell(5, 4, "5");
+        ShowAction(5);
+        QCOMPARE(W()->ComboScheduleCondition()->currentIndex(), 0);
+        QCOMPARE(W()->ComboScheduleFrequency()->currentIndex(), 0);
 
         // A free record: everything empty and disabled but the name.
         ShowAction(4);
@@ -541,6 +578,8 @@ private slots:
         QTest::newRow("no date, hidden") << "Lights" << "" << true << "" << "";
         QTest::newRow("command <") << "Lights" << "1507131100" << false << "at#<x>" << "command";
         QTest::newRow("command line break") << "Lights" << "1507131100" << false << "a\nb" << "command";
+        QTest::newRow("command >") << "Lights" << "1507131100" << false << "at#out=1,x>" << "command";
+        QTest::newRow("command carriage return") << "Lights" << "1507131100" << false << "a\rb" << "command";
     }
     void validate()
     {
@@ -668,10 +707,13 @@ private slots:
         // The clone goes to the first free action and shows it; the source stays.
         List()->SetCell(0, 1, "First");
         List()->SetCell(1, 1, "Second");
+        List()->SetCellTag(3, 0, Red);
         Name()->setText("Copy");
         MessageBox::setNextAnswer(MessageBox::Yes);
         ModuleSchedule::WriteScheduleRecord(true);
         QCOMPARE(List()->Cell(3, 1), QString("Copy"));
+        QVERIFY(RecordExchange::IsChangeMark(List()->CellTag(3, 0))); // the clone leaves the marks
+        List()->SetCellTag(3, 0, QString());
         QCOMPARE(List()->Cell(3, 5), QString("at#out=1,1"));
         QCOMPARE(List()->Cell(2, 1), QString("Lights, \"on\""));
         QCOMPARE(ModuleSchedule::SelectedRow, 3);

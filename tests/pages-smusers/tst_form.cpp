@@ -185,6 +185,10 @@ private slots:
         QTest::keyClick(Number(), Qt::Key_Left);
         QTest::keyClick(Number(), Qt::Key_5);
         QCOMPARE(Number()->text(), QString("+445*"));
+        // A key typed over the selection is judged by the text it leaves.
+        Number()->selectAll();
+        QTest::keyClick(Number(), Qt::Key_Plus);
+        QCOMPARE(Number()->text(), QString("+"));
     }
 
     void validate_data()

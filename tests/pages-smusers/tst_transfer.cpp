@@ -85,6 +85,7 @@ private slots:
         AddRows(4, {"Anna,1", "Bo,2", "Cy,3"});
         List()->SetRowTag(3, QStringLiteral("z"));
         List()->SetCell(3, 1, "absent");
+        List()->SetCellTag(1, 0, Red);
         Show(1);
         // No: nothing is sent.
         device->clearReceived();
@@ -95,6 +96,9 @@ private slots:
         QCOMPARE(run(DeleteSMUsersRecord), QStringList({"at#write=\"S002\""}));
         QCOMPARE(Cells(1), QStringList({"S002", "", ""}));
         QVERIFY(Name()->text().isEmpty());
+        // The row's mark goes, and with the last mark the page's.
+        QVERIFY(!IsChangeMark(List()->CellTag(1, 0)));
+        QCOMPARE(Window()->RectangleGroups(0)->FillColor(), Window()->palette().color(QPalette::Window));
         QVERIFY(device->configuration().record("S002").isEmpty());
 
         // The whole page: every row, absent ones too; row 0 shown; the page
@@ -213,12 +217,15 @@ private slots:
     {
         AddRows(5, {"Anna,1", "", "Cy,3"});
         List()->SetCellTag(0, 0, Red);
+        List()->SetCellTag(1, 0, Red);
         Show(2);
         Name()->setText("Dee");
         Number()->setText("##4");
         run([] { WriteSMUsersRecord(true); });
-        // The first empty row takes it; the shown row keeps its cells and mark.
+        // The first empty row takes it and keeps its mark; the shown row
+        // keeps its cells and mark.
         QCOMPARE(Cells(1), QStringList({"S002", "Dee", "##4"}));
+        QVERIFY(IsChangeMark(List()->CellTag(1, 0)));
         QCOMPARE(Cells(2), QStringList({"S003", "Cy", "3"}));
         QCOMPARE(SelectedRow, 1);
         QCOMPARE(List()->ListIndex(), 1);
