@@ -312,6 +312,8 @@ void TestLocalOpening::versionReport_data()
     QTest::addColumn<int>("reports");
     QTest::newRow("05.12") << "05.12" << 1;
     QTest::newRow("04.90") << "04.90" << 0;
+    QTest::newRow("05.00") << "05.00" << 1;
+    QTest::newRow("04.99") << "04.99" << 0;
 }
 
 void TestLocalOpening::versionReport()

@@ -549,6 +549,13 @@ void TestLocalTransfer::writeExits_data()
                                                      << K::KErrorDeviceLE500Needed(QString()) << false << false;
     QTest::newRow("configuration 5, device below") << "Orvel" << "04.20" << "" << 250 << yes
                                                    << K::KErrorDeviceGE500Needed(QString()) << false << false;
+    // A device that reports 05.00 is of firmware 5.
+    QTest::newRow("configuration 5, device at 05.00") << "Orvel" << "05.00" << "5" << 250 << yes << QString() << true
+                                                      << true;
+    QTest::newRow("configuration below 5, device at 05.00") << "Orvel" << "05.00" << "4.99" << 250 << yes
+                                                            << K::KErrorDeviceLE500Needed(QString()) << false << false;
+    QTest::newRow("configuration at 5.00, device at 04.99") << "Orvel" << "04.99" << "5.00" << 250 << yes
+                                                            << K::KErrorDeviceGE500Needed(QString()) << false << false;
 }
 
 void TestLocalTransfer::writeExits()
