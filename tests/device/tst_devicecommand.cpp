@@ -53,6 +53,7 @@ private slots:
     void consolePasswordDetour();
     void consolePasswordFailures_data();
     void consolePasswordFailures();
+    void consolePasswordUnanswered();
     void bareErrorAsksOnlyAfterActivation();
     void connectLeavesPortOpenForBulkData();
     void errorDuringBulkWriteEmptiesConfigLines();
@@ -302,6 +303,26 @@ void TestDeviceCommand::consolePasswordFailures()
     QCOMPARE(f.device->receivedCount(QStringLiteral("at#config")), 1);
     QCOMPARE(f.device->receivedCount(QStringLiteral("at#kopen=\"12")), 0);
     QVERIFY(platform::MessageBox::shownTexts().isEmpty());
+    QVERIFY(!DeviceFixture::portOpen());
+}
+
+// A device that leaves the typed password unanswered: the password is
+// written once, its time-out is reported once, and the refused command is
+// not written again, whatever retries its caller gave it.
+void TestDeviceCommand::consolePasswordUnanswered()
+{
+    f.device->setConsoleOpen(false);
+    f.device->addFault(DeviceFixture::fault(Fault::Silence, QStringLiteral("at#kopen="), -1));
+    f.passwordsToType = {QStringLiteral("4321")};
+
+    const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"C\"\r"), OK_CR, 3000, 2, false);
+
+    QCOMPARE(result, 1);
+    QVERIFY(MainModule::LastReply.isEmpty());
+    QCOMPARE(f.promptsShown, 1);
+    QCOMPARE(f.device->receivedCommands(),
+             (QStringList{QStringLiteral("at#read=\"C\""), QStringLiteral("at#kopen=\"4321\"")}));
+    QCOMPARE(platform::MessageBox::shownTexts(), QStringList{timeoutText()});
     QVERIFY(!DeviceFixture::portOpen());
 }
 
