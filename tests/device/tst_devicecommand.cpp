@@ -64,6 +64,7 @@ private slots:
     void replyAssemblyGathersLinesAndAnswer();
     void abortWithYesEndsUnlimitedWait();
     void abortWithNoGoesOn();
+    void abortWithNoThenSilenceTimesOut();
     void portProblems_data();
     void portProblems();
     void portVanishesMidExchange();
@@ -515,6 +516,29 @@ void TestDeviceCommand::abortWithNoGoesOn()
     QCOMPARE(MainModule::LastReply, QStringLiteral("#READ=\"M001,Hello\"") + CR + QStringLiteral("OK"));
     QVERIFY(!MainModule::TransferAbort);
     QCOMPARE(platform::MessageBox::shownTexts().size(), 1);
+}
+
+// Declining the abort while the device stays silent: the time-out runs
+// afresh and ends the exchange as any time-out does.
+void TestDeviceCommand::abortWithNoThenSilenceTimesOut()
+{
+    f.device->addFault(DeviceFixture::fault(Fault::Silence, {}, -1));
+    platform::MessageBox::setNextAnswer(platform::MessageBox::No);
+    platform::MessageBox::setNextAnswer(platform::MessageBox::Yes);
+    QObject context;
+    testsupport::OnFirstCommand(f.device.get(), QStringLiteral("at#read"), &context,
+                                [] { MainModule::TransferAbort = true; });
+    // A wait that went on without a limit is ended here (the second answer,
+    // Yes), so that the test fails instead of hanging.
+    QTimer::singleShot(20000, &context, [] { MainModule::TransferAbort = true; });
+
+    const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"S\"\r"), OK_CR, 1000, 0, true);
+
+    QCOMPARE(result, 1);
+    QCOMPARE(platform::MessageBox::shownTexts(),
+             (QStringList{ModuleDynamicConstant::KAreYouSure(QString()), timeoutText()}));
+    QCOMPARE(f.device->receivedCount(QStringLiteral("at#read")), 1);
+    QVERIFY(!DeviceFixture::portOpen());
 }
 
 // How the port is named -> whether the failure beeps.
