@@ -149,6 +149,8 @@ void TestLocalOpening::openingAnswers()
 
     QCOMPARE(f.runRead(), read);
     QCOMPARE(LocalFixture::messages(), messages);
+    // Each message comes with a beep, but for the wrong password's.
+    QCOMPARE(platform::BeepCount(), int(messages.size() - messages.count(K::KErrorWrongPIN(QString()))));
     QCOMPARE(f.sessionEnded(), ended);
     QCOMPARE(f.sent("at#kopen="), consoleTries);
     if (read) {
