@@ -22,6 +22,7 @@
 #include "platform/ImageCanvas.h"
 #include "platform/PagePanel.h"
 #include "tests/platform/WakeUpCount.h"
+#include "tests/support/WhenReady.h"
 
 #include <QLabel>
 #include <QSerialPort>
@@ -442,7 +443,20 @@ void TestLocalTransfer::refusedRecordsAreMarked()
     MarkRow(QStringLiteral("C002"));
     f.device->setRefusedRecords({QStringLiteral("S002"), QStringLiteral("S004"), QStringLiteral("H001"),
                                  QStringLiteral("Y006")});
+    // The progress bar as the write leaves it, when the session is ended.
+    int progress = -1;
+    int progressMaximum = -1;
+    QObject context;
+    testsupport::OnFirstCommand(f.device.get(), QStringLiteral("at#tron"), &context, [&] {
+        const QProgressBar *bar = WindowLocalInstance()->ProgressBarLocal();
+        progress = bar->value();
+        progressMaximum = bar->maximum();
+    });
     QVERIFY(f.runWrite());
+    // One step for each echo, out of the lines sent less one.
+    const int sent = int(LocalTransfer::LinesOfText(MainModule::ConfigText).size());
+    QCOMPARE(progressMaximum, sent - 1);
+    QCOMPARE(progress, sent - 4);
     QCOMPARE(LocalFixture::messages().size(), 1);
     // A refused Y006 is marked as any other refused record.
     QCOMPARE(MarkedIds(), (QStringList{"S002", "S004", "Y006", "H001"}));
