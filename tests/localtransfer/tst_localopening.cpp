@@ -41,6 +41,7 @@ private slots:
     void openingAnswers();
     void simCodes_data();
     void simCodes();
+    void simCodeAnsweredOtherwise();
     void simCodeWindowClosedByTheWindowSystem_data();
     void simCodeWindowClosedByTheWindowSystem();
     void versionReport_data();
@@ -258,6 +259,24 @@ void TestLocalOpening::simCodes()
     QCOMPARE(MainModule::SimPhonebookCapacity, simUnlocked ? 250 : 0);
     QCOMPARE(WindowMainInstance()->LabelMainPrompt()->text() == K::KInfoSimPagesLeftOut(MainModule::Language),
              !simUnlocked);
+}
+
+// An answer to the SIM code that is neither OK nor a new request is a
+// device error: the read stops with the answer shown, and the session is
+// ended.
+void TestLocalOpening::simCodeAnsweredOtherwise()
+{
+    f.device->setSimState(devsim::DeviceSimulator::SimState::PinWanted);
+    f.device->addFault(LocalFixture::fault(Fault::Reply, "at#cpin=", 1, "SIM FAILURE\r\n"));
+    f.whenPinWindowShows([](WindowPINPUK *window) { LocalFixture::enterCodes(window, QString(), "0000"); });
+
+    QVERIFY(!f.runRead());
+    QCOMPARE(f.pinWindowsShown(), 1);
+    QCOMPARE(LocalFixture::messages(), QStringList{DeviceError("SIM FAILURE")});
+    QCOMPARE(platform::BeepCount(), 2); // the window's and the message's
+    QVERIFY(f.sessionEnded());
+    QCOMPARE(f.sent("at#ver?"), 0);
+    QVERIFY(HasWindowLocal());
 }
 
 // The SIM code window closed by the window system, by neither of its
