@@ -48,6 +48,7 @@ private slots:
     void answers();
     void busyAnswersAreBounded();
     void pageReadRestartsTimeoutAndCountsProgress();
+    void pageReadLineRestartsTheFullThreeSeconds();
     void pageClearCountsDots();
     void consolePasswordDetour_data();
     void consolePasswordDetour();
@@ -203,6 +204,21 @@ void TestDeviceCommand::pageReadRestartsTimeoutAndCountsProgress()
     QCOMPARE(lines.last(), QStringLiteral("OK"));
     QCOMPARE(bar->value(), 6); // five record lines and the closing line
     bar->hide();
+}
+
+// Each page line gives the rest of the answer three seconds afresh, also
+// when they come two seconds apart.
+void TestDeviceCommand::pageReadLineRestartsTheFullThreeSeconds()
+{
+    f.device->configuration().setRecord(QStringLiteral("M001,First"));
+    f.device->configuration().setRecord(QStringLiteral("M002,Second"));
+    f.device->setProgressDelay(2000);
+
+    const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"M\"\r"), OK_CR, 5000, 0, true);
+
+    QCOMPARE(result, 0);
+    QCOMPARE(MainModule::LastReply.split(CR).size(), 3);
+    QVERIFY(platform::MessageBox::shownTexts().isEmpty());
 }
 
 void TestDeviceCommand::pageClearCountsDots()
