@@ -48,11 +48,13 @@ private slots:
     void answers();
     void busyAnswersAreBounded();
     void pageReadRestartsTimeoutAndCountsProgress();
+    void pageReadLineRestartsTheFullThreeSeconds();
     void pageClearCountsDots();
     void consolePasswordDetour_data();
     void consolePasswordDetour();
     void consolePasswordFailures_data();
     void consolePasswordFailures();
+    void consolePasswordUnanswered();
     void bareErrorAsksOnlyAfterActivation();
     void connectLeavesPortOpenForBulkData();
     void errorDuringBulkWriteEmptiesConfigLines();
@@ -63,6 +65,7 @@ private slots:
     void replyAssemblyGathersLinesAndAnswer();
     void abortWithYesEndsUnlimitedWait();
     void abortWithNoGoesOn();
+    void abortWithNoThenSilenceTimesOut();
     void portProblems_data();
     void portProblems();
     void portVanishesMidExchange();
@@ -203,6 +206,21 @@ void TestDeviceCommand::pageReadRestartsTimeoutAndCountsProgress()
     bar->hide();
 }
 
+// Each page line gives the rest of the answer three seconds afresh, also
+// when they come two seconds apart.
+void TestDeviceCommand::pageReadLineRestartsTheFullThreeSeconds()
+{
+    f.device->configuration().setRecord(QStringLiteral("M001,First"));
+    f.device->configuration().setRecord(QStringLiteral("M002,Second"));
+    f.device->setProgressDelay(2000);
+
+    const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"M\"\r"), OK_CR, 5000, 0, true);
+
+    QCOMPARE(result, 0);
+    QCOMPARE(MainModule::LastReply.split(CR).size(), 3);
+    QVERIFY(platform::MessageBox::shownTexts().isEmpty());
+}
+
 void TestDeviceCommand::pageClearCountsDots()
 {
     f.device->configuration().setRecord(QStringLiteral("T001,Watering,0101150800"));
@@ -302,6 +320,26 @@ void TestDeviceCommand::consolePasswordFailures()
     QCOMPARE(f.device->receivedCount(QStringLiteral("at#config")), 1);
     QCOMPARE(f.device->receivedCount(QStringLiteral("at#kopen=\"12")), 0);
     QVERIFY(platform::MessageBox::shownTexts().isEmpty());
+    QVERIFY(!DeviceFixture::portOpen());
+}
+
+// A device that leaves the typed password unanswered: the password is
+// written once, its time-out is reported once, and the refused command is
+// not written again, whatever retries its caller gave it.
+void TestDeviceCommand::consolePasswordUnanswered()
+{
+    f.device->setConsoleOpen(false);
+    f.device->addFault(DeviceFixture::fault(Fault::Silence, QStringLiteral("at#kopen="), -1));
+    f.passwordsToType = {QStringLiteral("4321")};
+
+    const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"C\"\r"), OK_CR, 3000, 2, false);
+
+    QCOMPARE(result, 1);
+    QVERIFY(MainModule::LastReply.isEmpty());
+    QCOMPARE(f.promptsShown, 1);
+    QCOMPARE(f.device->receivedCommands(),
+             (QStringList{QStringLiteral("at#read=\"C\""), QStringLiteral("at#kopen=\"4321\"")}));
+    QCOMPARE(platform::MessageBox::shownTexts(), QStringList{timeoutText()});
     QVERIFY(!DeviceFixture::portOpen());
 }
 
@@ -494,6 +532,29 @@ void TestDeviceCommand::abortWithNoGoesOn()
     QCOMPARE(MainModule::LastReply, QStringLiteral("#READ=\"M001,Hello\"") + CR + QStringLiteral("OK"));
     QVERIFY(!MainModule::TransferAbort);
     QCOMPARE(platform::MessageBox::shownTexts().size(), 1);
+}
+
+// Declining the abort while the device stays silent: the time-out runs
+// afresh and ends the exchange as any time-out does.
+void TestDeviceCommand::abortWithNoThenSilenceTimesOut()
+{
+    f.device->addFault(DeviceFixture::fault(Fault::Silence, {}, -1));
+    platform::MessageBox::setNextAnswer(platform::MessageBox::No);
+    platform::MessageBox::setNextAnswer(platform::MessageBox::Yes);
+    QObject context;
+    testsupport::OnFirstCommand(f.device.get(), QStringLiteral("at#read"), &context,
+                                [] { MainModule::TransferAbort = true; });
+    // A wait that went on without a limit is ended here (the second answer,
+    // Yes), so that the test fails instead of hanging.
+    QTimer::singleShot(20000, &context, [] { MainModule::TransferAbort = true; });
+
+    const int result = MainModule::SendDeviceCommand(QStringLiteral("at#read=\"S\"\r"), OK_CR, 1000, 0, true);
+
+    QCOMPARE(result, 1);
+    QCOMPARE(platform::MessageBox::shownTexts(),
+             (QStringList{ModuleDynamicConstant::KAreYouSure(QString()), timeoutText()}));
+    QCOMPARE(f.device->receivedCount(QStringLiteral("at#read")), 1);
+    QVERIFY(!DeviceFixture::portOpen());
 }
 
 // How the port is named -> whether the failure beeps.

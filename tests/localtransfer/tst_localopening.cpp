@@ -41,6 +41,7 @@ private slots:
     void openingAnswers();
     void simCodes_data();
     void simCodes();
+    void simCodeAnsweredOtherwise();
     void simCodeWindowClosedByTheWindowSystem_data();
     void simCodeWindowClosedByTheWindowSystem();
     void versionReport_data();
@@ -149,6 +150,8 @@ void TestLocalOpening::openingAnswers()
 
     QCOMPARE(f.runRead(), read);
     QCOMPARE(LocalFixture::messages(), messages);
+    // Each message comes with a beep, but for the wrong password's.
+    QCOMPARE(platform::BeepCount(), int(messages.size() - messages.count(K::KErrorWrongPIN(QString()))));
     QCOMPARE(f.sessionEnded(), ended);
     QCOMPARE(f.sent("at#kopen="), consoleTries);
     if (read) {
@@ -258,6 +261,24 @@ void TestLocalOpening::simCodes()
              !simUnlocked);
 }
 
+// An answer to the SIM code that is neither OK nor a new request is a
+// device error: the read stops with the answer shown, and the session is
+// ended.
+void TestLocalOpening::simCodeAnsweredOtherwise()
+{
+    f.device->setSimState(devsim::DeviceSimulator::SimState::PinWanted);
+    f.device->addFault(LocalFixture::fault(Fault::Reply, "at#cpin=", 1, "SIM FAILURE\r\n"));
+    f.whenPinWindowShows([](WindowPINPUK *window) { LocalFixture::enterCodes(window, QString(), "0000"); });
+
+    QVERIFY(!f.runRead());
+    QCOMPARE(f.pinWindowsShown(), 1);
+    QCOMPARE(LocalFixture::messages(), QStringList{DeviceError("SIM FAILURE")});
+    QCOMPARE(platform::BeepCount(), 2); // the window's and the message's
+    QVERIFY(f.sessionEnded());
+    QCOMPARE(f.sent("at#ver?"), 0);
+    QVERIFY(HasWindowLocal());
+}
+
 // The SIM code window closed by the window system, by neither of its
 // buttons, with a whole code typed: the user gave up, as with the cancel
 // button. Nothing but the opening's own commands reaches the device (neither
@@ -312,6 +333,8 @@ void TestLocalOpening::versionReport_data()
     QTest::addColumn<int>("reports");
     QTest::newRow("05.12") << "05.12" << 1;
     QTest::newRow("04.90") << "04.90" << 0;
+    QTest::newRow("05.00") << "05.00" << 1;
+    QTest::newRow("04.99") << "04.99" << 0;
 }
 
 void TestLocalOpening::versionReport()

@@ -128,6 +128,18 @@ private slots:
         QTest::newRow("empty to a 4 device") << "" << "Software Version: 04.20" << "04.20"
                                              << GenerationCheck::DeviceBelowFive;
         QTest::newRow("both below 5") << "4.99" << "software version: 04.90" << "04.90" << GenerationCheck::Same;
+        // Firmware 5 begins at 05.00 exactly, on either side.
+        QTest::newRow("device at 05.00") << "5" << "Software Version: 05.00" << "05.00" << GenerationCheck::Same;
+        QTest::newRow("empty to a device at 05.00") << "" << "Software Version: 05.00" << "05.00"
+                                                    << GenerationCheck::Same;
+        QTest::newRow("below 5 to a device at 05.00") << "4.99" << "Software Version: 05.00" << "05.00"
+                                                      << GenerationCheck::DeviceFiveOrLater;
+        QTest::newRow("5 to a device at 04.99") << "5" << "Software Version: 04.99" << "04.99"
+                                                << GenerationCheck::DeviceBelowFive;
+        QTest::newRow("configuration at 5.00 to a 4 device") << "5.00" << "Software Version: 04.99" << "04.99"
+                                                             << GenerationCheck::DeviceBelowFive;
+        QTest::newRow("configuration at 05.00 to a device at 05.00") << "05.00" << "Software Version: 05.00"
+                                                                     << "05.00" << GenerationCheck::Same;
     }
     void versions()
     {

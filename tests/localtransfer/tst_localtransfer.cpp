@@ -22,6 +22,7 @@
 #include "platform/ImageCanvas.h"
 #include "platform/PagePanel.h"
 #include "tests/platform/WakeUpCount.h"
+#include "tests/support/WhenReady.h"
 
 #include <QLabel>
 #include <QSerialPort>
@@ -442,7 +443,20 @@ void TestLocalTransfer::refusedRecordsAreMarked()
     MarkRow(QStringLiteral("C002"));
     f.device->setRefusedRecords({QStringLiteral("S002"), QStringLiteral("S004"), QStringLiteral("H001"),
                                  QStringLiteral("Y006")});
+    // The progress bar as the write leaves it, when the session is ended.
+    int progress = -1;
+    int progressMaximum = -1;
+    QObject context;
+    testsupport::OnFirstCommand(f.device.get(), QStringLiteral("at#tron"), &context, [&] {
+        const QProgressBar *bar = WindowLocalInstance()->ProgressBarLocal();
+        progress = bar->value();
+        progressMaximum = bar->maximum();
+    });
     QVERIFY(f.runWrite());
+    // One step for each echo, out of the lines sent less one.
+    const int sent = int(LocalTransfer::LinesOfText(MainModule::ConfigText).size());
+    QCOMPARE(progressMaximum, sent - 1);
+    QCOMPARE(progress, sent - 4);
     QCOMPARE(LocalFixture::messages().size(), 1);
     // A refused Y006 is marked as any other refused record.
     QCOMPARE(MarkedIds(), (QStringList{"S002", "S004", "Y006", "H001"}));
@@ -482,30 +496,35 @@ void TestLocalTransfer::echoesOfSpecialRecords()
     QCOMPARE(RedGroupMarks(), QStringLiteral("C"));
 }
 
-// A bulk write that fails -> the message; the change marks stay as they
-// were, since nothing was confirmed.
+// A bulk write that fails -> the message and how often the bulk input was
+// asked for; the change marks stay as they were, since nothing was
+// confirmed.
 void TestLocalTransfer::failedWriteKeepsMarks_data()
 {
     QTest::addColumn<Faults>("faults");
     QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("configTries");
     const QString question = K::KTakeSameTime(QString()) + CR + K::KAreYouSure(QString());
     QTest::newRow("bulk input refused") << Faults{LocalFixture::fault(Fault::ErrorLine, "at#config", 1,
                                                                       "ERROR 4: BUSY")}
-                                        << QStringList{question, K::KErrorComPort(QString()) + CR + "'ERROR 4: BUSY'"};
-    QTest::newRow("bulk input never opens") << Faults{LocalFixture::fault(Fault::Silence, "at#config", 2)}
-                                            << QStringList{question, K::KErrorComTimeout(QString())};
+                                        << QStringList{question, K::KErrorComPort(QString()) + CR + "'ERROR 4: BUSY'"}
+                                        << 1;
+    // Asked once more after the first time-out, then given up.
+    QTest::newRow("bulk input never opens") << Faults{LocalFixture::fault(Fault::Silence, "at#config", -1)}
+                                            << QStringList{question, K::KErrorComTimeout(QString())} << 2;
     QTest::newRow("no end of the bulk text")
         << Faults{LocalFixture::fault(Fault::Silence, devsim::DeviceSimulator::BulkData())}
-        << QStringList{question, K::KErrorComTimeout(QString())};
+        << QStringList{question, K::KErrorComTimeout(QString())} << 1;
     QTest::newRow("error at the end of the bulk text")
         << Faults{LocalFixture::fault(Fault::ErrorLine, devsim::DeviceSimulator::BulkData(), 1, "ERROR 9: FULL")}
-        << QStringList{question, K::KErrorComPort(QString()) + CR + "'ERROR 9: FULL'"};
+        << QStringList{question, K::KErrorComPort(QString()) + CR + "'ERROR 9: FULL'"} << 1;
 }
 
 void TestLocalTransfer::failedWriteKeepsMarks()
 {
     QFETCH(Faults, faults);
     QFETCH(QStringList, messages);
+    QFETCH(int, configTries);
     LocalFixture::loadPages(QStringLiteral("Fenna"), SmallConfigurationText(QStringLiteral("Fenna")), "4.99");
     f.device->setModel(QStringLiteral("Fenna"));
     f.device->setFirmwareVersion(QStringLiteral("04.90"));
@@ -515,6 +534,7 @@ void TestLocalTransfer::failedWriteKeepsMarks()
         f.device->addFault(fault);
     QVERIFY(f.runWrite());
     QCOMPARE(LocalFixture::messages(), messages);
+    QCOMPARE(f.sent("at#config"), configTries);
     QCOMPARE(MarkedIds(), (QStringList{"S003", "T001"}));
     QCOMPARE(RedGroupMarks(), QStringLiteral("ST"));
     QVERIFY(MainModule::ConfigLines.isEmpty());
@@ -545,10 +565,18 @@ void TestLocalTransfer::writeExits_data()
                                    << false << true;
     QTest::newRow("SIM too small, No") << "Orvel" << "05.12" << "5" << 3 << no << simQuestion << false << true;
     QTest::newRow("SIM too small, Yes") << "Orvel" << "05.12" << "5" << 3 << yes << simQuestion << true << true;
+    QTest::newRow("SIM as large as the list") << "Orvel" << "05.12" << "5" << 5 << no << QString() << true << true;
     QTest::newRow("configuration below 5, device 5") << "Orvel" << "05.10" << "4.99" << 250 << yes
                                                      << K::KErrorDeviceLE500Needed(QString()) << false << false;
     QTest::newRow("configuration 5, device below") << "Orvel" << "04.20" << "" << 250 << yes
                                                    << K::KErrorDeviceGE500Needed(QString()) << false << false;
+    // A device that reports 05.00 is of firmware 5.
+    QTest::newRow("configuration 5, device at 05.00") << "Orvel" << "05.00" << "5" << 250 << yes << QString() << true
+                                                      << true;
+    QTest::newRow("configuration below 5, device at 05.00") << "Orvel" << "05.00" << "4.99" << 250 << yes
+                                                            << K::KErrorDeviceLE500Needed(QString()) << false << false;
+    QTest::newRow("configuration at 5.00, device at 04.99") << "Orvel" << "04.99" << "5.00" << 250 << yes
+                                                            << K::KErrorDeviceGE500Needed(QString()) << false << false;
 }
 
 void TestLocalTransfer::writeExits()

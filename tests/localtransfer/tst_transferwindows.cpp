@@ -442,6 +442,20 @@ void TestTransferWindows::pinPukKeysAndLimits()
     }
     QVERIFY(guard && guard->isVisible());
     QCOMPARE(MainModule::PinPukRequest, QStringLiteral("2"));
+    // The editing keys reach the field.
+    QLineEdit *pin = window->SimTFPIN();
+    QTest::keyClick(pin, Qt::Key_Backspace);
+    QCOMPARE(pin->text(), QStringLiteral("123"));
+    QTest::keyClick(pin, Qt::Key_Home);
+    QTest::keyClick(pin, Qt::Key_Delete);
+    QCOMPARE(pin->text(), QStringLiteral("23"));
+    QTest::keyClick(pin, Qt::Key_Right);
+    QTest::keyClicks(pin, QStringLiteral("9"));
+    QCOMPARE(pin->text(), QStringLiteral("293"));
+    QTest::keyClick(pin, Qt::Key_End);
+    QTest::keyClick(pin, Qt::Key_Left);
+    QTest::keyClicks(pin, QStringLiteral("0"));
+    QCOMPARE(pin->text(), QStringLiteral("2903"));
     // Coming back to the window puts the focus into the PUK field.
     window->SimTFPIN()->setFocus();
     window->Event_Activate();
