@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 using namespace channelstest;
 
@@ -519,6 +520,93 @@ private slots:
         QCOMPARE(W()->TFChannelsPulseCountersEditName()->selectedText(), QString("P\"1"));
         W()->TFChannelsPulseCountersEditName()->clear();
         W()->TFChannelsPulseCountersEditThrB()->clear();
+    }
+
+    // Every threshold at the ends of its range, through the confirm button:
+    // a value at an end goes on to the question, one beyond is refused (one
+    // beep, the field's text selected, no question).
+    void thresholdLimits_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("enable");
+        QTest::addColumn<QString>("unit"); // an analog input's scale
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("passes");
+        const QString time = "TFChannelsTimeCountersEditThr";
+        QTest::newRow("time, 0") << "H016" << "1" << "" << time << 6 << "0" << true;
+        QTest::newRow("time, -1") << "H016" << "1" << "" << time << 6 << "-1" << false;
+        QTest::newRow("time, 999999") << "H017" << "1" << "" << time << 6 << "999999" << true;
+        const QString low = "TFChannelsPulseCountersEditThrB";
+        const QString high = "TFChannelsPulseCountersEditThrA";
+        const QString total = "TFChannelsPulseCountersEditThrT";
+        QTest::newRow("pulse low, 0") << "H018" << "1" << "" << low << 7 << "0" << true;
+        QTest::newRow("pulse low, -1") << "H018" << "1" << "" << low << 7 << "-1" << false;
+        QTest::newRow("pulse low, 3000") << "H018" << "1" << "" << low << 7 << "3000" << true;
+        QTest::newRow("pulse low, 3001") << "H018" << "1" << "" << low << 7 << "3001" << false;
+        QTest::newRow("pulse high, 3000") << "H019" << "1" << "" << high << 8 << "3000" << true;
+        QTest::newRow("pulse high, 3001") << "H019" << "1" << "" << high << 8 << "3001" << false;
+        QTest::newRow("pulse total, 999999") << "H018" << "1" << "" << total << 9 << "999999" << true;
+        QTest::newRow("pulse total, -1") << "H019" << "1" << "" << total << 9 << "-1" << false;
+        const QString battLow = "TFChannelsBattTempEditThrB";
+        const QString battHigh = "TFChannelsBattTempEditThrA";
+        QTest::newRow("battery low, 3200") << "H010" << "1" << "" << battLow << 7 << "3200" << true;
+        QTest::newRow("battery low, 3199") << "H010" << "1" << "" << battLow << 7 << "3199" << false;
+        QTest::newRow("battery high, 4200") << "H010" << "1" << "" << battHigh << 8 << "4200" << true;
+        QTest::newRow("battery high, 4201") << "H010" << "1" << "" << battHigh << 8 << "4201" << false;
+        QTest::newRow("temperature low, -40") << "H013" << "1" << "" << battLow << 7 << "-40" << true;
+        QTest::newRow("temperature low, -41") << "H013" << "1" << "" << battLow << 7 << "-41" << false;
+        QTest::newRow("temperature high, 85") << "H013" << "1" << "" << battHigh << 8 << "85" << true;
+        QTest::newRow("temperature high, 86") << "H013" << "1" << "" << battHigh << 8 << "86" << false;
+        const QString aLow = "TFChannelsAnalogInputsEditThrB";
+        const QString aHigh = "TFChannelsAnalogInputsEditThrA";
+        QTest::newRow("analog low, 0") << "H011" << "1" << "V" << aLow << 7 << "0" << true;
+        QTest::newRow("analog low, -1") << "H011" << "1" << "V" << aLow << 7 << "-1" << false;
+        QTest::newRow("analog high, 99999") << "H012" << "1" << "V" << aHigh << 8 << "99999" << true;
+        QTest::newRow("analog high, 100000") << "H012" << "1" << "V" << aHigh << 8 << "100000" << false;
+        QTest::newRow("Celsius low, -40") << "H011" << "2" << "C" << aLow << 7 << "-40" << true;
+        QTest::newRow("Celsius low, -41") << "H011" << "2" << "C" << aLow << 7 << "-41" << false;
+        QTest::newRow("Celsius high, 60") << "H011" << "2" << "C" << aHigh << 8 << "60" << true;
+        QTest::newRow("Celsius high, 61") << "H011" << "2" << "C" << aHigh << 8 << "61" << false;
+        QTest::newRow("Fahrenheit low, -40") << "H012" << "2" << "F" << aLow << 7 << "-40" << true;
+        QTest::newRow("Fahrenheit low, -41") << "H012" << "2" << "F" << aLow << 7 << "-41" << false;
+        QTest::newRow("Fahrenheit high, 140") << "H012" << "2" << "F" << aHigh << 8 << "140" << true;
+        QTest::newRow("Fahrenheit high, 141") << "H012" << "2" << "F" << aHigh << 8 << "141" << false;
+    }
+    void thresholdLimits()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, enable);
+        QFETCH(QString, unit);
+        QFETCH(QString, field);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(bool, passes);
+        SetCells(id, 2, {enable});
+        if (!unit.isEmpty())
+            SetCells(id, 12, {unit});
+        Show(id);
+        auto *threshold = W()->findChild<QLineEdit *>(field);
+        QVERIFY(threshold);
+        const QString stored = List()->Cell(RowOf(id), column);
+        threshold->setText(text);
+        // A refused field keeps the focus; it lets go with its stored text.
+        const auto letGo = qScopeGuard([threshold, stored] {
+            threshold->setText(stored);
+            List()->setFocus();
+        });
+        platform::ResetBeepCount();
+        QVERIFY(Confirm());
+        QCOMPARE(platform::BeepCount(), 1);
+        if (passes) {
+            QCOMPARE(platform::MessageBox::shownTexts(), QStringList{"Are You Sure?"});
+            QCOMPARE(List()->Cell(RowOf(id), column), text);
+        } else {
+            QCOMPARE(platform::MessageBox::shownTexts(), QStringList());
+            QCOMPARE(threshold->selectedText(), text);
+            QCOMPARE(List()->Cell(RowOf(id), column), stored);
+        }
     }
 
     // The last tests: they give the window the focus.
