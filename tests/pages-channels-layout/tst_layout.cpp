@@ -609,6 +609,64 @@ private slots:
         }
     }
 
+    // Names and traces through the confirm button: a comma or a double
+    // quote stops the write at that field, except in a relay output's trace
+    // and on the geofence, which is written unchecked.
+    void textRules_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("input name") << "H001" << "TFChannelsDigitalInputsEditName" << 3 << "a,b" << false;
+        QTest::newRow("input trace") << "H009" << "TFChannelsDigitalInputsUsersEditTrace" << 7 << "a\"b" << false;
+        QTest::newRow("input trace, plain") << "H009" << "TFChannelsDigitalInputsUsersEditTrace" << 7 << "a;b" << true;
+        QTest::newRow("analog name") << "H011" << "TFChannelsAnalogInputsEditName" << 3 << "\"A1\"" << false;
+        QTest::newRow("analog trace") << "H012" << "TFChannelsAnalogInputsEditTrace" << 13 << "A,2" << false;
+        QTest::newRow("counter input name") << "H014" << "TFChannelsCounterInputsEditName" << 3 << "C,1" << false;
+        QTest::newRow("counter input trace") << "H015" << "TFChannelsCounterInputsUsersEditTrace" << 7 << "C\"2" << false;
+        QTest::newRow("time counter name") << "H016" << "TFChannelsTimeCountersEditName" << 3 << "T,1" << false;
+        QTest::newRow("time counter trace") << "H017" << "TFChannelsTimeCountersEditTrace" << 8 << "T,2" << false;
+        QTest::newRow("pulse counter name") << "H018" << "TFChannelsPulseCountersEditName" << 3 << "P\"1" << false;
+        QTest::newRow("pulse counter trace") << "H019" << "TFChannelsPulseCountersEditTrace" << 14 << "P,2" << false;
+        QTest::newRow("output name") << "H021" << "TFChannelsDigitalOutputsEditName" << 3 << "O,1" << false;
+        QTest::newRow("output trace") << "H022" << "TFChannelsDigitalOutputsEditTrace" << 9 << "O,\"2\"" << true;
+        QTest::newRow("battery name") << "H010" << "TFChannelsBattTempEditName" << 3 << "B,1" << false;
+        QTest::newRow("temperature trace") << "H013" << "TFChannelsBattTempUsersEditTrace" << 13 << "T\"1" << false;
+        QTest::newRow("geofence name") << "H020" << "TFChannelsGeofenceEditName" << 6 << "G,\"1\"" << true;
+        QTest::newRow("geofence trace") << "H020" << "TFChannelsGeofenceEditTrace" << 8 << "G,1" << true;
+    }
+    void textRules()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, field);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(bool, passes);
+        SetCells(id, 2, {"1"});
+        Show(id);
+        auto *edit = W()->findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        const QString stored = List()->Cell(RowOf(id), column);
+        edit->setText(text);
+        const auto letGo = qScopeGuard([edit, stored] {
+            edit->setText(stored);
+            List()->setFocus();
+        });
+        platform::ResetBeepCount();
+        QVERIFY(Confirm());
+        QCOMPARE(platform::BeepCount(), 1);
+        if (passes) {
+            QCOMPARE(platform::MessageBox::shownTexts(), QStringList{"Are You Sure?"});
+            QCOMPARE(List()->Cell(RowOf(id), column), text);
+        } else {
+            QCOMPARE(platform::MessageBox::shownTexts(), QStringList());
+            QCOMPARE(edit->selectedText(), text);
+            QCOMPARE(List()->Cell(RowOf(id), column), stored);
+        }
+    }
+
     // The last tests: they give the window the focus.
 
     // Both thresholds refused at once (a stored 32000 shows whole): leaving
