@@ -83,11 +83,18 @@ private slots:
 
         List()->SetCell(6, 3, "Changed");
         List()->SetCellTag(6, 0, Red);
+        // The label and the last field come back too.
+        List()->SetCell(6, 1, "Renamed");
+        const int pulse = RowOf("H019");
+        List()->SetCell(pulse, 14, "Changed");
         MessageBox::setNextAnswer(MessageBox::Yes);
         ModuleChannels::ResetChannelsPage();
         QCOMPARE(fixture.relay.commands.value(1), QByteArray("write=\"H\""));
         QCOMPARE(fixture.relay.commands.size(), 2);
         QCOMPARE(List()->Cell(6, 3), QString("I7"));
+        QCOMPARE(List()->Cell(6, 1), QString("DIGITAL INPUT I7"));
+        QCOMPARE(Cells("H019"), (QStringList{"H019", "PULSE COUNTER P2", "0", "P2", "0", "0", "0", "0", "0", "0", "100",
+                                             "1", "0", "CNT", "P2"}));
         QCOMPARE(List()->CellTag(6, 0).value<QColor>(), Red);
         QCOMPARE(ModuleChannels::SelectedRow, 0);
         QVERIFY(MainModule::ConfigurationModified);
