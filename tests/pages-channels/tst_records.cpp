@@ -454,6 +454,11 @@ private slots:
         List()->SetCellTag(4, 0, Red);
         List()->SetRowTag(6, QString("z"));
         List()->SetCell(6, 3, "Absent");
+        // The last row is reset like the first.
+        const int lastRow = List()->RowCount() - 1;
+        const QString lastId = List()->Cell(lastRow, 0);
+        const QStringList lastFactory = Cells(lastId);
+        List()->SetCell(lastRow, 3, "Changed");
         ModuleChannels::SelectedRow = 7;
         MessageBox::setNextAnswer(MessageBox::No);
         ModuleChannels::ResetChannelsPage();
@@ -464,6 +469,7 @@ private slots:
         ModuleChannels::ResetChannelsPage();
         QCOMPARE(List()->Cell(4, 3), QString("I5"));
         QCOMPARE(List()->Cell(6, 3), QString("I7"));
+        QCOMPARE(Cells(lastId), lastFactory);
         QVERIFY(List()->CellTag(4, 0).toString().isEmpty());
         QCOMPARE(ModuleChannels::SelectedRow, 0);
         QCOMPARE(List()->ListIndex(), 0);
