@@ -429,6 +429,15 @@ private slots:
         QCOMPARE(W()->RectangleGroups(4)->FillColor(), W()->palette().color(QPalette::Window));
         QVERIFY(MainModule::ConfigurationModified);
 
+        // The echo is taken in any letter case.
+        MainModule::ConfigurationModified = false;
+        W()->TFChannelsDigitalInputsEditName()->setText("Door");
+        fixture.device->addFault(DeviceFixture::fault(devsim::Fault::Reply, "at#write", 1,
+                                                      "#write=\"H001,x,1,Door,3,0,0,I1\"\r\nOK\r\n"));
+        ConfirmWrite();
+        QCOMPARE(Cells("H001").value(3), QString("Door"));
+        QVERIFY(MainModule::ConfigurationModified);
+
         // "OK" without the echo and an error line are refusals: the row, its
         // mark and the pending edit stay.
         MainModule::ConfigurationModified = false;
@@ -441,7 +450,7 @@ private slots:
         fixture.device->addFault(DeviceFixture::fault(devsim::Fault::ErrorLine, "at#write", 1, "+CME ERROR: 3"));
         ConfirmWrite();
         QCOMPARE(MessageBox::lastShownText(), QString("ERROR!\n'+CME ERROR: 3'"));
-        QCOMPARE(Cells("H001").value(3), QString("I1"));
+        QCOMPARE(Cells("H001").value(3), QString("Door"));
         QCOMPARE(List()->CellTag(0, 0).value<QColor>(), Red);
         QVERIFY(MainModule::RowEditPending);
         QVERIFY(!MainModule::ConfigurationModified);
