@@ -3,6 +3,7 @@
 // Remote and Local mode (Local against the simulated device, in-process).
 #include "tests/pages-channels/ChannelsFixture.h"
 
+#include "corvane/device/DeviceCommand.h"
 #include "corvane/pages/channels/ChannelsOperations.h"
 #include "corvane/shell/FrameControls.h"
 #include "corvane/shell/Images.h"
@@ -10,6 +11,8 @@
 #include "platform/Network.h"
 #include "platform/PictureCache.h"
 #include "tests/device/DeviceFixture.h"
+#include "tests/support/LocalDevice.h"
+#include "tests/support/WhenReady.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -454,6 +457,31 @@ private slots:
         QCOMPARE(List()->CellTag(0, 0).value<QColor>(), Red);
         QVERIFY(MainModule::RowEditPending);
         QVERIFY(!MainModule::ConfigurationModified);
+        fixture.tearDown();
+    }
+
+    // The selection moves while the device answers: the record goes back to
+    // the row it was written from, the row now selected keeps its own.
+    void writeEndsOnTheRowItCameFrom()
+    {
+        DeviceFixture fixture;
+        QVERIFY(fixture.setUp());
+        LocalMode(fixture);
+        List()->SetCellTag(0, 0, Red);
+        Show("H001");
+        W()->TFChannelsDigitalInputsEditName()->setText("Gate");
+        fixture.device->addFault(testsupport::SlowAnswer(QStringLiteral("at#write"), 4));
+        testsupport::WhenReady moveOn([] { return MainModule::DeviceExchangeUnderWay(); },
+                                      [] {
+                                          ModuleChannels::SelectedRow = RowOf("H002");
+                                          List()->SetListIndex(ModuleChannels::SelectedRow);
+                                      });
+        ConfirmWrite();
+        QVERIFY(moveOn.acted());
+        QCOMPARE(Cells("H001").value(3), QString("Gate"));
+        QVERIFY(List()->CellTag(0, 0).toString().isEmpty());
+        QCOMPARE(Cells("H002"), (QStringList{"H002", "DIGITAL INPUT I2", "1", "I2", "3", "0", "0", "I2"}));
+        QCOMPARE(ModuleChannels::SelectedRow, RowOf("H002"));
         fixture.tearDown();
     }
 
