@@ -123,6 +123,10 @@ private slots:
 
     void startingState()
     {
+        // The record list's text keeps the platform's own size, not the
+        // 12 pixels of the user and System lists.
+        QCOMPARE(List()->font().pixelSize(), QApplication::font().pixelSize());
+        QCOMPARE(List()->font().pointSizeF(), QApplication::font().pointSizeF());
         // Page 0, the one shown first, holds nothing.
         QCOMPARE(W()->PagePanelChannels()->PageCount(), 9);
         QVERIFY(W()->PagePanelChannels()->widget(0)->findChildren<QWidget *>().isEmpty());
