@@ -370,6 +370,17 @@ private slots:
         W()->TFChannelsGeofenceEditTrace()->setText("Moved");
         ConfirmWrite();
         QCOMPARE(Cells("H020"), (QStringList{"H020", "GEOFENCE", "0", "0", "0", "1", "Home", "0", "Moved"}));
+        // Each watch alone, in the record's order MCC, MNC, LAC, CI.
+        const QList<QCheckBox *> watches{W()->CBChannelsGeofenceEditMCC(), W()->CBChannelsGeofenceEditMNC(),
+                                         W()->CBChannelsGeofenceEditLAC(), W()->CBChannelsGeofenceEditCI()};
+        for (int on = 0; on < 4; ++on) {
+            QStringList flags{"0", "0", "0", "0"};
+            flags[on] = "1";
+            for (int i = 0; i < 4; ++i)
+                watches[i]->setChecked(i == on);
+            ConfirmWrite();
+            QCOMPARE(Cells("H020").mid(2, 4), flags);
+        }
     }
 
     // Remote mode below firmware 5 keeps the record for the next upload.
