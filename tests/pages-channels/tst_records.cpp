@@ -344,6 +344,14 @@ private slots:
         ConfirmWrite();
         QCOMPARE(Cells("H022"),
                  (QStringList{"H022", "RELAY OUTPUT O2", "1", "Light", "V", "0", "1", "1", "14", "Light on"}));
+        // Retentive and remote control each keep their own cell.
+        W()->CBChannelsDigitalOutputsEditRemote()->setChecked(false);
+        ConfirmWrite();
+        QCOMPARE(Cells("H022").mid(6, 2), (QStringList{"1", "0"}));
+        W()->CBChannelsDigitalOutputsEditRitentive()->setChecked(false);
+        W()->CBChannelsDigitalOutputsEditRemote()->setChecked(true);
+        ConfirmWrite();
+        QCOMPARE(Cells("H022").mid(6, 2), (QStringList{"0", "1"}));
     }
 
     // The battery keeps the row's hysteresis, zero and top, empty ones too.
