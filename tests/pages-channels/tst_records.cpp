@@ -327,6 +327,12 @@ private slots:
         ConfirmWrite();
         QCOMPARE(Cells("H019"), (QStringList{"H019", "PULSE COUNTER P2", "0", "Meter", "V", "V", "V", "5", "50",
                                              "1000", "20", "100", "0", "l", "Water"}));
+        // Each audio popup in its own cell: below, above, total.
+        W()->ComboChannelsPulseCountersEditAudioB()->setCurrentIndex(1);
+        W()->ComboChannelsPulseCountersEditAudioA()->setCurrentIndex(2);
+        W()->ComboChannelsPulseCountersEditAudioT()->setCurrentIndex(10);
+        ConfirmWrite();
+        QCOMPARE(Cells("H019").mid(4, 3), (QStringList{"1", "2", "V"}));
     }
 
     void digitalOutputWriter()
