@@ -59,6 +59,16 @@ private slots:
         QVERIFY(List()->CellTag(1, 0).toString().isEmpty());
         QVERIFY(MainModule::ConfigurationModified);
 
+        // A comma or a double quote (here in a label from a file) goes to
+        // the relay escaped as to the device; the row keeps the plain text.
+        fixture.relay.commands.clear();
+        List()->SetCell(1, 1, "IN, \"2\"");
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleChannels::WriteChannelsRecord();
+        QCOMPARE(fixture.relay.commands,
+                 QList<QByteArray>{"write=\"H002,IN\\2C \\222\\22,1,Back door,3,0,0,I2\""});
+        QCOMPARE(Cells("H002").value(1), QString("IN, \"2\""));
+
         // A busy queue leaves the row as it was.
         MainModule::ConfigurationModified = false;
         fixture.relay.setFault(FakeRelay::Fault::CommandCAN);
