@@ -671,6 +671,31 @@ private slots:
         }
     }
 
+    // The toolbar's first member puts the factory record of the shown row
+    // back, in the row and in the form, once the user says Yes.
+    void restoreFactoryRecord()
+    {
+        SetCells("H017", 2, {"1", "Pump", "60", "V", "5", "1", "Pump hours"});
+        Show("H017");
+        QCOMPARE(W()->TFChannelsTimeCountersEditName()->text(), QString("Pump"));
+        platform::ImageCanvas *restore = W()->CanvasEditChannels(1);
+        platform::MessageBox::setNextAnswer(platform::MessageBox::No);
+        QVERIFY(W()->CanvasEditChannels_MouseDown(restore, 1, 1));
+        W()->CanvasEditChannels_MouseUp(restore, 1, 1);
+        QCOMPARE(platform::MessageBox::shownTexts(), QStringList{"Are You Sure?"});
+        QCOMPARE(Cells("H017").value(3), QString("Pump"));
+        QVERIFY(!MainModule::ConfigurationModified);
+
+        platform::MessageBox::setNextAnswer(platform::MessageBox::Yes);
+        QVERIFY(W()->CanvasEditChannels_MouseDown(restore, 1, 1));
+        W()->CanvasEditChannels_MouseUp(restore, 1, 1);
+        QCOMPARE(Cells("H017"), (QStringList{"H017", "TIME COUNTER T2", "0", "T2", "3", "0", "0", "0", "T2"}));
+        QCOMPARE(W()->TFChannelsTimeCountersEditName()->text(), QString("T2"));
+        QCOMPARE(W()->TFChannelsTimeCountersEditTrace()->text(), QString("T2"));
+        QVERIFY(W()->RBChannelsTimeCountersEnable(0)->isChecked());
+        QVERIFY(MainModule::ConfigurationModified);
+    }
+
     // The last tests: they give the window the focus.
 
     // Both thresholds refused at once (a stored 32000 shows whole): leaving
