@@ -101,6 +101,7 @@ private slots:
         QCOMPARE(pulse->count(), 2);
         QCOMPARE(pulse->itemData(0).toInt(), 100);
         QCOMPARE(pulse->itemText(1), QStringLiteral("  20"));
+        QCOMPARE(pulse->itemData(1).toInt(), 20);
         QComboBox *perCount = W()->ComboChannelsPulseCountersEditPPM();
         perCount->clear();
         W()->ComboChannelsPulseCountersEditPPM_Open(perCount);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 using namespace channelstest;
 
@@ -122,6 +123,10 @@ private slots:
 
     void startingState()
     {
+        // The record list's text keeps the platform's own size, not the
+        // 12 pixels of the user and System lists.
+        QCOMPARE(List()->font().pixelSize(), QApplication::font().pixelSize());
+        QCOMPARE(List()->font().pointSizeF(), QApplication::font().pointSizeF());
         // Page 0, the one shown first, holds nothing.
         QCOMPARE(W()->PagePanelChannels()->PageCount(), 9);
         QVERIFY(W()->PagePanelChannels()->widget(0)->findChildren<QWidget *>().isEmpty());
@@ -519,6 +524,176 @@ private slots:
         QCOMPARE(W()->TFChannelsPulseCountersEditName()->selectedText(), QString("P\"1"));
         W()->TFChannelsPulseCountersEditName()->clear();
         W()->TFChannelsPulseCountersEditThrB()->clear();
+    }
+
+    // Every threshold at the ends of its range, through the confirm button:
+    // a value at an end goes on to the question, one beyond is refused (one
+    // beep, the field's text selected, no question).
+    void thresholdLimits_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("enable");
+        QTest::addColumn<QString>("unit"); // an analog input's scale
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("passes");
+        const QString time = "TFChannelsTimeCountersEditThr";
+        QTest::newRow("time, 0") << "H016" << "1" << "" << time << 6 << "0" << true;
+        QTest::newRow("time, -1") << "H016" << "1" << "" << time << 6 << "-1" << false;
+        QTest::newRow("time, 999999") << "H017" << "1" << "" << time << 6 << "999999" << true;
+        const QString low = "TFChannelsPulseCountersEditThrB";
+        const QString high = "TFChannelsPulseCountersEditThrA";
+        const QString total = "TFChannelsPulseCountersEditThrT";
+        QTest::newRow("pulse low, 0") << "H018" << "1" << "" << low << 7 << "0" << true;
+        QTest::newRow("pulse low, -1") << "H018" << "1" << "" << low << 7 << "-1" << false;
+        QTest::newRow("pulse low, 3000") << "H018" << "1" << "" << low << 7 << "3000" << true;
+        QTest::newRow("pulse low, 3001") << "H018" << "1" << "" << low << 7 << "3001" << false;
+        QTest::newRow("pulse high, 3000") << "H019" << "1" << "" << high << 8 << "3000" << true;
+        QTest::newRow("pulse high, 3001") << "H019" << "1" << "" << high << 8 << "3001" << false;
+        QTest::newRow("pulse total, 999999") << "H018" << "1" << "" << total << 9 << "999999" << true;
+        QTest::newRow("pulse total, -1") << "H019" << "1" << "" << total << 9 << "-1" << false;
+        const QString battLow = "TFChannelsBattTempEditThrB";
+        const QString battHigh = "TFChannelsBattTempEditThrA";
+        QTest::newRow("battery low, 3200") << "H010" << "1" << "" << battLow << 7 << "3200" << true;
+        QTest::newRow("battery low, 3199") << "H010" << "1" << "" << battLow << 7 << "3199" << false;
+        QTest::newRow("battery high, 4200") << "H010" << "1" << "" << battHigh << 8 << "4200" << true;
+        QTest::newRow("battery high, 4201") << "H010" << "1" << "" << battHigh << 8 << "4201" << false;
+        QTest::newRow("temperature low, -40") << "H013" << "1" << "" << battLow << 7 << "-40" << true;
+        QTest::newRow("temperature low, -41") << "H013" << "1" << "" << battLow << 7 << "-41" << false;
+        QTest::newRow("temperature high, 85") << "H013" << "1" << "" << battHigh << 8 << "85" << true;
+        QTest::newRow("temperature high, 86") << "H013" << "1" << "" << battHigh << 8 << "86" << false;
+        const QString aLow = "TFChannelsAnalogInputsEditThrB";
+        const QString aHigh = "TFChannelsAnalogInputsEditThrA";
+        QTest::newRow("analog low, 0") << "H011" << "1" << "V" << aLow << 7 << "0" << true;
+        QTest::newRow("analog low, -1") << "H011" << "1" << "V" << aLow << 7 << "-1" << false;
+        QTest::newRow("analog high, 99999") << "H012" << "1" << "V" << aHigh << 8 << "99999" << true;
+        QTest::newRow("analog high, 100000") << "H012" << "1" << "V" << aHigh << 8 << "100000" << false;
+        QTest::newRow("Celsius low, -40") << "H011" << "2" << "C" << aLow << 7 << "-40" << true;
+        QTest::newRow("Celsius low, -41") << "H011" << "2" << "C" << aLow << 7 << "-41" << false;
+        QTest::newRow("Celsius high, 60") << "H011" << "2" << "C" << aHigh << 8 << "60" << true;
+        QTest::newRow("Celsius high, 61") << "H011" << "2" << "C" << aHigh << 8 << "61" << false;
+        QTest::newRow("Fahrenheit low, -40") << "H012" << "2" << "F" << aLow << 7 << "-40" << true;
+        QTest::newRow("Fahrenheit low, -41") << "H012" << "2" << "F" << aLow << 7 << "-41" << false;
+        QTest::newRow("Fahrenheit high, 140") << "H012" << "2" << "F" << aHigh << 8 << "140" << true;
+        QTest::newRow("Fahrenheit high, 141") << "H012" << "2" << "F" << aHigh << 8 << "141" << false;
+    }
+    void thresholdLimits()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, enable);
+        QFETCH(QString, unit);
+        QFETCH(QString, field);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(bool, passes);
+        SetCells(id, 2, {enable});
+        if (!unit.isEmpty())
+            SetCells(id, 12, {unit});
+        Show(id);
+        auto *threshold = W()->findChild<QLineEdit *>(field);
+        QVERIFY(threshold);
+        const QString stored = List()->Cell(RowOf(id), column);
+        threshold->setText(text);
+        // A refused field keeps the focus; it lets go with its stored text.
+        const auto letGo = qScopeGuard([threshold, stored] {
+            threshold->setText(stored);
+            List()->setFocus();
+        });
+        platform::ResetBeepCount();
+        QVERIFY(Confirm());
+        QCOMPARE(platform::BeepCount(), 1);
+        if (passes) {
+            QCOMPARE(platform::MessageBox::shownTexts(), QStringList{"Are You Sure?"});
+            QCOMPARE(List()->Cell(RowOf(id), column), text);
+        } else {
+            QCOMPARE(platform::MessageBox::shownTexts(), QStringList());
+            QCOMPARE(threshold->selectedText(), text);
+            QCOMPARE(List()->Cell(RowOf(id), column), stored);
+        }
+    }
+
+    // Names and traces through the confirm button: a comma or a double
+    // quote stops the write at that field, except in a relay output's trace
+    // and on the geofence, which is written unchecked.
+    void textRules_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("input name") << "H001" << "TFChannelsDigitalInputsEditName" << 3 << "a,b" << false;
+        QTest::newRow("input trace") << "H009" << "TFChannelsDigitalInputsUsersEditTrace" << 7 << "a\"b" << false;
+        QTest::newRow("input trace, plain") << "H009" << "TFChannelsDigitalInputsUsersEditTrace" << 7 << "a;b" << true;
+        QTest::newRow("analog name") << "H011" << "TFChannelsAnalogInputsEditName" << 3 << "\"A1\"" << false;
+        QTest::newRow("analog trace") << "H012" << "TFChannelsAnalogInputsEditTrace" << 13 << "A,2" << false;
+        QTest::newRow("counter input name") << "H014" << "TFChannelsCounterInputsEditName" << 3 << "C,1" << false;
+        QTest::newRow("counter input trace") << "H015" << "TFChannelsCounterInputsUsersEditTrace" << 7 << "C\"2" << false;
+        QTest::newRow("time counter name") << "H016" << "TFChannelsTimeCountersEditName" << 3 << "T,1" << false;
+        QTest::newRow("time counter trace") << "H017" << "TFChannelsTimeCountersEditTrace" << 8 << "T,2" << false;
+        QTest::newRow("pulse counter name") << "H018" << "TFChannelsPulseCountersEditName" << 3 << "P\"1" << false;
+        QTest::newRow("pulse counter trace") << "H019" << "TFChannelsPulseCountersEditTrace" << 14 << "P,2" << false;
+        QTest::newRow("output name") << "H021" << "TFChannelsDigitalOutputsEditName" << 3 << "O,1" << false;
+        QTest::newRow("output trace") << "H022" << "TFChannelsDigitalOutputsEditTrace" << 9 << "O,\"2\"" << true;
+        QTest::newRow("battery name") << "H010" << "TFChannelsBattTempEditName" << 3 << "B,1" << false;
+        QTest::newRow("temperature trace") << "H013" << "TFChannelsBattTempUsersEditTrace" << 13 << "T\"1" << false;
+        QTest::newRow("geofence name") << "H020" << "TFChannelsGeofenceEditName" << 6 << "G,\"1\"" << true;
+        QTest::newRow("geofence trace") << "H020" << "TFChannelsGeofenceEditTrace" << 8 << "G,1" << true;
+    }
+    void textRules()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, field);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(bool, passes);
+        SetCells(id, 2, {"1"});
+        Show(id);
+        auto *edit = W()->findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        const QString stored = List()->Cell(RowOf(id), column);
+        edit->setText(text);
+        const auto letGo = qScopeGuard([edit, stored] {
+            edit->setText(stored);
+            List()->setFocus();
+        });
+        platform::ResetBeepCount();
+        QVERIFY(Confirm());
+        QCOMPARE(platform::BeepCount(), 1);
+        if (passes) {
+            QCOMPARE(platform::MessageBox::shownTexts(), QStringList{"Are You Sure?"});
+            QCOMPARE(List()->Cell(RowOf(id), column), text);
+        } else {
+            QCOMPARE(platform::MessageBox::shownTexts(), QStringList());
+            QCOMPARE(edit->selectedText(), text);
+            QCOMPARE(List()->Cell(RowOf(id), column), stored);
+        }
+    }
+
+    // The toolbar's first member puts the factory record of the shown row
+    // back, in the row and in the form, once the user says Yes.
+    void restoreFactoryRecord()
+    {
+        SetCells("H017", 2, {"1", "Pump", "60", "V", "5", "1", "Pump hours"});
+        Show("H017");
+        QCOMPARE(W()->TFChannelsTimeCountersEditName()->text(), QString("Pump"));
+        platform::ImageCanvas *restore = W()->CanvasEditChannels(1);
+        platform::MessageBox::setNextAnswer(platform::MessageBox::No);
+        QVERIFY(W()->CanvasEditChannels_MouseDown(restore, 1, 1));
+        W()->CanvasEditChannels_MouseUp(restore, 1, 1);
+        QCOMPARE(platform::MessageBox::shownTexts(), QStringList{"Are You Sure?"});
+        QCOMPARE(Cells("H017").value(3), QString("Pump"));
+        QVERIFY(!MainModule::ConfigurationModified);
+
+        platform::MessageBox::setNextAnswer(platform::MessageBox::Yes);
+        QVERIFY(W()->CanvasEditChannels_MouseDown(restore, 1, 1));
+        W()->CanvasEditChannels_MouseUp(restore, 1, 1);
+        QCOMPARE(Cells("H017"), (QStringList{"H017", "TIME COUNTER T2", "0", "T2", "3", "0", "0", "0", "T2"}));
+        QCOMPARE(W()->TFChannelsTimeCountersEditName()->text(), QString("T2"));
+        QCOMPARE(W()->TFChannelsTimeCountersEditTrace()->text(), QString("T2"));
+        QVERIFY(W()->RBChannelsTimeCountersEnable(0)->isChecked());
+        QVERIFY(MainModule::ConfigurationModified);
     }
 
     // The last tests: they give the window the focus.

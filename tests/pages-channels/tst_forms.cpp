@@ -57,6 +57,20 @@ private slots:
     }
     void init() { Reset(); }
 
+    // A click on the row of a record the model lacks is taken and shows
+    // nothing; a click on a present row shows its record.
+    void clicksOnAbsentAndPresentRows()
+    {
+        Show("H001");
+        List()->SetRowTag(2, QString("z"));
+        QVERIFY(W()->ChannelsListbox_CellClick(List(), 2, 1, 3, 3));
+        QCOMPARE(ModuleChannels::SelectedRow, 0);
+        QCOMPARE(W()->LblChannelsIndex()->text(), QString("H001"));
+        QVERIFY(!W()->ChannelsListbox_CellClick(List(), 3, 1, 3, 3));
+        QCOMPARE(ModuleChannels::SelectedRow, 3);
+        QCOMPARE(W()->LblChannelsIndex()->text(), QString("H004"));
+    }
+
     void sectionIcons_data()
     {
         QTest::addColumn<QString>("id");

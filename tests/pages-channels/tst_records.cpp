@@ -3,6 +3,7 @@
 // Remote and Local mode (Local against the simulated device, in-process).
 #include "tests/pages-channels/ChannelsFixture.h"
 
+#include "corvane/device/DeviceCommand.h"
 #include "corvane/pages/channels/ChannelsOperations.h"
 #include "corvane/shell/FrameControls.h"
 #include "corvane/shell/Images.h"
@@ -10,6 +11,8 @@
 #include "platform/Network.h"
 #include "platform/PictureCache.h"
 #include "tests/device/DeviceFixture.h"
+#include "tests/support/LocalDevice.h"
+#include "tests/support/WhenReady.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -324,6 +327,12 @@ private slots:
         ConfirmWrite();
         QCOMPARE(Cells("H019"), (QStringList{"H019", "PULSE COUNTER P2", "0", "Meter", "V", "V", "V", "5", "50",
                                              "1000", "20", "100", "0", "l", "Water"}));
+        // Each audio popup in its own cell: below, above, total.
+        W()->ComboChannelsPulseCountersEditAudioB()->setCurrentIndex(1);
+        W()->ComboChannelsPulseCountersEditAudioA()->setCurrentIndex(2);
+        W()->ComboChannelsPulseCountersEditAudioT()->setCurrentIndex(10);
+        ConfirmWrite();
+        QCOMPARE(Cells("H019").mid(4, 3), (QStringList{"1", "2", "V"}));
     }
 
     void digitalOutputWriter()
@@ -341,6 +350,14 @@ private slots:
         ConfirmWrite();
         QCOMPARE(Cells("H022"),
                  (QStringList{"H022", "RELAY OUTPUT O2", "1", "Light", "V", "0", "1", "1", "14", "Light on"}));
+        // Retentive and remote control each keep their own cell.
+        W()->CBChannelsDigitalOutputsEditRemote()->setChecked(false);
+        ConfirmWrite();
+        QCOMPARE(Cells("H022").mid(6, 2), (QStringList{"1", "0"}));
+        W()->CBChannelsDigitalOutputsEditRitentive()->setChecked(false);
+        W()->CBChannelsDigitalOutputsEditRemote()->setChecked(true);
+        ConfirmWrite();
+        QCOMPARE(Cells("H022").mid(6, 2), (QStringList{"0", "1"}));
     }
 
     // The battery keeps the row's hysteresis, zero and top, empty ones too.
@@ -367,6 +384,17 @@ private slots:
         W()->TFChannelsGeofenceEditTrace()->setText("Moved");
         ConfirmWrite();
         QCOMPARE(Cells("H020"), (QStringList{"H020", "GEOFENCE", "0", "0", "0", "1", "Home", "0", "Moved"}));
+        // Each watch alone, in the record's order MCC, MNC, LAC, CI.
+        const QList<QCheckBox *> watches{W()->CBChannelsGeofenceEditMCC(), W()->CBChannelsGeofenceEditMNC(),
+                                         W()->CBChannelsGeofenceEditLAC(), W()->CBChannelsGeofenceEditCI()};
+        for (int on = 0; on < 4; ++on) {
+            QStringList flags{"0", "0", "0", "0"};
+            flags[on] = "1";
+            for (int i = 0; i < 4; ++i)
+                watches[i]->setChecked(i == on);
+            ConfirmWrite();
+            QCOMPARE(Cells("H020").mid(2, 4), flags);
+        }
     }
 
     // Remote mode below firmware 5 keeps the record for the next upload.
@@ -429,6 +457,15 @@ private slots:
         QCOMPARE(W()->RectangleGroups(4)->FillColor(), W()->palette().color(QPalette::Window));
         QVERIFY(MainModule::ConfigurationModified);
 
+        // The echo is taken in any letter case.
+        MainModule::ConfigurationModified = false;
+        W()->TFChannelsDigitalInputsEditName()->setText("Door");
+        fixture.device->addFault(DeviceFixture::fault(devsim::Fault::Reply, "at#write", 1,
+                                                      "#write=\"H001,x,1,Door,3,0,0,I1\"\r\nOK\r\n"));
+        ConfirmWrite();
+        QCOMPARE(Cells("H001").value(3), QString("Door"));
+        QVERIFY(MainModule::ConfigurationModified);
+
         // "OK" without the echo and an error line are refusals: the row, its
         // mark and the pending edit stay.
         MainModule::ConfigurationModified = false;
@@ -441,10 +478,35 @@ private slots:
         fixture.device->addFault(DeviceFixture::fault(devsim::Fault::ErrorLine, "at#write", 1, "+CME ERROR: 3"));
         ConfirmWrite();
         QCOMPARE(MessageBox::lastShownText(), QString("ERROR!\n'+CME ERROR: 3'"));
-        QCOMPARE(Cells("H001").value(3), QString("I1"));
+        QCOMPARE(Cells("H001").value(3), QString("Door"));
         QCOMPARE(List()->CellTag(0, 0).value<QColor>(), Red);
         QVERIFY(MainModule::RowEditPending);
         QVERIFY(!MainModule::ConfigurationModified);
+        fixture.tearDown();
+    }
+
+    // The selection moves while the device answers: the record goes back to
+    // the row it was written from, the row now selected keeps its own.
+    void writeEndsOnTheRowItCameFrom()
+    {
+        DeviceFixture fixture;
+        QVERIFY(fixture.setUp());
+        LocalMode(fixture);
+        List()->SetCellTag(0, 0, Red);
+        Show("H001");
+        W()->TFChannelsDigitalInputsEditName()->setText("Gate");
+        fixture.device->addFault(testsupport::SlowAnswer(QStringLiteral("at#write"), 4));
+        testsupport::WhenReady moveOn([] { return MainModule::DeviceExchangeUnderWay(); },
+                                      [] {
+                                          ModuleChannels::SelectedRow = RowOf("H002");
+                                          List()->SetListIndex(ModuleChannels::SelectedRow);
+                                      });
+        ConfirmWrite();
+        QVERIFY(moveOn.acted());
+        QCOMPARE(Cells("H001").value(3), QString("Gate"));
+        QVERIFY(List()->CellTag(0, 0).toString().isEmpty());
+        QCOMPARE(Cells("H002"), (QStringList{"H002", "DIGITAL INPUT I2", "1", "I2", "3", "0", "0", "I2"}));
+        QCOMPARE(ModuleChannels::SelectedRow, RowOf("H002"));
         fixture.tearDown();
     }
 
@@ -454,6 +516,11 @@ private slots:
         List()->SetCellTag(4, 0, Red);
         List()->SetRowTag(6, QString("z"));
         List()->SetCell(6, 3, "Absent");
+        // The last row is reset like the first.
+        const int lastRow = List()->RowCount() - 1;
+        const QString lastId = List()->Cell(lastRow, 0);
+        const QStringList lastFactory = Cells(lastId);
+        List()->SetCell(lastRow, 3, "Changed");
         ModuleChannels::SelectedRow = 7;
         MessageBox::setNextAnswer(MessageBox::No);
         ModuleChannels::ResetChannelsPage();
@@ -464,6 +531,7 @@ private slots:
         ModuleChannels::ResetChannelsPage();
         QCOMPARE(List()->Cell(4, 3), QString("I5"));
         QCOMPARE(List()->Cell(6, 3), QString("I7"));
+        QCOMPARE(Cells(lastId), lastFactory);
         QVERIFY(List()->CellTag(4, 0).toString().isEmpty());
         QCOMPARE(ModuleChannels::SelectedRow, 0);
         QCOMPARE(List()->ListIndex(), 0);

@@ -59,6 +59,16 @@ private slots:
         QVERIFY(List()->CellTag(1, 0).toString().isEmpty());
         QVERIFY(MainModule::ConfigurationModified);
 
+        // A comma or a double quote (here in a label from a file) goes to
+        // the relay escaped as to the device; the row keeps the plain text.
+        fixture.relay.commands.clear();
+        List()->SetCell(1, 1, "IN, \"2\"");
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        ModuleChannels::WriteChannelsRecord();
+        QCOMPARE(fixture.relay.commands,
+                 QList<QByteArray>{"write=\"H002,IN\\2C \\222\\22,1,Back door,3,0,0,I2\""});
+        QCOMPARE(Cells("H002").value(1), QString("IN, \"2\""));
+
         // A busy queue leaves the row as it was.
         MainModule::ConfigurationModified = false;
         fixture.relay.setFault(FakeRelay::Fault::CommandCAN);
@@ -83,11 +93,18 @@ private slots:
 
         List()->SetCell(6, 3, "Changed");
         List()->SetCellTag(6, 0, Red);
+        // The label and the last field come back too.
+        List()->SetCell(6, 1, "Renamed");
+        const int pulse = RowOf("H019");
+        List()->SetCell(pulse, 14, "Changed");
         MessageBox::setNextAnswer(MessageBox::Yes);
         ModuleChannels::ResetChannelsPage();
         QCOMPARE(fixture.relay.commands.value(1), QByteArray("write=\"H\""));
         QCOMPARE(fixture.relay.commands.size(), 2);
         QCOMPARE(List()->Cell(6, 3), QString("I7"));
+        QCOMPARE(List()->Cell(6, 1), QString("DIGITAL INPUT I7"));
+        QCOMPARE(Cells("H019"), (QStringList{"H019", "PULSE COUNTER P2", "0", "P2", "0", "0", "0", "0", "0", "0", "100",
+                                             "1", "0", "CNT", "P2"}));
         QCOMPARE(List()->CellTag(6, 0).value<QColor>(), Red);
         QCOMPARE(ModuleChannels::SelectedRow, 0);
         QVERIFY(MainModule::ConfigurationModified);
