@@ -686,6 +686,23 @@ private slots:
         QVERIFY2(text.contains(line), qPrintable(text));
     }
 
+    // A roaming device counts as registered: it is asked for its signal and
+    // its operator, and both are shown.
+    void informationReportForARoamingDevice()
+    {
+        choosePort();
+        console->setAnswer(QStringLiteral("at+creg?"), {"+CREG: 0,5", "OK"});
+        window->GetDeviceInfo();
+        const QString text = terminal();
+        QVERIFY2(text.contains(QStringLiteral("12 GSM network registration status: Registered. Roaming\n")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("13 Signal Quality: Excellent  48%   [") + QString(33, QLatin1Char('#'))
+                              + QStringLiteral("]\n")));
+        QVERIFY(text.contains(QStringLiteral("14 Operator Selection: Operator One\n")));
+        QCOMPARE(device->receivedCount(QStringLiteral("at+csq")), 1);
+        QCOMPARE(device->receivedCount(QStringLiteral("at+cops?")), 1);
+    }
+
     void informationReportWithoutSimOrRegistration()
     {
         choosePort();
