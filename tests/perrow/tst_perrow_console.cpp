@@ -420,6 +420,8 @@ private slots:
         QCOMPARE(prompts, 1);
         QCOMPARE(ConsolePassword, QStringLiteral("1234"));
         QCOMPARE(device->receivedCount(QStringLiteral("at#kopen=")), 3);
+        // The password goes between double quotes.
+        QCOMPARE(device->receivedCommands().count(QStringLiteral("at#kopen=\"1234\"")), 3);
 
         // The cached password is sent without asking when the device confirms it.
         device->setConsoleOpen(false);
