@@ -93,6 +93,18 @@ class TestPerrowConsole : public QObject {
         timer->start();
     }
 
+    // The bytes of the commands as written: the PIN and PUK commands end
+    // with CR alone, every other command with CR LF.
+    static qint64 bytesOfCommands(const QStringList &commands)
+    {
+        qint64 bytes = 0;
+        for (const QString &command : commands) {
+            const bool pin = command.startsWith(QStringLiteral("at+cpin=")) || command.startsWith(QStringLiteral("at#cpin="));
+            bytes += command.size() + (pin ? 1 : 2);
+        }
+        return bytes;
+    }
+
     static devsim::Fault fault(devsim::Fault::Kind kind, const QString &command, int times = 1, const QByteArray &text = {})
     {
         devsim::Fault f;
@@ -445,7 +457,12 @@ private slots:
         device->setSimState(devsim::DeviceSimulator::SimState::PinWanted);
         passwords = {QStringLiteral("1234")};
         pinCommands = {QStringLiteral("at#cpin=0000")};
+        qint64 written = 0;
+        QObject context;
+        connect(window->SerialTerminal(), &QSerialPort::bytesWritten, &context, [&written](qint64 n) { written += n; });
+        device->clearReceived();
         QVERIFY(UnlockConsole());
+        QCOMPARE(written, bytesOfCommands(device->receivedCommands()));
         QCOMPARE(PinPukRequest, QStringLiteral("1"));
         QCOMPARE(device->simState(), devsim::DeviceSimulator::SimState::Ready);
         QCOMPARE(device->receivedCount(QStringLiteral("at#kopen=")), 2);
@@ -819,7 +836,12 @@ private slots:
             messages.append(PinPukRequest + QLatin1Char('|') + PinPukMessage);
             PinPukCommand = pinCommands.isEmpty() ? QString() : pinCommands.takeFirst();
         };
+        qint64 written = 0;
+        QObject context;
+        connect(window->SerialTerminal(), &QSerialPort::bytesWritten, &context, [&written](qint64 n) { written += n; });
+        device->clearReceived();
         window->SimHandler();
+        QCOMPARE(written, bytesOfCommands(device->receivedCommands()));
         QCOMPARE(messages.size(), 2);
         QVERIFY(messages.at(0).startsWith(QStringLiteral("1|10 REMAINING ATTEMPTS.")));
         QVERIFY(messages.at(1).startsWith(QStringLiteral("2|")));
