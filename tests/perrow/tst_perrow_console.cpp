@@ -705,6 +705,36 @@ private slots:
         QVERIFY2(text.contains(line), qPrintable(text));
     }
 
+    // The supply and battery times are asked for from firmware version 4
+    // on, and only of a version that begins with "VARNO".
+    void informationReportSupplyTimesByFirmware_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<bool>("times");
+        QTest::newRow("4.00") << QByteArray("VARNO 04.00") << true;
+        QTest::newRow("3.99") << QByteArray("VARNO 03.99") << false;
+        QTest::newRow("not VARNO") << QByteArray("OTHER 05.12") << false;
+    }
+    void informationReportSupplyTimesByFirmware()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(bool, times);
+        choosePort();
+        console->setAnswer(QStringLiteral("at#ver"), {"Software Version: " + version});
+        window->GetDeviceInfo();
+        const QString text = terminal();
+        QVERIFY2(text.contains(QStringLiteral("01 Application Version: ") + QString::fromLatin1(version) + QLatin1Char('\n')),
+                 qPrintable(text));
+        QCOMPARE(device->receivedCount(QStringLiteral("at#work")), times ? 1 : 0);
+        if (times) {
+            QVERIFY(text.contains(QStringLiteral("21 Main Supply Time (Days, Hours, Minutes):  10,04,33\n"
+                                                 "22 Battery Time (Days, Hours, Minutes):  0,02,15\n\n\n")));
+        } else {
+            QVERIFY(!text.contains(QStringLiteral("21 ")));
+            QVERIFY(text.endsWith(QStringLiteral("\n\n")));
+        }
+    }
+
     // A roaming device counts as registered: it is asked for its signal and
     // its operator, and both are shown.
     void informationReportForARoamingDevice()
