@@ -910,10 +910,11 @@ private slots:
     {
         choosePort();
         window->TextAreaTerminal()->clear();
-        device->addFault(fault(devsim::Fault::Reply, QStringLiteral("hello"), 1, "TRACE\rline\n"));
+        // CR LF and a lone CR give one line break each, a lone LF none.
+        device->addFault(fault(devsim::Fault::Reply, QStringLiteral("hello"), 1, "TRACE\r\nline\nend\r"));
         QTest::keyClicks(window->TextAreaTerminal(), QStringLiteral("hello"));
         QTest::keyClick(window->TextAreaTerminal(), Qt::Key_Return);
-        QTRY_VERIFY(terminal().contains(QStringLiteral("TRACE\nline")));
+        QTRY_VERIFY2(terminal().contains(QStringLiteral("TRACE\nlineend\n")), qPrintable(terminal()));
         QVERIFY(device->receivedCommands().contains(QStringLiteral("hello")));
 
         // While an operation runs, typed keys are neither sent nor shown.
