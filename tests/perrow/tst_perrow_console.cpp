@@ -859,12 +859,14 @@ private slots:
     {
         choosePort();
         device->setSimState(devsim::DeviceSimulator::SimState::PinWanted);
-        console->setPinCounts(1, 10);
+        console->setPinCounts(1, 7);
         QStringList messages;
         pinCommands = {QStringLiteral("at#cpin=9999"), QStringLiteral("at#cpin=12345678,5555")};
         DeviceDialogs().pinPuk = [&] {
             messages.append(PinPukRequest + QLatin1Char('|') + PinPukMessage);
             PinPukCommand = pinCommands.isEmpty() ? QString() : pinCommands.takeFirst();
+            // Three counts give no message in the next window.
+            console->setAnswer(QStringLiteral("at+cpinc"), {"+CPINC: 1,3,7", "OK"});
         };
         qint64 written = 0;
         QObject context;
@@ -873,8 +875,9 @@ private slots:
         window->SimHandler();
         QCOMPARE(written, bytesOfCommands(device->receivedCommands()));
         QCOMPARE(messages.size(), 2);
-        QVERIFY(messages.at(0).startsWith(QStringLiteral("1|10 REMAINING ATTEMPTS.")));
-        QVERIFY(messages.at(1).startsWith(QStringLiteral("2|")));
+        // The PUK attempts left (the third count), in the PIN window too.
+        QVERIFY2(messages.at(0).startsWith(QStringLiteral("1|7 REMAINING ATTEMPTS.")), qPrintable(messages.at(0)));
+        QCOMPARE(messages.at(1), QStringLiteral("2|"));
         QCOMPARE(device->receivedCount(QStringLiteral("at+cpin=")), 2); // the module's own form
         QCOMPARE(device->receivedCount(QStringLiteral("at#cpin=")), 0);
         QVERIFY(terminal().contains(QStringLiteral("SIM PIN OK\n")));
