@@ -366,10 +366,12 @@ private slots:
     void extraSerialPortsFollowTheSystemPorts()
     {
         testsupport::EnvironmentGuard environment("EXTRA_SERIAL_PORTS");
-        qputenv("EXTRA_SERIAL_PORTS", "/dev/pts/90:/dev/pts/91::");
+        // A name given twice is listed once.
+        qputenv("EXTRA_SERIAL_PORTS", "/dev/pts/90:/dev/pts/91::/dev/pts/90");
         const QStringList names = platform::SerialPortNames();
         QVERIFY(names.size() >= 2);
         QCOMPARE(names.mid(names.size() - 2), QStringList({"/dev/pts/90", "/dev/pts/91"}));
+        QCOMPARE(names.count(QStringLiteral("/dev/pts/90")), 1);
     }
 
     // A dialog goes centred over its owner, moved the least needed to lie
