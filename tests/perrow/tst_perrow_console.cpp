@@ -759,8 +759,15 @@ private slots:
         console->setAnswer(QStringLiteral("at+creg?"), {"+CREG: 0,2", "OK"});
         console->setAnswer(QStringLiteral("at+cpin?"), {"+CPIN: SIM PIN"});
         device->addFault(fault(devsim::Fault::Silence, QStringLiteral("at#dop"), 2));
+        // An error line: "---" where the item has it, otherwise the label
+        // alone, and no message box.
+        device->addFault(fault(devsim::Fault::ErrorLine, QStringLiteral("at#dvc"), 1, "ERROR"));
+        device->addFault(fault(devsim::Fault::ErrorLine, QStringLiteral("ati3"), 1, "+CME ERROR: 100"));
         window->GetDeviceInfo();
         const QString text = terminal();
+        QVERIFY2(text.contains(QStringLiteral("02 Device Name: ---\n")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("05 Module Revision Identification: \n")));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
         QVERIFY(text.contains(QStringLiteral("03 Device Date of Production: ---\n")));
         QVERIFY(text.contains(QStringLiteral("13 Signal Quality: \n14 Operator Selection: \n")));
         QVERIFY(text.contains(QStringLiteral("17 SIM Capability: SIM Absent\n")));
