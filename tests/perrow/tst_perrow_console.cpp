@@ -545,6 +545,38 @@ private slots:
         }
     }
 
+    // Each trace command is sent only when the recorded state calls for it,
+    // and not while a cancel is pending.
+    void traceCommandsFollowTheRecordedState()
+    {
+        choosePort();
+        TraceOutputOn = false;
+        device->clearReceived();
+        TraceOff(false);
+        QVERIFY(device->receivedCommands().isEmpty());
+        // As inside an operation: the raw terminal leaves the answers alone.
+        window->TerminalIsOpen = false;
+        TraceOn(false);
+        TraceOn(false);
+        QCOMPARE(device->receivedCommands(), QStringList{QStringLiteral("at#tron")});
+        QVERIFY(TraceOutputOn);
+        TransferAbort = true;
+        TraceOff(false);
+        TransferAbort = false;
+        window->TerminalIsOpen = true;
+        TraceOff(false);
+        TraceOff(false);
+        QCOMPARE(device->receivedCommands(), (QStringList{QStringLiteral("at#tron"), QStringLiteral("at#troff")}));
+        QVERIFY(!TraceOutputOn);
+        QVERIFY(window->TerminalIsOpen); // as it was before
+        TransferAbort = true;
+        TraceOn(false);
+        TransferAbort = false;
+        QCOMPARE(device->receivedCommands().size(), 2);
+        QVERIFY(!TraceOutputOn);
+        QVERIFY(MessageBox::shownTexts().isEmpty()); // no abort question either
+    }
+
     void statusButtonRunsInsideTheFrame()
     {
         choosePort();
