@@ -847,6 +847,24 @@ private slots:
         QVERIFY(console->clock().startsWith(QStringLiteral("1/") + QDate::currentDate().toString(QStringLiteral("dd/MM/yy"))));
     }
 
+    // A clock setting the device does not confirm is not read back.
+    void clockRefusedIsNotReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("error line") << QByteArray("ERROR\r\n");
+        QTest::newRow("other answer") << QByteArray("194: Clock refused\r\n");
+    }
+    void clockRefusedIsNotReadBack()
+    {
+        QFETCH(QByteArray, reply);
+        choosePort();
+        device->addFault(fault(devsim::Fault::Reply, QStringLiteral("at#clock="), 1, reply));
+        window->SetDeviceClock();
+        QCOMPARE(device->receivedCount(QStringLiteral("at#clock=")), 1);
+        QCOMPARE(device->receivedCount(QStringLiteral("at#clock=?")), 0);
+        QVERIFY(!TransferAbort);
+    }
+
     void powerOff()
     {
         choosePort();
