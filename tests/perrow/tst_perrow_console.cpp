@@ -487,6 +487,12 @@ private slots:
                                         << false << QStringList{portError + "\n104: Console locked\r"};
         QTest::newRow("error line") << QByteArray("ERROR 110: CONSOLE LOCKED\r\n") << "1234" << QByteArray() << ""
                                     << false << QStringList{portError + "\r\nERROR 110: CONSOLE LOCKED"};
+        QTest::newRow("SIM missing") << QByteArray("003: SIM MISSING\r\n") << "1234" << QByteArray() << "" << false
+                                     << QStringList{QStringLiteral("SIM Missing")};
+        QTest::newRow("permanently locked")
+            << QByteArray("Console permanently locked\r\n") << "1234" << QByteArray() << "" << false
+            << QStringList{QStringLiteral("A wrong password has been entered 20 times to protect sensitive data the "
+                                          "console interface is permanently locked")};
         QTest::newRow("abort confirmed") << QByteArray() << "1234" << QByteArray() << "" << false << QStringList{sure};
         QTest::newRow("password cancelled") << QByteArray("103: CONSOLE OPEN\r\n") << "" << QByteArray() << ""
                                             << false << QStringList();
