@@ -593,8 +593,14 @@ private slots:
         QCOMPARE(sent.first(), QStringLiteral("at#troff"));
         QVERIFY(sent.contains(QStringLiteral("at#status")));
         QCOMPARE(sent.last(), QStringLiteral("at#tron"));
-        QVERIFY(terminal().contains(QStringLiteral("at#status")));
-        QVERIFY(terminal().contains(QStringLiteral("#STATUS: IN1=0")));
+        // The command echoed in green, the answer in yellow.
+        const int command = int(terminal().indexOf(QStringLiteral("at#status")));
+        const int answer = int(terminal().indexOf(QStringLiteral("#STATUS: IN1=0")));
+        QVERIFY(command >= 0 && answer > command);
+        QCOMPARE(colourAt(command), QColor(WindowTerminal::Green));
+        QCOMPARE(colourAt(answer), QColor(WindowTerminal::Yellow));
+        // Each CR LF of the answer echoed as one line break.
+        QVERIFY2(terminal().contains(QStringLiteral("BAT=4.10V\nOK\n")), qPrintable(terminal()));
         QVERIFY(window->TerminalIsOpen);
         QVERIFY(!window->AbortEnable);
         QVERIFY(window->Canvas(6)->isEnabled());
