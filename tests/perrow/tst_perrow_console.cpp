@@ -717,6 +717,7 @@ private slots:
         QCOMPARE(colourAt(first + 16), dark);
         QCOMPARE(colourAt(first + 32), dark);
         QVERIFY(text.contains(QStringLiteral("14 Operator Selection: Operator One\n")));
+        QVERIFY(text.contains(QStringLiteral("15 GPRS network registration status: Registered. Home Network\n")));
         QVERIFY(text.contains(QStringLiteral("16 Service Center Address: +390000000000\n")));
         QVERIFY(text.contains(QStringLiteral("17 SIM Capability: 250\n")));
         QVERIFY(text.contains(QStringLiteral("19 CCID: 8939010000000000000\n")));
