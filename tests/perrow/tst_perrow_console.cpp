@@ -750,6 +750,28 @@ private slots:
         QVERIFY2(text.contains(line), qPrintable(text));
     }
 
+    // A cancel confirmed during the operator query stops the report right
+    // there: no further line, no green end, no trace-on, the window idle.
+    void informationReportCancelledDuringTheOperatorQuery()
+    {
+        choosePort();
+        TraceOutputOn = false; // a trace-on would be owed at the end
+        device->addFault(fault(devsim::Fault::Silence, QStringLiteral("at+cops?"), 1));
+        QObject context;
+        testsupport::OnFirstCommand(device.get(), QStringLiteral("at+cops?"), &context, [] { TransferAbort = true; });
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        window->GetDeviceInfo();
+        const QString text = terminal();
+        QVERIFY2(text.endsWith(QStringLiteral("\n14 Operator Selection: ")), qPrintable(text));
+        QCOMPARE(device->receivedCount(QStringLiteral("at+cgreg?")), 0);
+        QCOMPARE(device->receivedCount(QStringLiteral("at#tron")), 0);
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Are You Sure?")});
+        QVERIFY(!TransferAbort);
+        QVERIFY(window->TerminalIsOpen);
+        QVERIFY(!window->AbortEnable);
+        QVERIFY(!OperationRunning);
+    }
+
     // The supply and battery times are asked for from firmware version 4
     // on, and only of a version that begins with "VARNO".
     void informationReportSupplyTimesByFirmware_data()
