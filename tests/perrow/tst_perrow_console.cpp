@@ -903,6 +903,9 @@ private slots:
     void powerOff()
     {
         choosePort();
+        // The question's default button is No.
+        window->SetDeviceOFF();
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
         MessageBox::setNextAnswer(MessageBox::No);
         window->SetDeviceOFF();
         QCOMPARE(device->receivedCount(QStringLiteral("at+cpof")), 0);
