@@ -843,6 +843,36 @@ private slots:
         QCOMPARE(device->receivedCount(QStringLiteral("at+cpbs")), 0);
     }
 
+    // Without a ready SIM the events log and the last calls print their
+    // heading and "SIM Absent" and send no query; the frame still runs.
+    void operationsSayWhenTheSimIsAbsent_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("events log") << 5 << QStringLiteral("Events Logger (Last 98 Events)") << QStringLiteral("at#log");
+        QTest::newRow("last calls") << 7 << QStringLiteral("List of calls closed by device") << QStringLiteral("at#list");
+    }
+    void operationsSayWhenTheSimIsAbsent()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, heading);
+        QFETCH(QString, query);
+        choosePort();
+        console->setAnswer(QStringLiteral("at+cpin?"), {"+CPIN: SIM PIN"});
+        TraceOutputOn = true;
+        device->clearReceived();
+        window->CanvasTerminal_MouseUp(button);
+        QVERIFY2(terminal().contains(QStringLiteral("\n>>>>> ") + heading + QStringLiteral("\nSIM Absent\n")),
+                 qPrintable(terminal()));
+        QCOMPARE(device->receivedCount(query), 0);
+        const QStringList sent = device->receivedCommands();
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent.first(), QStringLiteral("at#troff"));
+        QCOMPARE(sent.last(), QStringLiteral("at#tron"));
+        QVERIFY(!OperationRunning);
+    }
+
     void lastCallsStopWhenTheFirstListTimesOut()
     {
         choosePort();
