@@ -945,6 +945,7 @@ private slots:
         window->Canvas(8)->setEnabled(true);
         window->CanvasTerminal_MouseUp(8);
         QVERIFY(device->poweredOff());
+        QCOMPARE(device->receivedCount(QStringLiteral("at+cala=\"\",1")), 1);
         QVERIFY(CurrentComPort.isEmpty());
         QVERIFY(!window->SerialTerminal()->isOpen());
         QCOMPARE(window->ComboCOM()->currentText(), QStringLiteral("None"));
