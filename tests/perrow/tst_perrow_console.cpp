@@ -720,6 +720,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("15 GPRS network registration status: Registered. Home Network\n")));
         QVERIFY(text.contains(QStringLiteral("16 Service Center Address: +390000000000\n")));
         QVERIFY(text.contains(QStringLiteral("17 SIM Capability: 250\n")));
+        QCOMPARE(device->receivedCount(QStringLiteral("at+cpbs=\"SM\";+cpbs?")), 1); // the SIM's own phonebook
         QVERIFY(text.contains(QStringLiteral("19 CCID: 8939010000000000000\n")));
         QVERIFY(text.contains(QStringLiteral("20 Date and time of the device: Wednesday 06/03/24,12:00:00\n")));
         QVERIFY(text.contains(QStringLiteral("21 Main Supply Time (Days, Hours, Minutes):  10,04,33\n22 Battery Time")));
