@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QElapsedTimer>
 #include <QTest>
@@ -202,6 +203,11 @@ private slots:
         console->setGenuine(false);
         choosePort();
         QCOMPARE(device->receivedCount(QStringLiteral("at#hark=")), 3);
+        // One challenge of two three-digit numbers, sent the same each time.
+        const QStringList challenges = device->receivedCommands().filter(QStringLiteral("at#hark="));
+        QVERIFY2(QRegularExpression(QStringLiteral("^at#hark=[1-9][0-9]{2}[1-9][0-9]{2}$")).match(challenges.first()).hasMatch(),
+                 qPrintable(challenges.first()));
+        QCOMPARE(challenges.count(challenges.first()), 3);
         QCOMPARE(MessageBox::shownTexts().first(), QStringLiteral("The connected device is not genuine."));
         QVERIFY(CurrentComPort.isEmpty());
         QCOMPARE(window->ComboCOM()->currentText(), QStringLiteral("None"));
