@@ -1017,6 +1017,30 @@ private slots:
         QCOMPARE(device->simPin(), QStringLiteral("5555"));
     }
 
+    // A SIM that waits for its PUK gets a PUK window at once; once the PUK
+    // and the new PIN are taken: "SIM PIN OK", and no SIM PIN window.
+    void simWaitingForItsPuk()
+    {
+        choosePort();
+        device->setSimState(devsim::DeviceSimulator::SimState::PukWanted);
+        QStringList requests;
+        DeviceDialogs().pinPuk = [&requests] {
+            requests.append(PinPukRequest);
+            PinPukCommand = QStringLiteral("at#cpin=12345678,5555");
+        };
+        int simWindows = 0;
+        DeviceDialogs().simPin = [&simWindows] {
+            ++simWindows;
+            return QString();
+        };
+        window->SimHandler();
+        QCOMPARE(requests, QStringList{QStringLiteral("2")});
+        QVERIFY2(terminal().contains(QStringLiteral("SIM PIN OK\n")), qPrintable(terminal()));
+        QCOMPARE(simWindows, 0);
+        QCOMPARE(device->receivedCount(QStringLiteral("at+clck?")), 0);
+        QCOMPARE(device->simPin(), QStringLiteral("5555"));
+    }
+
     void aClosedPinWindowSendsNoCode()
     {
         // One wrong PIN typed; then the window manager closes the reopened
