@@ -1041,6 +1041,24 @@ private slots:
         QCOMPARE(device->simPin(), QStringLiteral("5555"));
     }
 
+    // A protection state reply without either state text is a port error
+    // with that reply, and no SIM PIN window follows.
+    void simLockStateThatIsNotReadSaysSo()
+    {
+        choosePort();
+        console->setAnswer(QStringLiteral("at+clck?"), {"+CLCK: 0", "OK"});
+        int simWindows = 0;
+        DeviceDialogs().simPin = [&simWindows] {
+            ++simWindows;
+            return QString();
+        };
+        window->SimHandler();
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY2(MessageBox::lastShownText().startsWith(QStringLiteral("Local Port Error\n+CLCK: 0")),
+                 qPrintable(MessageBox::lastShownText()));
+        QCOMPARE(simWindows, 0);
+    }
+
     void aClosedPinWindowSendsNoCode()
     {
         // One wrong PIN typed; then the window manager closes the reopened
