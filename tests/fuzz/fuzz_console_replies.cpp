@@ -40,7 +40,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(reply.contains(QRegularExpression(QStringLiteral("[0-9]{6}"))));
 
     // The report's fields.
-    IsRegistered(RegistrationOf(reply, QStringLiteral("+CREG:")));
+    // Registered means the home network or roaming: after "+CREG:" the first
+    // line of the trimmed rest has, after its first comma, "1" or "5" alone.
+    {
+        bool expected = false;
+        if (reply.startsWith(QStringLiteral("+CREG:"), Qt::CaseInsensitive)) {
+            QString rest = Trimmed(reply.mid(6));
+            const qsizetype cr = rest.indexOf(QChar(13));
+            if (cr >= 1)
+                rest.truncate(cr);
+            const qsizetype comma = rest.indexOf(QLatin1Char(','));
+            const QString state = comma >= 0 ? rest.mid(comma + 1) : QString();
+            expected = comma >= 0 && (state == QStringLiteral("1") || state == QStringLiteral("5"));
+        }
+        FUZZ_CHECK(IsRegistered(RegistrationOf(reply, QStringLiteral("+CREG:"))) == expected);
+    }
     const int signal = SignalOf(reply);
     if (signal >= 0 && signal <= 31) {
         // The report draws the bar for these alone.

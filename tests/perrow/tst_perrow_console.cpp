@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QElapsedTimer>
 #include <QTest>
@@ -91,6 +92,18 @@ class TestPerrowConsole : public QObject {
             }
         });
         timer->start();
+    }
+
+    // The bytes of the commands as written: the PIN and PUK commands end
+    // with CR alone, every other command with CR LF.
+    static qint64 bytesOfCommands(const QStringList &commands)
+    {
+        qint64 bytes = 0;
+        for (const QString &command : commands) {
+            const bool pin = command.startsWith(QStringLiteral("at+cpin=")) || command.startsWith(QStringLiteral("at#cpin="));
+            bytes += command.size() + (pin ? 1 : 2);
+        }
+        return bytes;
     }
 
     static devsim::Fault fault(devsim::Fault::Kind kind, const QString &command, int times = 1, const QByteArray &text = {})
@@ -190,6 +203,11 @@ private slots:
         console->setGenuine(false);
         choosePort();
         QCOMPARE(device->receivedCount(QStringLiteral("at#hark=")), 3);
+        // One challenge of two three-digit numbers, sent the same each time.
+        const QStringList challenges = device->receivedCommands().filter(QStringLiteral("at#hark="));
+        QVERIFY2(QRegularExpression(QStringLiteral("^at#hark=[1-9][0-9]{2}[1-9][0-9]{2}$")).match(challenges.first()).hasMatch(),
+                 qPrintable(challenges.first()));
+        QCOMPARE(challenges.count(challenges.first()), 3);
         QCOMPARE(MessageBox::shownTexts().first(), QStringLiteral("The connected device is not genuine."));
         QVERIFY(CurrentComPort.isEmpty());
         QCOMPARE(window->ComboCOM()->currentText(), QStringLiteral("None"));
@@ -420,6 +438,8 @@ private slots:
         QCOMPARE(prompts, 1);
         QCOMPARE(ConsolePassword, QStringLiteral("1234"));
         QCOMPARE(device->receivedCount(QStringLiteral("at#kopen=")), 3);
+        // The password goes between double quotes.
+        QCOMPARE(device->receivedCommands().count(QStringLiteral("at#kopen=\"1234\"")), 3);
 
         // The cached password is sent without asking when the device confirms it.
         device->setConsoleOpen(false);
@@ -443,7 +463,12 @@ private slots:
         device->setSimState(devsim::DeviceSimulator::SimState::PinWanted);
         passwords = {QStringLiteral("1234")};
         pinCommands = {QStringLiteral("at#cpin=0000")};
+        qint64 written = 0;
+        QObject context;
+        connect(window->SerialTerminal(), &QSerialPort::bytesWritten, &context, [&written](qint64 n) { written += n; });
+        device->clearReceived();
         QVERIFY(UnlockConsole());
+        QCOMPARE(written, bytesOfCommands(device->receivedCommands()));
         QCOMPARE(PinPukRequest, QStringLiteral("1"));
         QCOMPARE(device->simState(), devsim::DeviceSimulator::SimState::Ready);
         QCOMPARE(device->receivedCount(QStringLiteral("at#kopen=")), 2);
@@ -468,6 +493,12 @@ private slots:
                                         << false << QStringList{portError + "\n104: Console locked\r"};
         QTest::newRow("error line") << QByteArray("ERROR 110: CONSOLE LOCKED\r\n") << "1234" << QByteArray() << ""
                                     << false << QStringList{portError + "\r\nERROR 110: CONSOLE LOCKED"};
+        QTest::newRow("SIM missing") << QByteArray("003: SIM MISSING\r\n") << "1234" << QByteArray() << "" << false
+                                     << QStringList{QStringLiteral("SIM Missing")};
+        QTest::newRow("permanently locked")
+            << QByteArray("Console permanently locked\r\n") << "1234" << QByteArray() << "" << false
+            << QStringList{QStringLiteral("A wrong password has been entered 20 times to protect sensitive data the "
+                                          "console interface is permanently locked")};
         QTest::newRow("abort confirmed") << QByteArray() << "1234" << QByteArray() << "" << false << QStringList{sure};
         QTest::newRow("password cancelled") << QByteArray("103: CONSOLE OPEN\r\n") << "" << QByteArray() << ""
                                             << false << QStringList();
@@ -526,6 +557,38 @@ private slots:
         }
     }
 
+    // Each trace command is sent only when the recorded state calls for it,
+    // and not while a cancel is pending.
+    void traceCommandsFollowTheRecordedState()
+    {
+        choosePort();
+        TraceOutputOn = false;
+        device->clearReceived();
+        TraceOff(false);
+        QVERIFY(device->receivedCommands().isEmpty());
+        // As inside an operation: the raw terminal leaves the answers alone.
+        window->TerminalIsOpen = false;
+        TraceOn(false);
+        TraceOn(false);
+        QCOMPARE(device->receivedCommands(), QStringList{QStringLiteral("at#tron")});
+        QVERIFY(TraceOutputOn);
+        TransferAbort = true;
+        TraceOff(false);
+        TransferAbort = false;
+        window->TerminalIsOpen = true;
+        TraceOff(false);
+        TraceOff(false);
+        QCOMPARE(device->receivedCommands(), (QStringList{QStringLiteral("at#tron"), QStringLiteral("at#troff")}));
+        QVERIFY(!TraceOutputOn);
+        QVERIFY(window->TerminalIsOpen); // as it was before
+        TransferAbort = true;
+        TraceOn(false);
+        TransferAbort = false;
+        QCOMPARE(device->receivedCommands().size(), 2);
+        QVERIFY(!TraceOutputOn);
+        QVERIFY(MessageBox::shownTexts().isEmpty()); // no abort question either
+    }
+
     void statusButtonRunsInsideTheFrame()
     {
         choosePort();
@@ -536,8 +599,14 @@ private slots:
         QCOMPARE(sent.first(), QStringLiteral("at#troff"));
         QVERIFY(sent.contains(QStringLiteral("at#status")));
         QCOMPARE(sent.last(), QStringLiteral("at#tron"));
-        QVERIFY(terminal().contains(QStringLiteral("at#status")));
-        QVERIFY(terminal().contains(QStringLiteral("#STATUS: IN1=0")));
+        // The command echoed in green, the answer in yellow.
+        const int command = int(terminal().indexOf(QStringLiteral("at#status")));
+        const int answer = int(terminal().indexOf(QStringLiteral("#STATUS: IN1=0")));
+        QVERIFY(command >= 0 && answer > command);
+        QCOMPARE(colourAt(command), QColor(WindowTerminal::Green));
+        QCOMPARE(colourAt(answer), QColor(WindowTerminal::Yellow));
+        // Each CR LF of the answer echoed as one line break.
+        QVERIFY2(terminal().contains(QStringLiteral("BAT=4.10V\nOK\n")), qPrintable(terminal()));
         QVERIFY(window->TerminalIsOpen);
         QVERIFY(!window->AbortEnable);
         QVERIFY(window->Canvas(6)->isEnabled());
@@ -654,8 +723,10 @@ private slots:
         QCOMPARE(colourAt(first + 16), dark);
         QCOMPARE(colourAt(first + 32), dark);
         QVERIFY(text.contains(QStringLiteral("14 Operator Selection: Operator One\n")));
+        QVERIFY(text.contains(QStringLiteral("15 GPRS network registration status: Registered. Home Network\n")));
         QVERIFY(text.contains(QStringLiteral("16 Service Center Address: +390000000000\n")));
         QVERIFY(text.contains(QStringLiteral("17 SIM Capability: 250\n")));
+        QCOMPARE(device->receivedCount(QStringLiteral("at+cpbs=\"SM\";+cpbs?")), 1); // the SIM's own phonebook
         QVERIFY(text.contains(QStringLiteral("19 CCID: 8939010000000000000\n")));
         QVERIFY(text.contains(QStringLiteral("20 Date and time of the device: Wednesday 06/03/24,12:00:00\n")));
         QVERIFY(text.contains(QStringLiteral("21 Main Supply Time (Days, Hours, Minutes):  10,04,33\n22 Battery Time")));
@@ -686,6 +757,75 @@ private slots:
         QVERIFY2(text.contains(line), qPrintable(text));
     }
 
+    // A cancel confirmed during the operator query stops the report right
+    // there: no further line, no green end, no trace-on, the window idle.
+    void informationReportCancelledDuringTheOperatorQuery()
+    {
+        choosePort();
+        TraceOutputOn = false; // a trace-on would be owed at the end
+        device->addFault(fault(devsim::Fault::Silence, QStringLiteral("at+cops?"), 1));
+        QObject context;
+        testsupport::OnFirstCommand(device.get(), QStringLiteral("at+cops?"), &context, [] { TransferAbort = true; });
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        window->GetDeviceInfo();
+        const QString text = terminal();
+        QVERIFY2(text.endsWith(QStringLiteral("\n14 Operator Selection: ")), qPrintable(text));
+        QCOMPARE(device->receivedCount(QStringLiteral("at+cgreg?")), 0);
+        QCOMPARE(device->receivedCount(QStringLiteral("at#tron")), 0);
+        QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Are You Sure?")});
+        QVERIFY(!TransferAbort);
+        QVERIFY(window->TerminalIsOpen);
+        QVERIFY(!window->AbortEnable);
+        QVERIFY(!OperationRunning);
+    }
+
+    // The supply and battery times are asked for from firmware version 4
+    // on, and only of a version that begins with "VARNO".
+    void informationReportSupplyTimesByFirmware_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<bool>("times");
+        QTest::newRow("4.00") << QByteArray("VARNO 04.00") << true;
+        QTest::newRow("3.99") << QByteArray("VARNO 03.99") << false;
+        QTest::newRow("not VARNO") << QByteArray("OTHER 05.12") << false;
+    }
+    void informationReportSupplyTimesByFirmware()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(bool, times);
+        choosePort();
+        console->setAnswer(QStringLiteral("at#ver"), {"Software Version: " + version});
+        window->GetDeviceInfo();
+        const QString text = terminal();
+        QVERIFY2(text.contains(QStringLiteral("01 Application Version: ") + QString::fromLatin1(version) + QLatin1Char('\n')),
+                 qPrintable(text));
+        QCOMPARE(device->receivedCount(QStringLiteral("at#work")), times ? 1 : 0);
+        if (times) {
+            QVERIFY(text.contains(QStringLiteral("21 Main Supply Time (Days, Hours, Minutes):  10,04,33\n"
+                                                 "22 Battery Time (Days, Hours, Minutes):  0,02,15\n\n\n")));
+        } else {
+            QVERIFY(!text.contains(QStringLiteral("21 ")));
+            QVERIFY(text.endsWith(QStringLiteral("\n\n")));
+        }
+    }
+
+    // A roaming device counts as registered: it is asked for its signal and
+    // its operator, and both are shown.
+    void informationReportForARoamingDevice()
+    {
+        choosePort();
+        console->setAnswer(QStringLiteral("at+creg?"), {"+CREG: 0,5", "OK"});
+        window->GetDeviceInfo();
+        const QString text = terminal();
+        QVERIFY2(text.contains(QStringLiteral("12 GSM network registration status: Registered. Roaming\n")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("13 Signal Quality: Excellent  48%   [") + QString(33, QLatin1Char('#'))
+                              + QStringLiteral("]\n")));
+        QVERIFY(text.contains(QStringLiteral("14 Operator Selection: Operator One\n")));
+        QCOMPARE(device->receivedCount(QStringLiteral("at+csq")), 1);
+        QCOMPARE(device->receivedCount(QStringLiteral("at+cops?")), 1);
+    }
+
     void informationReportWithoutSimOrRegistration()
     {
         choosePort();
@@ -693,14 +833,51 @@ private slots:
         console->setAnswer(QStringLiteral("at+creg?"), {"+CREG: 0,2", "OK"});
         console->setAnswer(QStringLiteral("at+cpin?"), {"+CPIN: SIM PIN"});
         device->addFault(fault(devsim::Fault::Silence, QStringLiteral("at#dop"), 2));
+        // An error line: "---" where the item has it, otherwise the label
+        // alone, and no message box.
+        device->addFault(fault(devsim::Fault::ErrorLine, QStringLiteral("at#dvc"), 1, "ERROR"));
+        device->addFault(fault(devsim::Fault::ErrorLine, QStringLiteral("ati3"), 1, "+CME ERROR: 100"));
         window->GetDeviceInfo();
         const QString text = terminal();
+        QVERIFY2(text.contains(QStringLiteral("02 Device Name: ---\n")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("05 Module Revision Identification: \n")));
+        QVERIFY(MessageBox::shownTexts().isEmpty());
         QVERIFY(text.contains(QStringLiteral("03 Device Date of Production: ---\n")));
         QVERIFY(text.contains(QStringLiteral("13 Signal Quality: \n14 Operator Selection: \n")));
         QVERIFY(text.contains(QStringLiteral("17 SIM Capability: SIM Absent\n")));
         QVERIFY(!text.contains(QStringLiteral("21 ")));
         QCOMPARE(device->receivedCount(QStringLiteral("at+csq")), 0);
         QCOMPARE(device->receivedCount(QStringLiteral("at+cpbs")), 0);
+    }
+
+    // Without a ready SIM the events log and the last calls print their
+    // heading and "SIM Absent" and send no query; the frame still runs.
+    void operationsSayWhenTheSimIsAbsent_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("events log") << 5 << QStringLiteral("Events Logger (Last 98 Events)") << QStringLiteral("at#log");
+        QTest::newRow("last calls") << 7 << QStringLiteral("List of calls closed by device") << QStringLiteral("at#list");
+    }
+    void operationsSayWhenTheSimIsAbsent()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, heading);
+        QFETCH(QString, query);
+        choosePort();
+        console->setAnswer(QStringLiteral("at+cpin?"), {"+CPIN: SIM PIN"});
+        TraceOutputOn = true;
+        device->clearReceived();
+        window->CanvasTerminal_MouseUp(button);
+        QVERIFY2(terminal().contains(QStringLiteral("\n>>>>> ") + heading + QStringLiteral("\nSIM Absent\n")),
+                 qPrintable(terminal()));
+        QCOMPARE(device->receivedCount(query), 0);
+        const QStringList sent = device->receivedCommands();
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent.first(), QStringLiteral("at#troff"));
+        QCOMPARE(sent.last(), QStringLiteral("at#tron"));
+        QVERIFY(!OperationRunning);
     }
 
     void lastCallsStopWhenTheFirstListTimesOut()
@@ -742,9 +919,30 @@ private slots:
         QVERIFY(console->clock().startsWith(QStringLiteral("1/") + QDate::currentDate().toString(QStringLiteral("dd/MM/yy"))));
     }
 
+    // A clock setting the device does not confirm is not read back.
+    void clockRefusedIsNotReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("error line") << QByteArray("ERROR\r\n");
+        QTest::newRow("other answer") << QByteArray("194: Clock refused\r\n");
+    }
+    void clockRefusedIsNotReadBack()
+    {
+        QFETCH(QByteArray, reply);
+        choosePort();
+        device->addFault(fault(devsim::Fault::Reply, QStringLiteral("at#clock="), 1, reply));
+        window->SetDeviceClock();
+        QCOMPARE(device->receivedCount(QStringLiteral("at#clock=")), 1);
+        QCOMPARE(device->receivedCount(QStringLiteral("at#clock=?")), 0);
+        QVERIFY(!TransferAbort);
+    }
+
     void powerOff()
     {
         choosePort();
+        // The question's default button is No.
+        window->SetDeviceOFF();
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
         MessageBox::setNextAnswer(MessageBox::No);
         window->SetDeviceOFF();
         QCOMPARE(device->receivedCount(QStringLiteral("at+cpof")), 0);
@@ -754,6 +952,7 @@ private slots:
         window->Canvas(8)->setEnabled(true);
         window->CanvasTerminal_MouseUp(8);
         QVERIFY(device->poweredOff());
+        QCOMPARE(device->receivedCount(QStringLiteral("at+cala=\"\",1")), 1);
         QVERIFY(CurrentComPort.isEmpty());
         QVERIFY(!window->SerialTerminal()->isOpen());
         QCOMPARE(window->ComboCOM()->currentText(), QStringLiteral("None"));
@@ -793,21 +992,71 @@ private slots:
     {
         choosePort();
         device->setSimState(devsim::DeviceSimulator::SimState::PinWanted);
-        console->setPinCounts(1, 10);
+        console->setPinCounts(1, 7);
         QStringList messages;
         pinCommands = {QStringLiteral("at#cpin=9999"), QStringLiteral("at#cpin=12345678,5555")};
         DeviceDialogs().pinPuk = [&] {
             messages.append(PinPukRequest + QLatin1Char('|') + PinPukMessage);
             PinPukCommand = pinCommands.isEmpty() ? QString() : pinCommands.takeFirst();
+            // Three counts give no message in the next window.
+            console->setAnswer(QStringLiteral("at+cpinc"), {"+CPINC: 1,3,7", "OK"});
         };
+        qint64 written = 0;
+        QObject context;
+        connect(window->SerialTerminal(), &QSerialPort::bytesWritten, &context, [&written](qint64 n) { written += n; });
+        device->clearReceived();
         window->SimHandler();
+        QCOMPARE(written, bytesOfCommands(device->receivedCommands()));
         QCOMPARE(messages.size(), 2);
-        QVERIFY(messages.at(0).startsWith(QStringLiteral("1|10 REMAINING ATTEMPTS.")));
-        QVERIFY(messages.at(1).startsWith(QStringLiteral("2|")));
+        // The PUK attempts left (the third count), in the PIN window too.
+        QVERIFY2(messages.at(0).startsWith(QStringLiteral("1|7 REMAINING ATTEMPTS.")), qPrintable(messages.at(0)));
+        QCOMPARE(messages.at(1), QStringLiteral("2|"));
         QCOMPARE(device->receivedCount(QStringLiteral("at+cpin=")), 2); // the module's own form
         QCOMPARE(device->receivedCount(QStringLiteral("at#cpin=")), 0);
         QVERIFY(terminal().contains(QStringLiteral("SIM PIN OK\n")));
         QCOMPARE(device->simPin(), QStringLiteral("5555"));
+    }
+
+    // A SIM that waits for its PUK gets a PUK window at once; once the PUK
+    // and the new PIN are taken: "SIM PIN OK", and no SIM PIN window.
+    void simWaitingForItsPuk()
+    {
+        choosePort();
+        device->setSimState(devsim::DeviceSimulator::SimState::PukWanted);
+        QStringList requests;
+        DeviceDialogs().pinPuk = [&requests] {
+            requests.append(PinPukRequest);
+            PinPukCommand = QStringLiteral("at#cpin=12345678,5555");
+        };
+        int simWindows = 0;
+        DeviceDialogs().simPin = [&simWindows] {
+            ++simWindows;
+            return QString();
+        };
+        window->SimHandler();
+        QCOMPARE(requests, QStringList{QStringLiteral("2")});
+        QVERIFY2(terminal().contains(QStringLiteral("SIM PIN OK\n")), qPrintable(terminal()));
+        QCOMPARE(simWindows, 0);
+        QCOMPARE(device->receivedCount(QStringLiteral("at+clck?")), 0);
+        QCOMPARE(device->simPin(), QStringLiteral("5555"));
+    }
+
+    // A protection state reply without either state text is a port error
+    // with that reply, and no SIM PIN window follows.
+    void simLockStateThatIsNotReadSaysSo()
+    {
+        choosePort();
+        console->setAnswer(QStringLiteral("at+clck?"), {"+CLCK: 0", "OK"});
+        int simWindows = 0;
+        DeviceDialogs().simPin = [&simWindows] {
+            ++simWindows;
+            return QString();
+        };
+        window->SimHandler();
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY2(MessageBox::lastShownText().startsWith(QStringLiteral("Local Port Error\n+CLCK: 0")),
+                 qPrintable(MessageBox::lastShownText()));
+        QCOMPARE(simWindows, 0);
     }
 
     void aClosedPinWindowSendsNoCode()
@@ -839,10 +1088,11 @@ private slots:
     {
         choosePort();
         window->TextAreaTerminal()->clear();
-        device->addFault(fault(devsim::Fault::Reply, QStringLiteral("hello"), 1, "TRACE\rline\n"));
+        // CR LF and a lone CR give one line break each, a lone LF none.
+        device->addFault(fault(devsim::Fault::Reply, QStringLiteral("hello"), 1, "TRACE\r\nline\nend\r"));
         QTest::keyClicks(window->TextAreaTerminal(), QStringLiteral("hello"));
         QTest::keyClick(window->TextAreaTerminal(), Qt::Key_Return);
-        QTRY_VERIFY(terminal().contains(QStringLiteral("TRACE\nline")));
+        QTRY_VERIFY2(terminal().contains(QStringLiteral("TRACE\nlineend\n")), qPrintable(terminal()));
         QVERIFY(device->receivedCommands().contains(QStringLiteral("hello")));
 
         // While an operation runs, typed keys are neither sent nor shown.

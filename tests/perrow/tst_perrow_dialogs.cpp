@@ -362,6 +362,13 @@ private slots:
         QTest::keyClicks(dialog->SimTFPUK(), QStringLiteral("89"));
         QCOMPARE(dialog->SimTFPUK()->text(), QStringLiteral("12345678"));
         QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
+        // A complete PUK beside a PIN one digit short does not do.
+        QTest::keyClick(dialog->SimTFPIN(), Qt::Key_Backspace);
+        QVERIFY(!dialog->CanvasPINPUK(1)->isEnabled());
+        dialog->CanvasPINPUK_MouseEnter(1);
+        QVERIFY(!dialog->CanvasPINPUK(1)->isEnabled());
+        QTest::keyClick(dialog->SimTFPIN(), Qt::Key_1);
+        QVERIFY(dialog->CanvasPINPUK(1)->isEnabled());
         QTest::keyClick(dialog->SimTFPIN(), Qt::Key(key), modifiers);
         QCOMPARE(PinPukCommand, QStringLiteral("at#cpin=12345678,4321"));
         QVERIFY(!dialog->isVisible());

@@ -166,21 +166,29 @@ private slots:
 
     void registration_data()
     {
+        // registered: whether the report goes on to ask for the signal and
+        // the operator (the home network and roaming alone).
         QTest::addColumn<QString>("reply");
         QTest::addColumn<int>("registration");
-        QTest::newRow("home") << "+CREG: 0,1" << int(Registration::Home);
-        QTest::newRow("roaming") << "+CREG: 0,5" << int(Registration::Roaming);
-        QTest::newRow("location fields") << "+CREG: 2,1,\"00C3\",\"1A2B\"" << int(Registration::Unknown);
-        QTest::newRow("four") << "+CREG: 0,4" << int(Registration::Unknown);
-        QTest::newRow("denied") << "+CREG: 0,3" << int(Registration::Denied);
-        QTest::newRow("no comma") << "+CREG: 0" << int(Registration::None);
-        QTest::newRow("other prefix") << "+CGREG: 0,1" << int(Registration::None);
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("not registered") << "+CREG: 0,0" << int(Registration::NotRegistered) << false;
+        QTest::newRow("home") << "+CREG: 0,1" << int(Registration::Home) << true;
+        QTest::newRow("searching") << "+CREG: 0,2" << int(Registration::Searching) << false;
+        QTest::newRow("denied") << "+CREG: 0,3" << int(Registration::Denied) << false;
+        QTest::newRow("four") << "+CREG: 0,4" << int(Registration::Unknown) << false;
+        QTest::newRow("roaming") << "+CREG: 0,5" << int(Registration::Roaming) << true;
+        QTest::newRow("location fields") << "+CREG: 2,1,\"00C3\",\"1A2B\"" << int(Registration::Unknown) << false;
+        QTest::newRow("no comma") << "+CREG: 0" << int(Registration::None) << false;
+        QTest::newRow("other prefix") << "+CGREG: 0,1" << int(Registration::None) << false;
     }
     void registration()
     {
         QFETCH(QString, reply);
         QFETCH(int, registration);
-        QCOMPARE(int(RegistrationOf(reply, QStringLiteral("+CREG:"))), registration);
+        QFETCH(bool, registered);
+        const Registration read = RegistrationOf(reply, QStringLiteral("+CREG:"));
+        QCOMPARE(int(read), registration);
+        QCOMPARE(IsRegistered(read), registered);
     }
 
     void signal()

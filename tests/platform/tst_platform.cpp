@@ -10,6 +10,7 @@
 #include "tests/support/Headless.h"
 #include "tests/support/StateGuards.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -249,6 +250,60 @@ private slots:
         QCOMPARE(platform::BeepCount(), 2);
     }
 
+    // The real box: a click answers with its button, Return with the
+    // default button, Escape with Cancel, or No where there is no Cancel.
+    void messageBoxAnswersByButtonAndKey_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("defaultIndex");
+        QTest::addColumn<int>("key"); // 0: a click on the button of clicked
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Return, first default") << int(MessageBox::YesNo) << 0 << int(Qt::Key_Return) << 0 << int(MessageBox::Yes);
+        QTest::newRow("Return, second default") << int(MessageBox::YesNo) << 1 << int(Qt::Key_Return) << 0 << int(MessageBox::No);
+        QTest::newRow("Return, ok") << int(MessageBox::OkOnly) << 0 << int(Qt::Key_Return) << 0 << int(MessageBox::Ok);
+        QTest::newRow("Escape, yes or no") << int(MessageBox::YesNo) << 0 << int(Qt::Key_Escape) << 0 << int(MessageBox::No);
+        QTest::newRow("Escape, with cancel") << int(MessageBox::YesNoCancel) << 0 << int(Qt::Key_Escape) << 0
+                                            << int(MessageBox::Cancel);
+        QTest::newRow("Yes clicked") << int(MessageBox::YesNo) << 1 << 0 << int(MessageBox::Yes) << int(MessageBox::Yes);
+        QTest::newRow("No clicked") << int(MessageBox::YesNoCancel) << 0 << 0 << int(MessageBox::No) << int(MessageBox::No);
+    }
+    void messageBoxAnswersByButtonAndKey()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, defaultIndex);
+        QFETCH(int, key);
+        QFETCH(int, clicked);
+        QFETCH(int, answer);
+        testsupport::MessageBoxTestModeGuard testMode;
+        platform::MessageBox::setTestMode(false);
+        static const QMap<int, QMessageBox::StandardButton> standard{
+            {MessageBox::Ok, QMessageBox::Ok}, {MessageBox::Cancel, QMessageBox::Cancel},
+            {MessageBox::Yes, QMessageBox::Yes}, {MessageBox::No, QMessageBox::No}};
+        bool acted = false;
+        QTimer timer;
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, &timer, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || acted)
+                return;
+            acted = true;
+            if (key != 0)
+                QTest::keyClick(box, Qt::Key(key));
+            else if (QAbstractButton *button = box->button(standard.value(clicked)))
+                button->click();
+            else
+                box->done(0);
+        });
+        timer.start();
+        const MessageBox::Answer given =
+            MessageBox::Show(QStringLiteral("Go on?"), MessageBox::Buttons(buttons), QString(), MessageBox::Question,
+                             nullptr, defaultIndex);
+        platform::MessageBox::setTestMode(true);
+        QVERIFY(acted);
+        QCOMPARE(int(given), answer);
+    }
+
     void fileDialogsTakeScriptedNames()
     {
         platform::FileDialog::setNextFileName("/tmp/a.dzo");
@@ -366,10 +421,12 @@ private slots:
     void extraSerialPortsFollowTheSystemPorts()
     {
         testsupport::EnvironmentGuard environment("EXTRA_SERIAL_PORTS");
-        qputenv("EXTRA_SERIAL_PORTS", "/dev/pts/90:/dev/pts/91::");
+        // A name given twice is listed once.
+        qputenv("EXTRA_SERIAL_PORTS", "/dev/pts/90:/dev/pts/91::/dev/pts/90");
         const QStringList names = platform::SerialPortNames();
         QVERIFY(names.size() >= 2);
         QCOMPARE(names.mid(names.size() - 2), QStringList({"/dev/pts/90", "/dev/pts/91"}));
+        QCOMPARE(names.count(QStringLiteral("/dev/pts/90")), 1);
     }
 
     // A dialog goes centred over its owner, moved the least needed to lie
