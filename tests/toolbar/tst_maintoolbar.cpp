@@ -408,6 +408,12 @@ void TestMainToolbar::preamble()
     }
     if (outcome == QLatin1String("left"))
         QVERIFY(!f.window->windowTitle().endsWith(QLatin1Char('*')));
+    // Writing a Remote configuration to a device keeps its changes marked:
+    // they are still to be uploaded.
+    if (mode == 3 && button == 1) {
+        QCOMPARE(MainModule::ConfigurationModified, modified);
+        QCOMPARE(f.window->windowTitle(), titleBefore);
+    }
 }
 
 void TestMainToolbar::beginningAMode_data()
