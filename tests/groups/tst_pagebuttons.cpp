@@ -303,6 +303,9 @@ private slots:
         QTest::newRow("Local, collapsed: an empty SIM page") << 2 << false << 0 << true << false;
         QTest::newRow("an empty SIM page") << 1 << false << 1 << true << false;
         QTest::newRow("an empty page other than S, U, R") << 1 << false << 7 << true << true;
+        // The limits of the SIM pages: Recipients is one, System is not.
+        QTest::newRow("an empty Recipients page") << 1 << false << 2 << true << false;
+        QTest::newRow("an empty System page") << 1 << false << 3 << true << true;
     }
     void pressesTaken()
     {
