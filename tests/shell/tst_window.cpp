@@ -287,6 +287,20 @@ void TestShellWindow::openBounds_data()
     QTest::newRow("width over the screen") << QByteArray("Width=1400") << QPoint(10, 50) << 565 << 785;
     QTest::newRow("no numbers") << QByteArray("Top=abc\nLeft=\nHeight=x\nWidth=-") << QPoint(10, 50) << 565
                                 << 785;
+    // Each bound at the bound itself and one past it.
+    QTest::newRow("top at its bound") << QByteArray("Top=50") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("top one above it") << QByteArray("Top=49") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("left at its bound") << QByteArray("Left=10") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("left one short of it") << QByteArray("Left=9") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("left at the screen's edge") << QByteArray("Left=495") << QPoint(495, 50) << 565 << 785;
+    QTest::newRow("left one past the edge") << QByteArray("Left=496") << QPoint(485, 50) << 565 << 785;
+    QTest::newRow("height one short of the layout") << QByteArray("Height=564") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("height of the layout plus one") << QByteArray("Height=566") << QPoint(10, 50) << 566 << 785;
+    QTest::newRow("height of the screen") << QByteArray("Height=900") << QPoint(10, 50) << 900 << 785;
+    QTest::newRow("height one over the screen") << QByteArray("Height=901") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("width one short of the layout") << QByteArray("Width=784") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("width of the screen") << QByteArray("Width=1280") << QPoint(10, 50) << 565 << 1280;
+    QTest::newRow("width one over the screen") << QByteArray("Width=1281") << QPoint(10, 50) << 565 << 785;
     QTest::newRow("key twice, last wins") << QByteArray("Top=300\nTop=120") << QPoint(10, 120) << 565 << 785;
 }
 
