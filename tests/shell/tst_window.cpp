@@ -6,8 +6,10 @@
 #include "corvane/shell/MenuBar1.h"
 #include "corvane/shell/WindowDebug.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/Translations.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
+#include "platform/LocalizedText.h"
 #include "platform/MessageBox.h"
 #include "platform/PagePanel.h"
 #include "tests/shell/ShellFixture.h"
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -619,6 +622,32 @@ void TestShellWindow::closeWritesPreferences()
     MainModule::CurrentComPort.clear();
     QVERIFY(ShellFixture::closeWindow());
     QVERIFY(fixture.readFile(QStringLiteral("preferences.vqr")).contains("\nComPort=\n"));
+}
+
+// The start mode goes back as the label shows it, in the program's own
+// language: the label's text, not its English word, tells the mode.
+void TestShellWindow::closeWritesTheStartModeInEveryLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QByteArray>("startMode");
+    QTest::newRow("Polish, advanced") << QByteArray("pl") << QByteArray("Advanced");
+    QTest::newRow("Polish, basic") << QByteArray("pl") << QByteArray("Basic");
+    QTest::newRow("Norwegian, advanced") << QByteArray("no") << QByteArray("Advanced");
+    QTest::newRow("English, advanced") << QByteArray("en") << QByteArray("Advanced");
+}
+
+void TestShellWindow::closeWritesTheStartModeInEveryLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, startMode);
+    RegisterTranslationTables();
+    const auto forget = qScopeGuard([] { platform::ForgetTranslationTables(); });
+    ShellFixture fixture;
+    fixture.writeFile(QStringLiteral("preferences.vqr"), "StartMode=" + startMode + "\nLanguage=" + language + "\n");
+    fixture.openWindow();
+    QCOMPARE(MainModule::Language, QString::fromLatin1(language));
+    QVERIFY(ShellFixture::closeWindow());
+    QVERIFY(fixture.readFile(QStringLiteral("preferences.vqr")).contains("\nStartMode=" + startMode + "\n"));
 }
 
 void TestShellWindow::debugWindow()
