@@ -238,6 +238,7 @@ private slots:
         QTest::newRow("Local, collapsed") << 2 << false << 50 << 4 << "O" << false;
         QTest::newRow("Local, expanded: the reload tip") << 2 << true << 50 << 4 << "N" << true;
         QTest::newRow("Local, SIM pages unread") << 2 << false << 0 << 1 << "N" << false;
+        QTest::newRow("Local, SIM pages unread: the last of them") << 2 << false << 0 << 2 << "N" << false;
         QTest::newRow("Local, unread SIM spares page 3") << 2 << false << 0 << 3 << "O" << false;
     }
     void pointerOverPageButtons()
