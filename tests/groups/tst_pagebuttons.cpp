@@ -132,6 +132,8 @@ private slots:
         WindowMain *window = fixture.window();
         if (basic)
             SetBasicStartMode(window);
+        // What the pointer last wrote there goes with the load.
+        window->LabelMainPrompt()->setText(QStringLiteral("File"));
         fixture.loadSample(model);
 
         QCOMPARE(ShownPages(window), shown);
@@ -162,6 +164,7 @@ private slots:
         QCOMPARE(window->LabelMainPrompt()->width(), 785 - 215);
         QVERIFY(window->PagePanelGroups()->isHidden());
         QVERIFY(MainModule::DefaultPromptText.isEmpty());
+        QVERIFY(window->LabelMainPrompt()->text().isEmpty());
 
         // Loaders arrange twice: the second run changes nothing.
         ArrangePageButtons();
