@@ -641,7 +641,11 @@ void TestShellWindow::closeWritesTheStartModeInEveryLanguage()
     QFETCH(QByteArray, language);
     QFETCH(QByteArray, startMode);
     RegisterTranslationTables();
-    const auto forget = qScopeGuard([] { platform::ForgetTranslationTables(); });
+    // Our texts and the toolkit's go back to English whatever this case finds.
+    const auto english = qScopeGuard([] {
+        platform::InstallToolkitTranslations(QStringLiteral("en"));
+        platform::ForgetTranslationTables();
+    });
     ShellFixture fixture;
     fixture.writeFile(QStringLiteral("preferences.vqr"), "StartMode=" + startMode + "\nLanguage=" + language + "\n");
     fixture.openWindow();
