@@ -48,7 +48,10 @@ void RefusalNote::Say(const QString &text)
     }
     if (!m_prompt)
         return;
-    if (!m_onPrompt)
+    // What the prompt line shows now, unless it still carries our own note:
+    // the pointer may have moved on between two refusals of one exchange,
+    // and the button it rests on now has written its own text since.
+    if (!m_onPrompt || m_prompt->text() != m_said)
         m_promptBefore = m_prompt->text();
     m_onPrompt = true;
     m_said = text;

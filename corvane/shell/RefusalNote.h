@@ -10,8 +10,9 @@ class QProgressBar;
 // progress bar while that stands in place of the prompt line (in a smaller
 // size of the bar's font where the bar is too narrow for it), else on the
 // prompt line. End takes the note away; the prompt line then shows again
-// what it showed before the first note, unless something else has been
-// written there since.
+// what was last written there other than a note (the text of the control
+// under the pointer, or the default prompt), unless something else has been
+// written there since the last note.
 class RefusalNote {
 public:
     RefusalNote(QLabel *prompt, QProgressBar *bar);

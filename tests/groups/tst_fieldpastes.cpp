@@ -68,6 +68,38 @@ private slots:
         QCOMPARE(name->text(), before.left(at) + taken + before.mid(at));
         QCOMPARE(platform::BeepCount() - beepsBefore, beeps);
     }
+
+    // A read-only page field (the Policy record's ID) takes no paste from
+    // the keyboard: its text stays as it was and nothing sounds.
+    void pasteKeysInAReadOnlyField_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    }
+    void pasteKeysInAReadOnlyField()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        GroupsFixture fixture;
+        WindowMain *window = fixture.window();
+        fixture.loadSample();
+        fixture.clickPageButton(6);
+        QLineEdit *id = window->TFPolicyUsersEditID();
+        QVERIFY(id->isReadOnly());
+        const QString before = QStringLiteral("P001");
+        id->setText(before);
+        id->setFocus();
+        id->setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("23"));
+        const int beepsBefore = platform::BeepCount();
+
+        QTest::keyClick(id, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(id->text(), before);
+        QCOMPARE(platform::BeepCount() - beepsBefore, 0);
+    }
 };
 
 GROUPS_TEST(TestPageFieldPastes)

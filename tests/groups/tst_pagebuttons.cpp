@@ -132,6 +132,8 @@ private slots:
         WindowMain *window = fixture.window();
         if (basic)
             SetBasicStartMode(window);
+        // What the pointer last wrote there goes with the load.
+        window->LabelMainPrompt()->setText(QStringLiteral("File"));
         fixture.loadSample(model);
 
         QCOMPARE(ShownPages(window), shown);
@@ -162,6 +164,7 @@ private slots:
         QCOMPARE(window->LabelMainPrompt()->width(), 785 - 215);
         QVERIFY(window->PagePanelGroups()->isHidden());
         QVERIFY(MainModule::DefaultPromptText.isEmpty());
+        QVERIFY(window->LabelMainPrompt()->text().isEmpty());
 
         // Loaders arrange twice: the second run changes nothing.
         ArrangePageButtons();
@@ -238,6 +241,7 @@ private slots:
         QTest::newRow("Local, collapsed") << 2 << false << 50 << 4 << "O" << false;
         QTest::newRow("Local, expanded: the reload tip") << 2 << true << 50 << 4 << "N" << true;
         QTest::newRow("Local, SIM pages unread") << 2 << false << 0 << 1 << "N" << false;
+        QTest::newRow("Local, SIM pages unread: the last of them") << 2 << false << 0 << 2 << "N" << false;
         QTest::newRow("Local, unread SIM spares page 3") << 2 << false << 0 << 3 << "O" << false;
     }
     void pointerOverPageButtons()
@@ -303,6 +307,9 @@ private slots:
         QTest::newRow("Local, collapsed: an empty SIM page") << 2 << false << 0 << true << false;
         QTest::newRow("an empty SIM page") << 1 << false << 1 << true << false;
         QTest::newRow("an empty page other than S, U, R") << 1 << false << 7 << true << true;
+        // The limits of the SIM pages: Recipients is one, System is not.
+        QTest::newRow("an empty Recipients page") << 1 << false << 2 << true << false;
+        QTest::newRow("an empty System page") << 1 << false << 3 << true << true;
     }
     void pressesTaken()
     {

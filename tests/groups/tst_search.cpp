@@ -116,6 +116,14 @@ private slots:
         window->CanvasGroupSearch_MouseDown(window->CanvasGroupSearch(), 0, 0);
         QVERIFY(window->GroupTFSearch()->isHidden());
         QCOMPARE(window->LblSMUserIndex()->text(), QStringLiteral("S001"));
+
+        // In the open field the key of code 202 searches as Return does.
+        window->CanvasGroupSearch_MouseDown(window->CanvasGroupSearch(), 0, 0);
+        window->GroupTFSearch()->setText(QStringLiteral("carl"));
+        QVERIFY(!window->GroupTFSearch_KeyDown(window->GroupTFSearch(), QString(QChar(202))));
+        QCOMPARE(window->GroupTFSearch()->placeholderText(), QStringLiteral("carl"));
+        QVERIFY(window->GroupTFSearch()->isHidden());
+        QCOMPARE(window->LblSMUserIndex()->text(), QStringLiteral("S004"));
     }
 
     // Before a found row replaces the record on show, a pending edit is asked

@@ -347,6 +347,7 @@ void TestShellFiles::branding_data()
     QTest::newRow("empty title keeps") << QByteArray("TITLE=\n") << "" << 0;
     QTest::newRow("blank before TITLE") << QByteArray(" TITLE=Acme\n") << "" << 0;
     QTest::newRow("later title wins") << QByteArray("TITLE=A\nTITLE=B\n") << "B" << 0;
+    QTest::newRow("later empty title keeps the earlier") << QByteArray("TITLE=A\nTITLE=\n") << "A" << 0;
     QTest::newRow("empty address") << QByteArray("URL=\n") << "" << 1;
     QTest::newRow("maker's word in capitals") << QByteArray("url=https://WWW.DRAVINOR.example\n") << "" << 0;
     QTest::newRow("two foreign addresses") << QByteArray("URL=a\nURL=b\n") << "" << 2;

@@ -6,8 +6,10 @@
 #include "corvane/shell/MenuBar1.h"
 #include "corvane/shell/WindowDebug.h"
 #include "corvane/shell/WindowMain.h"
+#include "corvane/texts/Translations.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
+#include "platform/LocalizedText.h"
 #include "platform/MessageBox.h"
 #include "platform/PagePanel.h"
 #include "tests/shell/ShellFixture.h"
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -287,6 +290,20 @@ void TestShellWindow::openBounds_data()
     QTest::newRow("width over the screen") << QByteArray("Width=1400") << QPoint(10, 50) << 565 << 785;
     QTest::newRow("no numbers") << QByteArray("Top=abc\nLeft=\nHeight=x\nWidth=-") << QPoint(10, 50) << 565
                                 << 785;
+    // Each bound at the bound itself and one past it.
+    QTest::newRow("top at its bound") << QByteArray("Top=50") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("top one above it") << QByteArray("Top=49") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("left at its bound") << QByteArray("Left=10") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("left one short of it") << QByteArray("Left=9") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("left at the screen's edge") << QByteArray("Left=495") << QPoint(495, 50) << 565 << 785;
+    QTest::newRow("left one past the edge") << QByteArray("Left=496") << QPoint(485, 50) << 565 << 785;
+    QTest::newRow("height one short of the layout") << QByteArray("Height=564") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("height of the layout plus one") << QByteArray("Height=566") << QPoint(10, 50) << 566 << 785;
+    QTest::newRow("height of the screen") << QByteArray("Height=900") << QPoint(10, 50) << 900 << 785;
+    QTest::newRow("height one over the screen") << QByteArray("Height=901") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("width one short of the layout") << QByteArray("Width=784") << QPoint(10, 50) << 565 << 785;
+    QTest::newRow("width of the screen") << QByteArray("Width=1280") << QPoint(10, 50) << 565 << 1280;
+    QTest::newRow("width one over the screen") << QByteArray("Width=1281") << QPoint(10, 50) << 565 << 785;
     QTest::newRow("key twice, last wins") << QByteArray("Top=300\nTop=120") << QPoint(10, 120) << 565 << 785;
 }
 
@@ -605,6 +622,36 @@ void TestShellWindow::closeWritesPreferences()
     MainModule::CurrentComPort.clear();
     QVERIFY(ShellFixture::closeWindow());
     QVERIFY(fixture.readFile(QStringLiteral("preferences.vqr")).contains("\nComPort=\n"));
+}
+
+// The start mode goes back as the label shows it, in the program's own
+// language: the label's text, not its English word, tells the mode.
+void TestShellWindow::closeWritesTheStartModeInEveryLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QByteArray>("startMode");
+    QTest::newRow("Polish, advanced") << QByteArray("pl") << QByteArray("Advanced");
+    QTest::newRow("Polish, basic") << QByteArray("pl") << QByteArray("Basic");
+    QTest::newRow("Norwegian, advanced") << QByteArray("no") << QByteArray("Advanced");
+    QTest::newRow("English, advanced") << QByteArray("en") << QByteArray("Advanced");
+}
+
+void TestShellWindow::closeWritesTheStartModeInEveryLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, startMode);
+    RegisterTranslationTables();
+    // Our texts and the toolkit's go back to English whatever this case finds.
+    const auto english = qScopeGuard([] {
+        platform::InstallToolkitTranslations(QStringLiteral("en"));
+        platform::ForgetTranslationTables();
+    });
+    ShellFixture fixture;
+    fixture.writeFile(QStringLiteral("preferences.vqr"), "StartMode=" + startMode + "\nLanguage=" + language + "\n");
+    fixture.openWindow();
+    QCOMPARE(MainModule::Language, QString::fromLatin1(language));
+    QVERIFY(ShellFixture::closeWindow());
+    QVERIFY(fixture.readFile(QStringLiteral("preferences.vqr")).contains("\nStartMode=" + startMode + "\n"));
 }
 
 void TestShellWindow::debugWindow()

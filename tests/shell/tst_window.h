@@ -31,6 +31,8 @@ private slots:
     void closeRefusedWhileBusy();
     void closeAsksAboutPendingEdit();
     void closeWritesPreferences();
+    void closeWritesTheStartModeInEveryLanguage_data();
+    void closeWritesTheStartModeInEveryLanguage();
     void debugWindow();
     void debugWindowMenuAndKeys();
     void menuBar();

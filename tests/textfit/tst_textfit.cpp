@@ -7,6 +7,7 @@
 #include "corvane/records/DeviceTemplates.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/remote/WindowRemote.h"
+#include "corvane/shell/RefusalNote.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/texts/Translations.h"
@@ -255,6 +256,65 @@ private slots:
         for (const QString &cut : cuts)
             qWarning().noquote() << "cut:" << cut;
         QVERIFY2(cuts.isEmpty(), qPrintable(QStringLiteral("%1 texts are cut").arg(cuts.size())));
+    }
+
+    // A refusal note over the progress bar keeps the bar's own size where it
+    // fits; a wider one is set in the largest size of the bar's font that
+    // fits the bar, two pixels clear on each side, and never below 8
+    // pixels, however narrow the bar.
+    void refusalNoteTakesTheLargestSizeThatFits_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide bar, own size") << 2000;
+        QTest::newRow("narrow bar") << 0;
+        QTest::newRow("bar too narrow for the smallest size") << 30;
+    }
+    void refusalNoteTakesTheLargestSizeThatFits()
+    {
+        QFETCH(int, width);
+        const QString text = QStringLiteral("THE DEVICE IS STILL ANSWERING, TRY AGAIN LATER");
+        QWidget window;
+        auto *prompt = new QLabel(&window);
+        auto *bar = new QProgressBar(&window);
+        QFont own = bar->font();
+        own.setPixelSize(16);
+        bar->setFont(own);
+        // Narrow: room for the text at well under its own size.
+        if (width == 0)
+            width = QFontMetrics(own).horizontalAdvance(text) * 2 / 3;
+        bar->setGeometry(0, 0, width, 20);
+        window.resize(width + 10, 40);
+        window.show();
+        QVERIFY(bar->isVisible());
+
+        RefusalNote note(prompt, bar);
+        note.Say(text);
+        QLabel *shown = nullptr;
+        for (QLabel *label : bar->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->text() == text)
+                shown = label;
+        }
+        QVERIFY(shown);
+
+        const int room = width - 4;
+        const auto advanceAt = [&text, own](int pixels) {
+            QFont font = own;
+            font.setPixelSize(pixels);
+            return QFontMetrics(font).horizontalAdvance(text);
+        };
+        int largest = 16;
+        while (largest > 8 && advanceAt(largest) > room)
+            --largest;
+        QCOMPARE(QFontInfo(shown->font()).pixelSize(), largest);
+        // Each row at its own limit: the own size, a size between, the floor.
+        if (width == 2000)
+            QCOMPARE(largest, 16);
+        else if (width == 30)
+            QVERIFY(largest == 8 && advanceAt(8) > room);
+        else
+            QVERIFY(largest > 8 && largest < 16 && advanceAt(largest) <= room && advanceAt(largest + 1) > room);
+        note.End();
+        QVERIFY(!shown->isVisible());
     }
 
     // The Commands page's heading reads in the chosen language once a record

@@ -408,6 +408,12 @@ void TestMainToolbar::preamble()
     }
     if (outcome == QLatin1String("left"))
         QVERIFY(!f.window->windowTitle().endsWith(QLatin1Char('*')));
+    // Writing a Remote configuration to a device keeps its changes marked:
+    // they are still to be uploaded.
+    if (mode == 3 && button == 1) {
+        QCOMPARE(MainModule::ConfigurationModified, modified);
+        QCOMPARE(f.window->windowTitle(), titleBefore);
+    }
 }
 
 void TestMainToolbar::beginningAMode_data()
@@ -501,12 +507,18 @@ void TestMainToolbar::leavingAMode_data()
     QTest::addColumn<QStringList>("faces");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("language");
 
     // The pressed button shows its pointer-over face (Local gets its normal
-    // face back at the end); the file's firmware version stays.
-    QTest::newRow("File mode") << 1 << QStringList{"File_O", "Local_N", "Remote_N"} << "File" << "4.99";
-    QTest::newRow("Local mode") << 2 << QStringList{"File_N", "Local_N", "Remote_N"} << "Local" << "5.00";
-    QTest::newRow("Remote mode") << 3 << QStringList{"File_N", "Local_N", "Remote_O"} << "Remote" << "4.99";
+    // face back at the end); the file's firmware version stays. The prompt
+    // is the button's English name whatever the program's language.
+    QTest::newRow("File mode") << 1 << QStringList{"File_O", "Local_N", "Remote_N"} << "File" << "4.99" << "";
+    QTest::newRow("Local mode") << 2 << QStringList{"File_N", "Local_N", "Remote_N"} << "Local" << "5.00" << "";
+    QTest::newRow("Remote mode") << 3 << QStringList{"File_N", "Local_N", "Remote_O"} << "Remote" << "4.99" << "";
+    QTest::newRow("Local mode, Italian") << 2 << QStringList{"File_N", "Local_N", "Remote_N"} << "Local" << "5.00"
+                                         << "it";
+    QTest::newRow("Remote mode, Italian") << 3 << QStringList{"File_N", "Local_N", "Remote_O"} << "Remote" << "4.99"
+                                          << "it";
 }
 
 void TestMainToolbar::leavingAMode()
@@ -515,9 +527,11 @@ void TestMainToolbar::leavingAMode()
     QFETCH(QStringList, faces);
     QFETCH(QString, prompt);
     QFETCH(QString, firmware);
+    QFETCH(QString, language);
 
     ToolbarFixture f;
     putInMode(f, mode);
+    MainModule::Language = language;
     MainModule::FirmwareVersion = QStringLiteral("4.99");
     MainModule::ConfigText = QStringLiteral("Y001,x\r");
     MainModule::RemoteWebID = QStringLiteral("web-id");
