@@ -159,15 +159,33 @@ private slots:
         QTEST(recordstest::RowsOf(Window()->SystemListbox()).last(), "ifttt");
     }
 
+    void unreadableFileIsReportedAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "missing.dzf" << "";
+        QTest::newRow("folder of that name") << "folder.dzf" << "It is not a regular file (a folder, a pipe or a device).";
+    }
     void unreadableFileIsReportedAndChangesNothing()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = name.startsWith("folder") ? folder.filePath(name) : Path(name);
+        if (name.startsWith("folder"))
+            QVERIFY(QDir().mkpath(path));
         ConfigText = "S001,a";
         DeviceModel = "Orvel";
-        FileDialog::setNextFileName(Path("missing.dzf"));
+        LastFolder = "/tmp/a.dzo";
+        FileDialog::setNextFileName(path);
         QVERIFY(!OpenConfigurationFile());
         QCOMPARE(ConfigText, QString("S001,a"));
         QCOMPARE(DeviceModel, QString("Orvel"));
-        QVERIFY(MessageBox::lastShownText().contains(Path("missing.dzf")));
+        QCOMPARE(LastFolder, QString("/tmp/a.dzo"));
+        // Told as a file that was not read, not as one that was not saved.
+        QCOMPARE(MessageBox::shownTexts().size(), 1);
+        QVERIFY(MessageBox::lastShownText().startsWith("The configuration file could not be read.\n\n" + path));
+        QVERIFY(MessageBox::lastShownText().contains(reason));
     }
 
     // The model comes from the extension: a file without one of the four is

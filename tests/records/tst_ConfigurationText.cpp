@@ -328,6 +328,41 @@ private slots:
         QCOMPARE(recordstest::ReadFile(path), QByteArray("S001,Anna,111\r"));
     }
 
+    void maskCompactsTheNamedPagesOnly_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QString>("compactedLetters");
+        QTest::newRow("none") << 0 << "";
+        QTest::newRow("SM users") << int(CompactSMUsers) << "S";
+        QTest::newRow("ME users") << int(CompactMEUsers) << "U";
+        QTest::newRow("Recipients") << int(CompactRecipients) << "R";
+        QTest::newRow("Schedule") << int(CompactSchedule) << "T";
+        QTest::newRow("all four") << int(CompactSMUsers | CompactMEUsers | CompactRecipients | CompactSchedule)
+                                  << "SURT";
+    }
+    void maskCompactsTheNamedPagesOnly()
+    {
+        QFETCH(int, mask);
+        QFETCH(QString, compactedLetters);
+        // A gap in every page with numbered rows, also in those that are
+        // never compacted.
+        const int pages[] = {0, 1, 2, 7, 8, 9};
+        QString expected;
+        for (const int page : pages) {
+            const QString letter(QLatin1Char(PageLetters[page]));
+            const int columns = PageColumnCounts[page];
+            AddRows(PageListbox(page), {{letter + "001", ""}, {letter + "002", "n"}});
+            const QString empty = QString(columns - 1, QLatin1Char(','));
+            const QString used = ",n" + QString(columns - 2, QLatin1Char(','));
+            expected += compactedLetters.contains(letter)
+                            ? letter + "001" + used + "\r" + letter + "002" + empty + "\r"
+                            : letter + "001" + empty + "\r" + letter + "002" + used + "\r";
+        }
+        const QString path = m_folder.path() + "/masked.dzo";
+        QVERIFY(WriteConfigurationFile(path, quint8(mask)));
+        QCOMPARE(QString::fromUtf8(recordstest::ReadFile(path)), expected);
+    }
+
     void writeFailureKeepsTheOldFileAndTheFlag_data()
     {
         QTest::addColumn<QString>("failure");

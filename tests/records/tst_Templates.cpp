@@ -160,6 +160,20 @@ private slots:
         QTEST(pages.pagesOff, "pagesOff");
     }
 
+    // A record that a file holds twice: a rule names the first row of it
+    // from the top, and the next rule the first row still unmarked.
+    void ruleMarksTheFirstRowOfARecordOnly()
+    {
+        PageLists pages;
+        pages.lists[0]->AddRow({"S002", "again"});
+        pages.Apply("H002,3\nS002");
+        QCOMPARE(pages.Marks(0), (QStringList{"S001/", "zS002/z", "S003/", "S002/"}));
+        pages.lists[4]->AddRow({"H002", "again"});
+        QCOMPARE(pages.Marks(4), (QStringList{"H001/", "H002//3", "H002/"}));
+        pages.Apply("S002");
+        QCOMPARE(pages.Marks(0), (QStringList{"S001/", "zS002/z", "S003/", "zS002/z"}));
+    }
+
     void recordRuleOnAnEmptyPageDoesNothing()
     {
         PageLists pages;

@@ -548,6 +548,30 @@ private slots:
         QCOMPARE(ModuleDynamicConstant::KLanguage(QString()), translated);
         QCOMPARE(ModuleDynamicConstant::KLanguage("en"), QString("EN"));
     }
+
+    // The toolkit's dialogs speak our Bokmål wording under every code a
+    // Norwegian platform reports, not only under the program's own.
+    void toolkitTextsFollowOurNorwegianOnEveryPlatformCode_data()
+    {
+        QTest::addColumn<QLocale>("platform");
+        QTest::newRow("bokmal") << QLocale(QLocale::NorwegianBokmal, QLocale::Norway);
+        QTest::newRow("nynorsk") << QLocale(QLocale::NorwegianNynorsk, QLocale::Norway);
+    }
+    void toolkitTextsFollowOurNorwegianOnEveryPlatformCode()
+    {
+        QFETCH(QLocale, platform);
+        if (!QFileInfo::exists(QStringLiteral(":/i18n-qt/qtbase_no.qm")))
+            QSKIP("no Norwegian table of the toolkit's texts");
+        RegisterTranslationTables();
+        QLocale::setDefault(platform);
+        const auto restore = qScopeGuard([] {
+            platform::InstallToolkitTranslations(QStringLiteral("en"));
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        });
+        platform::InstallToolkitTranslations(QString());
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QString("Fil&navn:"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save All"), QString("Lagre alle"));
+    }
 };
 
 QTEST_MAIN(TestTexts)

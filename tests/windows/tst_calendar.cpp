@@ -178,6 +178,26 @@ private slots:
         finish(picker);
     }
 
+    // From an hour back to a sun time, the minute is the offset's magnitude
+    // again, not the minute chosen in between.
+    void sunRowTakesTheOffsetsMagnitudeAsTheMinute()
+    {
+        QPointer<frmCalendar> picker = opened(at(2017, 5, 3, 6, 15), -15, true);
+        picker->ComboHours()->setCurrentIndex(9);
+        picker->ComboMinutes()->setCurrentIndex(30);
+        QCOMPARE(CalendarDate, at(2017, 5, 3, 9, 30));
+        picker->ComboHours()->setCurrentIndex(25); // Sunset
+        QVERIFY(!picker->ComboOffset()->isHidden());
+        QVERIFY(picker->ComboMinutes()->isHidden());
+        QCOMPARE(CalendarDate, at(2017, 5, 3, 9, 15));
+        picker->PBOK()->click();
+        QVERIFY(CalendarSunset);
+        QVERIFY(!CalendarSunrise);
+        QCOMPARE(CalendarOffset, -15);
+        QCOMPARE(CalendarDate, at(2017, 5, 3, 9, 15));
+        finish(picker);
+    }
+
     void chosenDayAcrossMonths()
     {
         QPointer<frmCalendar> picker = opened(at(2016, 1, 31), 0);

@@ -1,6 +1,7 @@
 // The open and save dialogs as a user meets them: in the chosen language,
 // with the name, size, type and date columns and the names of the places
 // shown whole.
+#include "corvane/records/ConfigurationFiles.h"
 #include "corvane/records/MainModule.h"
 #include "corvane/texts/Translations.h"
 #include "platform/FileDialog.h"
@@ -10,7 +11,9 @@
 #include "tests/windows/WindowsTests.h"
 
 #include <QAbstractItemView>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTest>
 #include <QTreeView>
@@ -87,6 +90,49 @@ private slots:
         QVERIFY(came);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
         QTEST(sizeColumn, "sizeColumn");
+    }
+
+    // Both dialogs start in the folder of the file last used, with its name
+    // offered; without one, in the home folder with no name.
+    void dialogsStartAtTheLastFile_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("lastFile");
+        QTest::newRow("open, last file") << false << true;
+        QTest::newRow("save, last file") << true << true;
+        QTest::newRow("open, none yet") << false << false;
+        QTest::newRow("save, none yet") << true << false;
+    }
+    void dialogsStartAtTheLastFile()
+    {
+        QFETCH(bool, save);
+        QFETCH(bool, lastFile);
+        WindowsFixture fixture;
+        MainModule::Language = QStringLiteral("en");
+        MainModule::DeviceModel = QStringLiteral("Orvel");
+        const QString folder = fixture.folder() + QStringLiteral("/DeviceConfig");
+        MainModule::LastFolder = lastFile ? folder + QStringLiteral("/last.dzo") : QString();
+        QString shownFolder;
+        QString shownName;
+        platform::FileDialog::setTestMode(false);
+        const bool came = testsupport::WithModalDialog(
+            [&] {
+                if (save)
+                    MainModule::SaveConfigurationFile();
+                else
+                    MainModule::OpenConfigurationFile();
+            },
+            [&](QWidget *dialog) {
+                auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+                if (!fileDialog)
+                    return;
+                shownFolder = fileDialog->directory().absolutePath();
+                if (auto *name = fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    shownName = name->text();
+            });
+        QVERIFY(came);
+        QCOMPARE(shownFolder, lastFile ? QDir(folder).absolutePath() : QDir::home().absolutePath());
+        QCOMPARE(shownName, lastFile ? QStringLiteral("last.dzo") : QString());
     }
 };
 
