@@ -56,6 +56,31 @@ bool Confirm()
     return true;
 }
 
+// Types text into field of record id's form and confirms it: a text that
+// passes is asked about and lands in the record's column; a refused one
+// beeps, keeps the focus with its text selected and leaves the record as it
+// was. The field lets go with its stored text afterwards.
+void confirmField(QLineEdit *field, const QString &id, int column, const QString &text, bool passes)
+{
+    const QString stored = List()->Cell(RowOf(id), column);
+    field->setText(text);
+    const auto letGo = qScopeGuard([field, stored] {
+        field->setText(stored);
+        List()->setFocus();
+    });
+    platform::ResetBeepCount();
+    QVERIFY(Confirm());
+    QCOMPARE(platform::BeepCount(), 1);
+    if (passes) {
+        QCOMPARE(platform::MessageBox::shownTexts(), QStringList{"Are You Sure?"});
+        QCOMPARE(List()->Cell(RowOf(id), column), text);
+    } else {
+        QCOMPARE(platform::MessageBox::shownTexts(), QStringList());
+        QCOMPARE(field->selectedText(), text);
+        QCOMPARE(List()->Cell(RowOf(id), column), stored);
+    }
+}
+
 // A menu item as the field menus tag it.
 QAction *Item(const char *tag)
 {
@@ -593,24 +618,7 @@ private slots:
         Show(id);
         auto *threshold = W()->findChild<QLineEdit *>(field);
         QVERIFY(threshold);
-        const QString stored = List()->Cell(RowOf(id), column);
-        threshold->setText(text);
-        // A refused field keeps the focus; it lets go with its stored text.
-        const auto letGo = qScopeGuard([threshold, stored] {
-            threshold->setText(stored);
-            List()->setFocus();
-        });
-        platform::ResetBeepCount();
-        QVERIFY(Confirm());
-        QCOMPARE(platform::BeepCount(), 1);
-        if (passes) {
-            QCOMPARE(platform::MessageBox::shownTexts(), QStringList{"Are You Sure?"});
-            QCOMPARE(List()->Cell(RowOf(id), column), text);
-        } else {
-            QCOMPARE(platform::MessageBox::shownTexts(), QStringList());
-            QCOMPARE(threshold->selectedText(), text);
-            QCOMPARE(List()->Cell(RowOf(id), column), stored);
-        }
+        confirmField(threshold, id, column, text, passes);
     }
 
     // Names and traces through the confirm button: a comma or a double
@@ -652,23 +660,7 @@ private slots:
         Show(id);
         auto *edit = W()->findChild<QLineEdit *>(field);
         QVERIFY(edit);
-        const QString stored = List()->Cell(RowOf(id), column);
-        edit->setText(text);
-        const auto letGo = qScopeGuard([edit, stored] {
-            edit->setText(stored);
-            List()->setFocus();
-        });
-        platform::ResetBeepCount();
-        QVERIFY(Confirm());
-        QCOMPARE(platform::BeepCount(), 1);
-        if (passes) {
-            QCOMPARE(platform::MessageBox::shownTexts(), QStringList{"Are You Sure?"});
-            QCOMPARE(List()->Cell(RowOf(id), column), text);
-        } else {
-            QCOMPARE(platform::MessageBox::shownTexts(), QStringList());
-            QCOMPARE(edit->selectedText(), text);
-            QCOMPARE(List()->Cell(RowOf(id), column), stored);
-        }
+        confirmField(edit, id, column, text, passes);
     }
 
     // The toolbar's first member puts the factory record of the shown row
