@@ -235,6 +235,49 @@ private slots:
         QCOMPARE(ConnectionMode, 1);
     }
 
+    // A relay upload from File mode, as the relay answers it: accepted, with
+    // another byte, or not within the wait. Each failure is told once, the
+    // link is closed and the configuration stays open in its mode.
+    void uploadAnswers_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("EOT") << int(FakeRelay::Fault::None) << QStringList();
+        QTest::newRow("other byte") << int(FakeRelay::Fault::UploadOther) << QStringList{QStringLiteral("Remote Error")};
+        QTest::newRow("no answer in time") << int(FakeRelay::Fault::CommandLate) << QStringList{QStringLiteral("TIMEOUT")};
+    }
+    void uploadAnswers()
+    {
+        QFETCH(int, fault);
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, ConfigurationPage(QStringLiteral("Orvel"), 3, false).chopped(1));
+        fixture.relay.setFault(FakeRelay::Fault(fault));
+        fixture.openInFileMode(QStringLiteral("Orvel"), QString::fromLatin1(ConfigurationPage(QStringLiteral("Orvel"), 2, false)));
+        WebID = RelayId;
+        WebPassword = Password;
+        StartRemoteUpload(false);
+        QTEST(MessageBox::shownTexts(), "messages");
+        QCOMPARE(fixture.relay.uploads.size(), 1);
+        QVERIFY(!connected());
+        QVERIFY(RemoteWebID.isEmpty() && DevicePassword.isEmpty());
+        QCOMPARE(ConnectionMode, 1);
+        QCOMPARE(DeviceModel, QStringLiteral("Orvel"));
+    }
+
+    // Characters beyond ASCII travel as their one byte, in a command and in
+    // an upload alike.
+    void oneByteCharacters()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001,J\u00f8rn,+391\"")), 0);
+        QCOMPARE(fixture.relay.commands, QList<QByteArray>{"write=\"S001,J\xf8rn,+391\""});
+        ConfigText = QStringLiteral("Orvel\rS001,\u00c6gir,1\r");
+        QCOMPARE(RelayUpload(), 0);
+        QCOMPARE(fixture.relay.uploads, QList<QByteArray>{"Orvel\x0bS001,\xc6gir,1\x0b"});
+    }
+
     void uploadWithoutConnection()
     {
         RemoteFixture fixture;

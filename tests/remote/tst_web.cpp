@@ -16,7 +16,9 @@
 #include "tests/support/FileProbes.h"
 
 #include <QFile>
+#include <QNetworkReply>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTest>
 
 using namespace MainModule;
@@ -61,6 +63,26 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, expected);
         QCOMPARE(RemoteErrorText(status, page), expected);
+    }
+
+    // The network layer's errors as the failure message shows them: a lost
+    // connection and a name that cannot be resolved have codes of their own.
+    void socketErrorCodes_data()
+    {
+        QTest::addColumn<int>("networkError");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << int(QNetworkReply::NoError) << 0 << "";
+        QTest::newRow("lost connection") << int(QNetworkReply::RemoteHostClosedError) << 102 << "102 - Lost Connection";
+        QTest::newRow("name not resolved") << int(QNetworkReply::HostNotFoundError) << 103 << "103 - Name Resolution Error";
+    }
+    void socketErrorCodes()
+    {
+        QFETCH(int, networkError);
+        const int code = WebErrorCodeOf(networkError);
+        QTEST(code, "code");
+        if (code > 0)
+            QTEST(RemoteErrorText(code, QString()), "text");
     }
 
     void countSmUserRecords_data()
@@ -147,7 +169,9 @@ private slots:
     {
         QFETCH(bool, withY003);
         RemoteFixture fixture;
-        fixture.web.addDevice(ServiceId, Password, ConfigurationPage(QStringLiteral("Quenda"), 3, withY003));
+        // A name with a character beyond ASCII, one byte in the page.
+        fixture.web.addDevice(ServiceId, Password,
+                              ConfigurationPage(QStringLiteral("Quenda"), 3, withY003).replace("User 002", "J\xf8rn"));
         WebID = ServiceId;
         WebPassword = Password;
         StartRemoteDownload();
@@ -159,6 +183,7 @@ private slots:
         QCOMPARE(DevicePassword, Password);
         QCOMPARE(fixture.window()->windowTitle(), AppTitle + QStringLiteral("   ") + ServiceId);
         QCOMPARE(fixture.window()->SMUsersListbox()->RowCount() >= 3, true);
+        QCOMPARE(fixture.window()->SMUsersListbox()->Cell(1, 1), QStringLiteral("J\u00f8rn"));
         QCOMPARE(fixture.window()->CanvasToolbarMain(0)->Backdrop(), SendToFile_N());
         QVERIFY(MessageBox::shownTexts().isEmpty());
         const FakeWebService::Request request = fixture.web.requests().value(0);
@@ -272,6 +297,29 @@ private slots:
         }
     }
 
+    // The progress bar while the page arrives and while the body is sent:
+    // a share in hundredths, or a bar without an end while the total is
+    // not known.
+    void progressOfPageAndBody()
+    {
+        RemoteFixture fixture;
+        WindowMain *window = fixture.window();
+        QProgressBar *bar = window->ProgressBarGroups();
+        window->DataSocketGET_CFG_ReceiveProgress(nullptr, 50, 200, QByteArray());
+        QCOMPARE(bar->maximum(), 100);
+        QCOMPARE(bar->value(), 25);
+        window->DataSocketGET_CFG_ReceiveProgress(nullptr, 200, 200, QByteArray());
+        QCOMPARE(bar->value(), 100);
+        window->DataSocketGET_CFG_ReceiveProgress(nullptr, 70, 0, QByteArray());
+        QCOMPARE(bar->maximum(), 0);
+        // Sent and left: 30 of 90 sent in all is a third.
+        QCOMPARE(window->DataSocketPOST_PUT_SendProgress(nullptr, 30, 60), false);
+        QCOMPARE(bar->maximum(), 100);
+        QCOMPARE(bar->value(), 33);
+        window->DataSocketPOST_PUT_SendProgress(nullptr, 0, 0);
+        QCOMPARE(bar->maximum(), 0);
+    }
+
     void uploadToAnotherModelSendsNothing()
     {
         RemoteFixture fixture;
@@ -322,6 +370,10 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(fixture.web.requestCount(QStringLiteral("API/put.php")), 0);
         QCOMPARE(MessageBox::shownTexts().size(), 1);
+        // The upload stopped; the configuration stays open as it was.
+        QCOMPARE(ConnectionMode, 1);
+        QCOMPARE(DeviceModel, QStringLiteral("Orvel"));
+        QCOMPARE(fixture.window()->PageListbox(0)->RowCount(), 3);
     }
 
     void refusedUploadKeepsTheMode()

@@ -65,7 +65,8 @@ private slots:
         QFETCH(QByteArray, letter);
         RemoteFixture fixture;
         fixture.web.addDevice(ServiceId, Password, ConfigurationPage(model, 4, false));
-        fixture.openInFileMode(model, QString::fromLatin1(ConfigurationPage(model, 2, false)));
+        // A name with a character beyond ASCII goes as its one byte.
+        fixture.openInFileMode(model, QString::fromLatin1(ConfigurationPage(model, 2, false).replace("User 002", "J\xf8rn")));
         WebID = ServiceId;
         WebPassword = Password;
         StartRemoteUpload(false);
@@ -86,6 +87,7 @@ private slots:
             QCOMPARE(request.contentType, QByteArray("Text/Plain"));
         QVERIFY(requests.at(0).body.isEmpty() && requests.at(2).body.isEmpty());
         QVERIFY(requests.at(1).body.endsWith("\r\n\r\n\r\n\r\n"));
+        QVERIFY(requests.at(1).body.contains("\rS002,J\xf8rn,"));
         QCOMPARE(ConnectionMode, 1);
         QCOMPARE(DeviceModel, model);
     }

@@ -7,6 +7,9 @@
 #include "tests/remote/RemoteFixture.h"
 #include "tests/remote/RemoteTests.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -86,6 +89,105 @@ private slots:
         QVERIFY(!window->TextFieldWebID()->isEnabled());
         QCOMPARE(window->TextFieldKOpen()->text(), QStringLiteral("4321"));
         QVERIFY(confirmEnabled(window));
+        window->CanvasRemote_MouseUp(window->CanvasRemote(0), 1, 1);
+    }
+
+    // A device record without a Web ID: the Web ID last confirmed is
+    // offered, locked, with the record's password.
+    void uploadWithoutStoredWebIdOffersTheLastConfirmed()
+    {
+        RemoteFixture fixture;
+        fixture.openInFileMode(QStringLiteral("Orvel"), QStringLiteral("Y001,DEVICE,,+39,0,,4321,\r"));
+        ConnectionMode = 3;
+        FirmwareVersion = QStringLiteral("5");
+        WebID = QStringLiteral("445566");
+        WindowRemote *window = prepared(QStringLiteral("UploadAndExit"));
+        QCOMPARE(window->TextFieldWebID()->text(), QStringLiteral("445566"));
+        QVERIFY(!window->TextFieldWebID()->isEnabled());
+        QCOMPARE(window->TextFieldKOpen()->text(), QStringLiteral("4321"));
+        QVERIFY(confirmEnabled(window));
+        window->CanvasRemote_MouseUp(window->CanvasRemote(0), 1, 1);
+    }
+
+    // The keys that reach either field: letters A to Z and a to z and the
+    // digits; blanks, punctuation and other letters are swallowed.
+    void keyFilter_data()
+    {
+        QTest::addColumn<bool>("webIdField");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        for (const bool webId : {true, false}) {
+            const char *field = webId ? "Web ID" : "password";
+            QTest::newRow(QByteArray(field).append(", range ends").constData()) << webId << "aAzZ09" << "aAzZ09";
+            QTest::newRow(QByteArray(field).append(", swallowed").constData())
+                << webId << QStringLiteral("a b-c_d.e@\u00e9f\u00c6") << "abcdef";
+        }
+    }
+    void keyFilter()
+    {
+        QFETCH(bool, webIdField);
+        QFETCH(QString, typed);
+        RemoteFixture fixture;
+        WindowRemote *window = prepared(QStringLiteral("Download"));
+        QLineEdit *field = webIdField ? window->TextFieldWebID() : window->TextFieldKOpen();
+        field->clear();
+        for (const QChar c : typed) {
+            // Each key as the keyboard sends it, with its text.
+            const Qt::Key key = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+            QKeyEvent press(QEvent::KeyPress, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &press);
+        }
+        QTEST(field->text(), "kept");
+        window->CanvasRemote_MouseUp(window->CanvasRemote(0), 1, 1);
+    }
+
+    // Enter, as Return, confirms once the rule holds; a password that holds
+    // other characters than letters and digits (a paste) keeps confirm off.
+    void enterConfirmsAndPastedPasswordIsJudged()
+    {
+        RemoteFixture fixture;
+        WindowRemote *window = prepared(QStringLiteral("Download"));
+        window->TextFieldWebID()->setText(QStringLiteral("4455"));
+        window->TextFieldKOpen()->setText(QStringLiteral("58-27"));
+        QVERIFY(!confirmEnabled(window));
+        QCOMPARE(window->TextFieldKOpen()->palette().color(QPalette::Base), QColor(0xEE, 0xCC, 0x66));
+        QCOMPARE(window->TextFieldWebID()->palette().color(QPalette::Base), QColor(Qt::white));
+        QTest::keyClick(window->TextFieldKOpen(), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(WebID.isEmpty());
+        window->TextFieldKOpen()->setText(QStringLiteral("5827"));
+        QVERIFY(confirmEnabled(window));
+        QTest::keyClick(window->TextFieldKOpen(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(WebID, QStringLiteral("4455"));
+        QCOMPARE(WebPassword, QStringLiteral("5827"));
+        QCOMPARE(fixture.window()->WebIDbyUser, WebID);
+    }
+
+    // The help line under the fields names the control under the pointer;
+    // a locked Web ID field gives none.
+    void hoverHelp()
+    {
+        RemoteFixture fixture;
+        WindowRemote *window = prepared(QStringLiteral("Download"));
+        QLabel *help = window->LabelRemotePrompt();
+        window->TextFieldWebID_MouseEnter(window->TextFieldWebID());
+        QCOMPARE(help->text(), QStringLiteral("WEB ID"));
+        window->TextFieldWebID_MouseExit(window->TextFieldWebID());
+        QVERIFY(help->text().isEmpty());
+        window->TextFieldKOpen_MouseEnter(window->TextFieldKOpen());
+        QCOMPARE(help->text(), QStringLiteral("Device Password"));
+        window->TextFieldKOpen_MouseExit(window->TextFieldKOpen());
+        window->CanvasRemote_MouseEnter(window->CanvasRemote(0));
+        QCOMPARE(help->text(), QStringLiteral("Cancel"));
+        window->CanvasRemote_MouseExit(window->CanvasRemote(0));
+        // Also over the confirm button while it is disabled.
+        QVERIFY(!confirmEnabled(window));
+        window->CanvasRemote_MouseEnter(window->CanvasRemote(1));
+        QCOMPARE(help->text(), QStringLiteral("Confirm"));
+        window->CanvasRemote_MouseExit(window->CanvasRemote(1));
+        QVERIFY(help->text().isEmpty());
+        window->TextFieldWebID()->setEnabled(false);
+        window->TextFieldWebID_MouseEnter(window->TextFieldWebID());
+        QVERIFY(help->text().isEmpty());
         window->CanvasRemote_MouseUp(window->CanvasRemote(0), 1, 1);
     }
 
