@@ -10,11 +10,13 @@
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Network.h"
+#include "platform/PagePanel.h"
 #include "tests/support/WhenReady.h"
 #include "tests/remote/RemoteFixture.h"
 #include "tests/remote/RemoteTests.h"
 #include "tests/support/StateGuards.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -262,6 +264,42 @@ private slots:
         QVERIFY(RemoteWebID.isEmpty() && DevicePassword.isEmpty());
         QCOMPARE(ConnectionMode, 1);
         QCOMPARE(DeviceModel, QStringLiteral("Orvel"));
+    }
+
+    // A relay upload stopped after the login: a device of another model, or
+    // a device copy with fewer SIM positions than the SM users page has rows
+    // and No to the question. Nothing is sent, the link is closed and the
+    // pages take input again.
+    void uploadStoppedAfterTheLogin_data()
+    {
+        QTest::addColumn<QString>("deviceModel");
+        QTest::addColumn<int>("deviceUsers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("another model") << "Fenna" << 3 << QStringList{QStringLiteral("Incompatible Device")};
+        QTest::newRow("fewer SIM positions, No")
+            << "Orvel" << 1 << QStringList{QStringLiteral("Will be copied to the SIM Only the first 1 positions.\nContinue?")};
+    }
+    void uploadStoppedAfterTheLogin()
+    {
+        QFETCH(QString, deviceModel);
+        QFETCH(int, deviceUsers);
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, ConfigurationPage(deviceModel, deviceUsers, false).chopped(1));
+        fixture.openInFileMode(QStringLiteral("Orvel"), QString::fromLatin1(ConfigurationPage(QStringLiteral("Orvel"), 2, false)));
+        WebID = RelayId;
+        WebPassword = Password;
+        if (deviceModel == QLatin1String("Orvel"))
+            MessageBox::setNextAnswer(MessageBox::No);
+        StartRemoteUpload(false);
+        QTEST(MessageBox::shownTexts(), "messages");
+        QCOMPARE(fixture.relay.loginLines.size(), 1);
+        QVERIFY(fixture.relay.uploads.isEmpty());
+        QVERIFY(!connected());
+        QVERIFY(RemoteWebID.isEmpty() && DevicePassword.isEmpty());
+        QCOMPARE(ConnectionMode, 1);
+        QCOMPARE(DeviceModel, QStringLiteral("Orvel"));
+        QVERIFY(fixture.window()->PagePanelGroups()->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // Characters beyond ASCII travel as their one byte, in a command and in

@@ -15,6 +15,7 @@
 #include "tests/remote/RemoteTests.h"
 #include "tests/support/FileProbes.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QNetworkReply>
 #include <QLabel>
@@ -249,6 +250,14 @@ private slots:
         StartRemoteDownload();
         QVERIFY(RemoteFixture::waitFor([] { return !MessageBox::shownTexts().isEmpty(); }, 25000));
         QCOMPARE(fixture.web.requestCount(QStringLiteral("API/cfg.php")), 8);
+        // Every wait of a 30-character Web ID, the first among them, is
+        // 2300 ms (measured where the requests arrive; a busy machine makes
+        // a gap longer, never shorter).
+        const QList<FakeWebService::Request> requests = fixture.web.requests();
+        for (int i = 1; i < requests.size(); ++i) {
+            const qint64 gap = requests.at(i).atMs - requests.at(i - 1).atMs;
+            QVERIFY2(gap >= 1800 && gap < 3800, qPrintable(QStringLiteral("%1: %2").arg(i).arg(gap)));
+        }
         QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Remote Error")});
         QCOMPARE(FirmwareVersion, QStringLiteral("5.00"));
     }
@@ -333,6 +342,9 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(fixture.web.requestCount(QStringLiteral("API/put.php")), 0);
         QCOMPARE(ConnectionMode, 1);
+        // The busy display has ended: the pages take input again.
+        QVERIFY(fixture.window()->PagePanelGroups()->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // The device copy's SM user records against the SM users page's three
@@ -370,7 +382,10 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(fixture.web.requestCount(QStringLiteral("API/put.php")), 0);
         QCOMPARE(MessageBox::shownTexts().size(), 1);
-        // The upload stopped; the configuration stays open as it was.
+        // The upload stopped; the configuration stays open as it was, and
+        // the pages take input again.
+        QVERIFY(fixture.window()->PagePanelGroups()->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(ConnectionMode, 1);
         QCOMPARE(DeviceModel, QStringLiteral("Orvel"));
         QCOMPARE(fixture.window()->PageListbox(0)->RowCount(), 3);

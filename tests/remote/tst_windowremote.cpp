@@ -92,6 +92,43 @@ private slots:
         window->CanvasRemote_MouseUp(window->CanvasRemote(0), 1, 1);
     }
 
+    // An upload from File mode: the Web ID is typed, even when the file's
+    // device record holds one, and the factory password is offered.
+    void uploadFromFileModeAsksForTheWebId()
+    {
+        RemoteFixture fixture;
+        fixture.openInFileMode(QStringLiteral("Orvel"), QStringLiteral("Y001,DEVICE,,+39,0,,4321,778899\r"));
+        FirmwareVersion = QStringLiteral("5.00");
+        WindowRemote *window = prepared(QStringLiteral("Upload"));
+        QVERIFY(window->TextFieldWebID()->text().isEmpty());
+        QVERIFY(window->TextFieldWebID()->isEnabled());
+        QCOMPARE(window->TextFieldKOpen()->text(), QStringLiteral("5827"));
+        QVERIFY(!confirmEnabled(window));
+        QTest::keyClicks(window->TextFieldWebID(), QStringLiteral("abcd"));
+        QVERIFY(confirmEnabled(window));
+        window->CanvasRemote_MouseUp(window->CanvasRemote(0), 1, 1);
+    }
+
+    // Releasing the cancel button stores nothing; releasing the confirm
+    // button stores both fields.
+    void buttonsCancelAndConfirm()
+    {
+        RemoteFixture fixture;
+        for (const int index : {0, 1}) {
+            WindowRemote *window = prepared(QStringLiteral("Download"));
+            window->TextFieldWebID()->setText(QStringLiteral("4455"));
+            window->TextFieldKOpen()->setText(QStringLiteral("5829"));
+            QVERIFY(confirmEnabled(window));
+            window->CanvasRemote_MouseUp(window->CanvasRemote(index), 1, 1);
+            // The window closed itself; the next use opens a new one.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(WebID, index == 1 ? QStringLiteral("4455") : QString());
+            QCOMPARE(WebPassword, index == 1 ? QStringLiteral("5829") : QString());
+            QCOMPARE(fixture.window()->KOpenPasswordByUser, WebPassword);
+            QCOMPARE(fixture.window()->WebIDbyUser, WebID);
+        }
+    }
+
     // A device record without a Web ID: the Web ID last confirmed is
     // offered, locked, with the record's password.
     void uploadWithoutStoredWebIdOffersTheLastConfirmed()
