@@ -99,6 +99,9 @@ private slots:
         QFETCH(QString, message);
         RemoteFixture fixture;
         fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,Ann,+391");
+        // A link that was open is closed all the same.
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+        fixture.relay.loginLines.clear();
         fixture.relay.setFault(FakeRelay::Fault(fault), 3, "77 queue full");
         const QString reply = RelayLogin(webId, password);
         QCOMPARE(reply.startsWith(QLatin1String("ERROR:")), true);
@@ -486,10 +489,11 @@ private slots:
         fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
         QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
         QCOMPARE(RelayCommand(QStringLiteral("write=\"S001,A\n!write=\"Y\"")), -21);
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001,A\r!write=\"Y\"")), -21);
         platform::SetNetworkAnswerForTests(0);
         QCOMPARE(RelayCommand(QStringLiteral("write=\"S001\"")), -3);
         QVERIFY(fixture.relay.commands.isEmpty());
-        QCOMPARE(MessageBox::shownTexts(), (QStringList{QStringLiteral("Remote Error"), QStringLiteral("Remote Error")}));
+        QCOMPARE(MessageBox::shownTexts(), QStringList(3, QStringLiteral("Remote Error")));
 
         // A failed login through the window: reported, nothing sent. A
         // configuration opened through the web service has a Web ID that

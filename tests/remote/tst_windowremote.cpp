@@ -156,6 +156,10 @@ private slots:
         for (const bool webId : {true, false}) {
             const char *field = webId ? "Web ID" : "password";
             QTest::newRow(QByteArray(field).append(", range ends").constData()) << webId << "aAzZ09" << "aAzZ09";
+            // Up to 30 characters for the Web ID, 10 for the password.
+            const int limit = webId ? 30 : 10;
+            QTest::newRow(QByteArray(field).append(", one over the limit").constData())
+                << webId << QString(limit + 1, QLatin1Char('7')) << QString(limit, QLatin1Char('7'));
             QTest::newRow(QByteArray(field).append(", swallowed").constData())
                 << webId << QStringLiteral("a b-c_d.e@\u00e9f\u00c6") << "abcdef";
         }
