@@ -43,6 +43,7 @@ private slots:
         QTest::newRow("below 5, 29 digits") << QString(29, QLatin1Char('3')) << "UploadAndExit" << "4.99" << false;
         QTest::newRow("below 5, 30 with a letter") << QString(29, QLatin1Char('3')) + "a" << "UploadAndExit" << "4.99" << false;
         QTest::newRow("below 5, 30 digits") << digits30 << "UploadAndExit" << "4.99" << true;
+        QTest::newRow("below 5, every digit") << QStringLiteral("0123456789").repeated(3) << "Upload" << "4.99" << true;
     }
     void webIdRule()
     {
