@@ -10,11 +10,13 @@
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Network.h"
+#include "platform/PagePanel.h"
 #include "tests/support/WhenReady.h"
 #include "tests/remote/RemoteFixture.h"
 #include "tests/remote/RemoteTests.h"
 #include "tests/support/StateGuards.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -97,6 +99,9 @@ private slots:
         QFETCH(QString, message);
         RemoteFixture fixture;
         fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,Ann,+391");
+        // A link that was open is closed all the same.
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+        fixture.relay.loginLines.clear();
         fixture.relay.setFault(FakeRelay::Fault(fault), 3, "77 queue full");
         const QString reply = RelayLogin(webId, password);
         QCOMPARE(reply.startsWith(QLatin1String("ERROR:")), true);
@@ -233,6 +238,85 @@ private slots:
         QVERIFY(!connected());
         QVERIFY(ConfigText.isEmpty() && RemoteWebID.isEmpty());
         QCOMPARE(ConnectionMode, 1);
+    }
+
+    // A relay upload from File mode, as the relay answers it: accepted, with
+    // another byte, or not within the wait. Each failure is told once, the
+    // link is closed and the configuration stays open in its mode.
+    void uploadAnswers_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("EOT") << int(FakeRelay::Fault::None) << QStringList();
+        QTest::newRow("other byte") << int(FakeRelay::Fault::UploadOther) << QStringList{QStringLiteral("Remote Error")};
+        QTest::newRow("no answer in time") << int(FakeRelay::Fault::CommandLate) << QStringList{QStringLiteral("TIMEOUT")};
+    }
+    void uploadAnswers()
+    {
+        QFETCH(int, fault);
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, ConfigurationPage(QStringLiteral("Orvel"), 3, false).chopped(1));
+        fixture.relay.setFault(FakeRelay::Fault(fault));
+        fixture.openInFileMode(QStringLiteral("Orvel"), QString::fromLatin1(ConfigurationPage(QStringLiteral("Orvel"), 2, false)));
+        WebID = RelayId;
+        WebPassword = Password;
+        StartRemoteUpload(false);
+        QTEST(MessageBox::shownTexts(), "messages");
+        QCOMPARE(fixture.relay.uploads.size(), 1);
+        QVERIFY(!connected());
+        QVERIFY(RemoteWebID.isEmpty() && DevicePassword.isEmpty());
+        QCOMPARE(ConnectionMode, 1);
+        QCOMPARE(DeviceModel, QStringLiteral("Orvel"));
+    }
+
+    // A relay upload stopped after the login: a device of another model, or
+    // a device copy with fewer SIM positions than the SM users page has rows
+    // and No to the question. Nothing is sent, the link is closed and the
+    // pages take input again.
+    void uploadStoppedAfterTheLogin_data()
+    {
+        QTest::addColumn<QString>("deviceModel");
+        QTest::addColumn<int>("deviceUsers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("another model") << "Fenna" << 3 << QStringList{QStringLiteral("Incompatible Device")};
+        QTest::newRow("fewer SIM positions, No")
+            << "Orvel" << 1 << QStringList{QStringLiteral("Will be copied to the SIM Only the first 1 positions.\nContinue?")};
+    }
+    void uploadStoppedAfterTheLogin()
+    {
+        QFETCH(QString, deviceModel);
+        QFETCH(int, deviceUsers);
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, ConfigurationPage(deviceModel, deviceUsers, false).chopped(1));
+        fixture.openInFileMode(QStringLiteral("Orvel"), QString::fromLatin1(ConfigurationPage(QStringLiteral("Orvel"), 2, false)));
+        WebID = RelayId;
+        WebPassword = Password;
+        if (deviceModel == QLatin1String("Orvel"))
+            MessageBox::setNextAnswer(MessageBox::No);
+        StartRemoteUpload(false);
+        QTEST(MessageBox::shownTexts(), "messages");
+        QCOMPARE(fixture.relay.loginLines.size(), 1);
+        QVERIFY(fixture.relay.uploads.isEmpty());
+        QVERIFY(!connected());
+        QVERIFY(RemoteWebID.isEmpty() && DevicePassword.isEmpty());
+        QCOMPARE(ConnectionMode, 1);
+        QCOMPARE(DeviceModel, QStringLiteral("Orvel"));
+        QVERIFY(fixture.window()->PagePanelGroups()->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Characters beyond ASCII travel as their one byte, in a command and in
+    // an upload alike.
+    void oneByteCharacters()
+    {
+        RemoteFixture fixture;
+        fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
+        QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001,J\u00f8rn,+391\"")), 0);
+        QCOMPARE(fixture.relay.commands, QList<QByteArray>{"write=\"S001,J\xf8rn,+391\""});
+        ConfigText = QStringLiteral("Orvel\rS001,\u00c6gir,1\r");
+        QCOMPARE(RelayUpload(), 0);
+        QCOMPARE(fixture.relay.uploads, QList<QByteArray>{"Orvel\x0bS001,\xc6gir,1\x0b"});
     }
 
     void uploadWithoutConnection()
@@ -405,10 +489,11 @@ private slots:
         fixture.relay.addDevice(RelayId, Password, "Orvel\rS001,A,1");
         QVERIFY(RelayLogin(RelayId, Password).startsWith(QLatin1String("Orvel")));
         QCOMPARE(RelayCommand(QStringLiteral("write=\"S001,A\n!write=\"Y\"")), -21);
+        QCOMPARE(RelayCommand(QStringLiteral("write=\"S001,A\r!write=\"Y\"")), -21);
         platform::SetNetworkAnswerForTests(0);
         QCOMPARE(RelayCommand(QStringLiteral("write=\"S001\"")), -3);
         QVERIFY(fixture.relay.commands.isEmpty());
-        QCOMPARE(MessageBox::shownTexts(), (QStringList{QStringLiteral("Remote Error"), QStringLiteral("Remote Error")}));
+        QCOMPARE(MessageBox::shownTexts(), QStringList(3, QStringLiteral("Remote Error")));
 
         // A failed login through the window: reported, nothing sent. A
         // configuration opened through the web service has a Web ID that

@@ -15,8 +15,11 @@
 #include "tests/remote/RemoteTests.h"
 #include "tests/support/FileProbes.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QNetworkReply>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTest>
 
 using namespace MainModule;
@@ -61,6 +64,26 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, expected);
         QCOMPARE(RemoteErrorText(status, page), expected);
+    }
+
+    // The network layer's errors as the failure message shows them: a lost
+    // connection and a name that cannot be resolved have codes of their own.
+    void socketErrorCodes_data()
+    {
+        QTest::addColumn<int>("networkError");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << int(QNetworkReply::NoError) << 0 << "";
+        QTest::newRow("lost connection") << int(QNetworkReply::RemoteHostClosedError) << 102 << "102 - Lost Connection";
+        QTest::newRow("name not resolved") << int(QNetworkReply::HostNotFoundError) << 103 << "103 - Name Resolution Error";
+    }
+    void socketErrorCodes()
+    {
+        QFETCH(int, networkError);
+        const int code = WebErrorCodeOf(networkError);
+        QTEST(code, "code");
+        if (code > 0)
+            QTEST(RemoteErrorText(code, QString()), "text");
     }
 
     void countSmUserRecords_data()
@@ -147,11 +170,16 @@ private slots:
     {
         QFETCH(bool, withY003);
         RemoteFixture fixture;
-        fixture.web.addDevice(ServiceId, Password, ConfigurationPage(QStringLiteral("Quenda"), 3, withY003));
+        // A name with a character beyond ASCII, one byte in the page.
+        fixture.web.addDevice(ServiceId, Password,
+                              ConfigurationPage(QStringLiteral("Quenda"), 3, withY003).replace("User 002", "J\xf8rn"));
+        // The model label shows the model's display name.
+        ModelAliasQuenda = QStringLiteral("Quenda Mini");
         WebID = ServiceId;
         WebPassword = Password;
         StartRemoteDownload();
         QVERIFY(RemoteFixture::waitFor([] { return ConnectionMode == 3; }, 5000));
+        QCOMPARE(fixture.window()->LabelMainDeviceType()->text(), QStringLiteral("Quenda Mini"));
         QFETCH(QString, firmware);
         QCOMPARE(FirmwareVersion, firmware);
         QCOMPARE(DeviceModel, QStringLiteral("Quenda"));
@@ -159,6 +187,7 @@ private slots:
         QCOMPARE(DevicePassword, Password);
         QCOMPARE(fixture.window()->windowTitle(), AppTitle + QStringLiteral("   ") + ServiceId);
         QCOMPARE(fixture.window()->SMUsersListbox()->RowCount() >= 3, true);
+        QCOMPARE(fixture.window()->SMUsersListbox()->Cell(1, 1), QStringLiteral("J\u00f8rn"));
         QCOMPARE(fixture.window()->CanvasToolbarMain(0)->Backdrop(), SendToFile_N());
         QVERIFY(MessageBox::shownTexts().isEmpty());
         const FakeWebService::Request request = fixture.web.requests().value(0);
@@ -224,6 +253,16 @@ private slots:
         StartRemoteDownload();
         QVERIFY(RemoteFixture::waitFor([] { return !MessageBox::shownTexts().isEmpty(); }, 25000));
         QCOMPARE(fixture.web.requestCount(QStringLiteral("API/cfg.php")), 8);
+        // Every wait of a 30-character Web ID, the first among them, is
+        // 2300 ms. The gaps are measured where the requests arrive, so the
+        // first request's way there (the network stack is set up for it)
+        // shortens the first gap; a busy machine makes a gap longer, never
+        // shorter, and the upper bound still tells a first wait of 5000 ms.
+        const QList<FakeWebService::Request> requests = fixture.web.requests();
+        for (int i = 1; i < requests.size(); ++i) {
+            const qint64 gap = requests.at(i).atMs - requests.at(i - 1).atMs;
+            QVERIFY2(gap >= (i == 1 ? 0 : 1800) && gap < 3800, qPrintable(QStringLiteral("%1: %2").arg(i).arg(gap)));
+        }
         QCOMPARE(MessageBox::shownTexts(), QStringList{QStringLiteral("Remote Error")});
         QCOMPARE(FirmwareVersion, QStringLiteral("5.00"));
     }
@@ -272,6 +311,29 @@ private slots:
         }
     }
 
+    // The progress bar while the page arrives and while the body is sent:
+    // a share in hundredths, or a bar without an end while the total is
+    // not known.
+    void progressOfPageAndBody()
+    {
+        RemoteFixture fixture;
+        WindowMain *window = fixture.window();
+        QProgressBar *bar = window->ProgressBarGroups();
+        window->DataSocketGET_CFG_ReceiveProgress(nullptr, 50, 200, QByteArray());
+        QCOMPARE(bar->maximum(), 100);
+        QCOMPARE(bar->value(), 25);
+        window->DataSocketGET_CFG_ReceiveProgress(nullptr, 200, 200, QByteArray());
+        QCOMPARE(bar->value(), 100);
+        window->DataSocketGET_CFG_ReceiveProgress(nullptr, 70, 0, QByteArray());
+        QCOMPARE(bar->maximum(), 0);
+        // Sent and left: 30 of 90 sent in all is a third.
+        QCOMPARE(window->DataSocketPOST_PUT_SendProgress(nullptr, 30, 60), false);
+        QCOMPARE(bar->maximum(), 100);
+        QCOMPARE(bar->value(), 33);
+        window->DataSocketPOST_PUT_SendProgress(nullptr, 0, 0);
+        QCOMPARE(bar->maximum(), 0);
+    }
+
     void uploadToAnotherModelSendsNothing()
     {
         RemoteFixture fixture;
@@ -285,6 +347,9 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(fixture.web.requestCount(QStringLiteral("API/put.php")), 0);
         QCOMPARE(ConnectionMode, 1);
+        // The busy display has ended: the pages take input again.
+        QVERIFY(fixture.window()->PagePanelGroups()->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // The device copy's SM user records against the SM users page's three
@@ -322,6 +387,13 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(fixture.web.requestCount(QStringLiteral("API/put.php")), 0);
         QCOMPARE(MessageBox::shownTexts().size(), 1);
+        // The upload stopped; the configuration stays open as it was, and
+        // the pages take input again.
+        QVERIFY(fixture.window()->PagePanelGroups()->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(ConnectionMode, 1);
+        QCOMPARE(DeviceModel, QStringLiteral("Orvel"));
+        QCOMPARE(fixture.window()->PageListbox(0)->RowCount(), 3);
     }
 
     void refusedUploadKeepsTheMode()

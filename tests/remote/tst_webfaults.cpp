@@ -179,6 +179,8 @@ private slots:
         QCOMPARE(fixture.web.requestCount(QStringLiteral("API/put.php")), 1);
         QCOMPARE(fixture.web.requestCount(QStringLiteral("API/cmd.php")), 0);
         verifyStillRemote(fixture);
+        // Only a failed GET_CFG request resets the firmware version.
+        QCOMPARE(FirmwareVersion, QStringLiteral("4.99"));
     }
 
     // The connection drops under the upload: the service got it once, and

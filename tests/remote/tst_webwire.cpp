@@ -5,6 +5,7 @@
 #include "corvane/records/MainModule.h"
 #include "corvane/remote/RemoteModule.h"
 #include "corvane/remote/RemoteTransfer.h"
+#include "corvane/shell/HttpSocket.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/MessageBox.h"
 #include "platform/PagePanel.h"
@@ -65,7 +66,8 @@ private slots:
         QFETCH(QByteArray, letter);
         RemoteFixture fixture;
         fixture.web.addDevice(ServiceId, Password, ConfigurationPage(model, 4, false));
-        fixture.openInFileMode(model, QString::fromLatin1(ConfigurationPage(model, 2, false)));
+        // A name with a character beyond ASCII goes as its one byte.
+        fixture.openInFileMode(model, QString::fromLatin1(ConfigurationPage(model, 2, false).replace("User 002", "J\xf8rn")));
         WebID = ServiceId;
         WebPassword = Password;
         StartRemoteUpload(false);
@@ -86,6 +88,7 @@ private slots:
             QCOMPARE(request.contentType, QByteArray("Text/Plain"));
         QVERIFY(requests.at(0).body.isEmpty() && requests.at(2).body.isEmpty());
         QVERIFY(requests.at(1).body.endsWith("\r\n\r\n\r\n\r\n"));
+        QVERIFY(requests.at(1).body.contains("\rS002,J\xf8rn,"));
         QCOMPARE(ConnectionMode, 1);
         QCOMPARE(DeviceModel, model);
     }
@@ -151,6 +154,33 @@ private slots:
         QCOMPARE(RemoteModule::RequestRetries, 0);
         verifyNothingOpened(fixture);
         QVERIFY(ConfigText.isEmpty());
+    }
+
+    // The progress of a body being sent counts what is left of it: sent and
+    // left add up to the whole body at every step.
+    void sendProgressCountsWhatIsLeft()
+    {
+        RemoteFixture fixture;
+        fixture.web.addDevice(ServiceId, Password, ConfigurationPage(QStringLiteral("Orvel"), 1, false));
+        HttpSocket socket;
+        const QByteArray body(256 * 1024, 'x');
+        socket.SetRequestContent(body, QStringLiteral("Text/Plain"));
+        QList<QPair<qint64, qint64>> steps;
+        connect(&socket, &HttpSocket::SendProgress, this, [&](qint64 sent, qint64 left, bool *) { steps.append({sent, left}); });
+        int status = 0;
+        connect(&socket, &HttpSocket::PageReceived, this,
+                [&](const QString &, int httpStatus, const HttpHeaders &, const QByteArray &) { status = httpStatus; });
+        socket.Post(fixture.web.baseAddress() + QStringLiteral("API/put.php?f=") + ServiceId + QStringLiteral("&d=o&p=") + Password);
+        QVERIFY(RemoteFixture::waitFor([&] { return status != 0; }, 5000));
+        QCOMPARE(status, 200);
+        bool sentSome = false;
+        for (const auto &step : steps) {
+            if (step.first == 0)
+                continue;
+            sentSome = true;
+            QCOMPARE(step.first + step.second, qint64(body.size()));
+        }
+        QVERIFY(sentSome);
     }
 
     // No service listens at the address: the socket's own error code, which

@@ -7,6 +7,9 @@
 #include "tests/remote/RemoteFixture.h"
 #include "tests/remote/RemoteTests.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -40,6 +43,7 @@ private slots:
         QTest::newRow("below 5, 29 digits") << QString(29, QLatin1Char('3')) << "UploadAndExit" << "4.99" << false;
         QTest::newRow("below 5, 30 with a letter") << QString(29, QLatin1Char('3')) + "a" << "UploadAndExit" << "4.99" << false;
         QTest::newRow("below 5, 30 digits") << digits30 << "UploadAndExit" << "4.99" << true;
+        QTest::newRow("below 5, every digit") << QStringLiteral("0123456789").repeated(3) << "Upload" << "4.99" << true;
     }
     void webIdRule()
     {
@@ -86,6 +90,146 @@ private slots:
         QVERIFY(!window->TextFieldWebID()->isEnabled());
         QCOMPARE(window->TextFieldKOpen()->text(), QStringLiteral("4321"));
         QVERIFY(confirmEnabled(window));
+        window->CanvasRemote_MouseUp(window->CanvasRemote(0), 1, 1);
+    }
+
+    // An upload from File mode: the Web ID is typed, even when the file's
+    // device record holds one, and the factory password is offered.
+    void uploadFromFileModeAsksForTheWebId()
+    {
+        RemoteFixture fixture;
+        fixture.openInFileMode(QStringLiteral("Orvel"), QStringLiteral("Y001,DEVICE,,+39,0,,4321,778899\r"));
+        FirmwareVersion = QStringLiteral("5.00");
+        WindowRemote *window = prepared(QStringLiteral("Upload"));
+        QVERIFY(window->TextFieldWebID()->text().isEmpty());
+        QVERIFY(window->TextFieldWebID()->isEnabled());
+        QCOMPARE(window->TextFieldKOpen()->text(), QStringLiteral("5827"));
+        QVERIFY(!confirmEnabled(window));
+        QTest::keyClicks(window->TextFieldWebID(), QStringLiteral("abcd"));
+        QVERIFY(confirmEnabled(window));
+        window->CanvasRemote_MouseUp(window->CanvasRemote(0), 1, 1);
+    }
+
+    // Releasing the cancel button stores nothing; releasing the confirm
+    // button stores both fields.
+    void buttonsCancelAndConfirm()
+    {
+        RemoteFixture fixture;
+        for (const int index : {0, 1}) {
+            WindowRemote *window = prepared(QStringLiteral("Download"));
+            window->TextFieldWebID()->setText(QStringLiteral("4455"));
+            window->TextFieldKOpen()->setText(QStringLiteral("5829"));
+            QVERIFY(confirmEnabled(window));
+            window->CanvasRemote_MouseUp(window->CanvasRemote(index), 1, 1);
+            // The window closed itself; the next use opens a new one.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(WebID, index == 1 ? QStringLiteral("4455") : QString());
+            QCOMPARE(WebPassword, index == 1 ? QStringLiteral("5829") : QString());
+            QCOMPARE(fixture.window()->KOpenPasswordByUser, WebPassword);
+            QCOMPARE(fixture.window()->WebIDbyUser, WebID);
+        }
+    }
+
+    // A device record without a Web ID: the Web ID last confirmed is
+    // offered, locked, with the record's password.
+    void uploadWithoutStoredWebIdOffersTheLastConfirmed()
+    {
+        RemoteFixture fixture;
+        fixture.openInFileMode(QStringLiteral("Orvel"), QStringLiteral("Y001,DEVICE,,+39,0,,4321,\r"));
+        ConnectionMode = 3;
+        FirmwareVersion = QStringLiteral("5");
+        WebID = QStringLiteral("445566");
+        WindowRemote *window = prepared(QStringLiteral("UploadAndExit"));
+        QCOMPARE(window->TextFieldWebID()->text(), QStringLiteral("445566"));
+        QVERIFY(!window->TextFieldWebID()->isEnabled());
+        QCOMPARE(window->TextFieldKOpen()->text(), QStringLiteral("4321"));
+        QVERIFY(confirmEnabled(window));
+        window->CanvasRemote_MouseUp(window->CanvasRemote(0), 1, 1);
+    }
+
+    // The keys that reach either field: letters A to Z and a to z and the
+    // digits; blanks, punctuation and other letters are swallowed.
+    void keyFilter_data()
+    {
+        QTest::addColumn<bool>("webIdField");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        for (const bool webId : {true, false}) {
+            const char *field = webId ? "Web ID" : "password";
+            QTest::newRow(QByteArray(field).append(", range ends").constData()) << webId << "aAzZ09" << "aAzZ09";
+            // Up to 30 characters for the Web ID, 10 for the password.
+            const int limit = webId ? 30 : 10;
+            QTest::newRow(QByteArray(field).append(", one over the limit").constData())
+                << webId << QString(limit + 1, QLatin1Char('7')) << QString(limit, QLatin1Char('7'));
+            QTest::newRow(QByteArray(field).append(", swallowed").constData())
+                << webId << QStringLiteral("a b-c_d.e@\u00e9f\u00c6") << "abcdef";
+        }
+    }
+    void keyFilter()
+    {
+        QFETCH(bool, webIdField);
+        QFETCH(QString, typed);
+        RemoteFixture fixture;
+        WindowRemote *window = prepared(QStringLiteral("Download"));
+        QLineEdit *field = webIdField ? window->TextFieldWebID() : window->TextFieldKOpen();
+        field->clear();
+        for (const QChar c : typed) {
+            // Each key as the keyboard sends it, with its text.
+            const Qt::Key key = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+            QKeyEvent press(QEvent::KeyPress, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &press);
+        }
+        QTEST(field->text(), "kept");
+        window->CanvasRemote_MouseUp(window->CanvasRemote(0), 1, 1);
+    }
+
+    // Enter, as Return, confirms once the rule holds; a password that holds
+    // other characters than letters and digits (a paste) keeps confirm off.
+    void enterConfirmsAndPastedPasswordIsJudged()
+    {
+        RemoteFixture fixture;
+        WindowRemote *window = prepared(QStringLiteral("Download"));
+        window->TextFieldWebID()->setText(QStringLiteral("4455"));
+        window->TextFieldKOpen()->setText(QStringLiteral("58-27"));
+        QVERIFY(!confirmEnabled(window));
+        QCOMPARE(window->TextFieldKOpen()->palette().color(QPalette::Base), QColor(0xEE, 0xCC, 0x66));
+        QCOMPARE(window->TextFieldWebID()->palette().color(QPalette::Base), QColor(Qt::white));
+        QTest::keyClick(window->TextFieldKOpen(), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(WebID.isEmpty());
+        window->TextFieldKOpen()->setText(QStringLiteral("5827"));
+        QVERIFY(confirmEnabled(window));
+        QTest::keyClick(window->TextFieldKOpen(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(WebID, QStringLiteral("4455"));
+        QCOMPARE(WebPassword, QStringLiteral("5827"));
+        QCOMPARE(fixture.window()->WebIDbyUser, WebID);
+    }
+
+    // The help line under the fields names the control under the pointer;
+    // a locked Web ID field gives none.
+    void hoverHelp()
+    {
+        RemoteFixture fixture;
+        WindowRemote *window = prepared(QStringLiteral("Download"));
+        QLabel *help = window->LabelRemotePrompt();
+        window->TextFieldWebID_MouseEnter(window->TextFieldWebID());
+        QCOMPARE(help->text(), QStringLiteral("WEB ID"));
+        window->TextFieldWebID_MouseExit(window->TextFieldWebID());
+        QVERIFY(help->text().isEmpty());
+        window->TextFieldKOpen_MouseEnter(window->TextFieldKOpen());
+        QCOMPARE(help->text(), QStringLiteral("Device Password"));
+        window->TextFieldKOpen_MouseExit(window->TextFieldKOpen());
+        window->CanvasRemote_MouseEnter(window->CanvasRemote(0));
+        QCOMPARE(help->text(), QStringLiteral("Cancel"));
+        window->CanvasRemote_MouseExit(window->CanvasRemote(0));
+        // Also over the confirm button while it is disabled.
+        QVERIFY(!confirmEnabled(window));
+        window->CanvasRemote_MouseEnter(window->CanvasRemote(1));
+        QCOMPARE(help->text(), QStringLiteral("Confirm"));
+        window->CanvasRemote_MouseExit(window->CanvasRemote(1));
+        QVERIFY(help->text().isEmpty());
+        window->TextFieldWebID()->setEnabled(false);
+        window->TextFieldWebID_MouseEnter(window->TextFieldWebID());
+        QVERIFY(help->text().isEmpty());
         window->CanvasRemote_MouseUp(window->CanvasRemote(0), 1, 1);
     }
 
