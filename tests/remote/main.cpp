@@ -1,4 +1,5 @@
 #include "corvane/shell/App.h"
+#include "platform/PictureCache.h"
 #include "tests/remote/RemoteTests.h"
 #include "tests/support/Headless.h"
 
@@ -8,6 +9,8 @@ int main(int argc, char *argv[])
 {
     App app(argc, argv);
     testsupport::EnterHeadlessTestMode();
+    // The faces of the buttons are told apart by their pictures.
+    platform::PictureCache::SetFolder(QStringLiteral(IMAGES_FOLDER));
     int failures = 0;
     for (const auto &make : RemoteTestFactories()) {
         std::unique_ptr<QObject> test(make());

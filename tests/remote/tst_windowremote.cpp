@@ -1,6 +1,7 @@
 // The remote opening window: preparation, confirm rule, key filter, outcome.
 #include "corvane/records/MainModule.h"
 #include "corvane/remote/WindowRemote.h"
+#include "corvane/shell/Images.h"
 #include "corvane/shell/WindowMain.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ListBox.h"
@@ -205,11 +206,13 @@ private slots:
     }
 
     // The help line under the fields names the control under the pointer;
-    // a locked Web ID field gives none.
+    // a locked Web ID field gives none. The buttons show their pointer-over
+    // face, the confirm button only while it can be pressed.
     void hoverHelp()
     {
         RemoteFixture fixture;
         WindowRemote *window = prepared(QStringLiteral("Download"));
+        QVERIFY(Confirm_O() && Confirm_N() && FileCancel_O() && FileCancel_N());
         QLabel *help = window->LabelRemotePrompt();
         window->TextFieldWebID_MouseEnter(window->TextFieldWebID());
         QCOMPARE(help->text(), QStringLiteral("WEB ID"));
@@ -220,13 +223,24 @@ private slots:
         window->TextFieldKOpen_MouseExit(window->TextFieldKOpen());
         window->CanvasRemote_MouseEnter(window->CanvasRemote(0));
         QCOMPARE(help->text(), QStringLiteral("Cancel"));
+        QCOMPARE(window->CanvasRemote(0)->Backdrop(), FileCancel_O());
         window->CanvasRemote_MouseExit(window->CanvasRemote(0));
-        // Also over the confirm button while it is disabled.
+        QCOMPARE(window->CanvasRemote(0)->Backdrop(), FileCancel_N());
+        // Also over the confirm button while it is disabled, which keeps
+        // its plain face.
         QVERIFY(!confirmEnabled(window));
         window->CanvasRemote_MouseEnter(window->CanvasRemote(1));
         QCOMPARE(help->text(), QStringLiteral("Confirm"));
+        QCOMPARE(window->CanvasRemote(1)->Backdrop(), Confirm_N());
         window->CanvasRemote_MouseExit(window->CanvasRemote(1));
         QVERIFY(help->text().isEmpty());
+        window->TextFieldWebID()->setText(QString(30, QLatin1Char('7')));
+        window->TextFieldKOpen()->setText(QStringLiteral("5827"));
+        QVERIFY(confirmEnabled(window));
+        window->CanvasRemote_MouseEnter(window->CanvasRemote(1));
+        QCOMPARE(window->CanvasRemote(1)->Backdrop(), Confirm_O());
+        window->CanvasRemote_MouseExit(window->CanvasRemote(1));
+        QCOMPARE(window->CanvasRemote(1)->Backdrop(), Confirm_N());
         window->TextFieldWebID()->setEnabled(false);
         window->TextFieldWebID_MouseEnter(window->TextFieldWebID());
         QVERIFY(help->text().isEmpty());
