@@ -73,16 +73,16 @@ bool followLinks(QByteArray *name, struct stat *state, bool *exists)
     return false;
 }
 
-// A new file beside target, open for writing; -1 with errno set when none
-// can be made.
-int createBeside(const QByteArray &target, mode_t mode, QByteArray *temporary)
+// A new file beside target (a path, or a name within the folder open at
+// folder), open for writing; -1 with errno set when none can be made.
+int createBeside(int folder, const QByteArray &target, mode_t mode, QByteArray *temporary)
 {
     const QByteArray start = folderOf(target) + "/." + lastPartOf(target) + '.';
     for (int attempt = 0; attempt < 100; ++attempt) {
         *temporary = start + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         int fd = -1;
         do {
-            fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            fd = ::openat(folder, temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         } while (fd < 0 && errno == EINTR);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -197,25 +197,24 @@ FileContents ReadRegularFile(const QString &path, qint64 limit)
     return contents;
 }
 
-FileWrite WriteRegularFile(const QString &path, const QByteArray &bytes, FileAccess access)
+namespace {
+
+// Writes bytes onto target (a path, or a name within the folder open at
+// folder), whose state is *state when exists: a regular file the user may
+// write, or a new name.
+FileWrite replaceFile(int folder, const QByteArray &target, struct stat state, bool exists, const QByteArray &bytes,
+                      FileAccess access)
 {
-    if (path.isEmpty())
-        return wrote(FileWriting::Failed, systemReason(ENOENT));
-    QByteArray target = QFile::encodeName(path);
-    struct stat state {};
-    bool exists = false;
-    if (!followLinks(&target, &state, &exists))
-        return wrote(FileWriting::Failed, systemReason(errno));
     if (exists && !S_ISREG(state.st_mode))
         return wrote(FileWriting::NotRegular);
     // A file its owner made read-only is not replaced behind the owner's
     // back, though the folder would let a new file take its place.
-    if (exists && ::access(target.constData(), W_OK) != 0)
+    if (exists && ::faccessat(folder, target.constData(), W_OK, 0) != 0)
         return wrote(FileWriting::Failed, systemReason(errno));
 
     QByteArray temporary;
     const bool ownerOnly = access == FileAccess::OwnerOnly;
-    const int fd = createBeside(target, ownerOnly ? 0600 : 0666, &temporary);
+    const int fd = createBeside(folder, target, ownerOnly ? 0600 : 0666, &temporary);
     if (fd < 0)
         return wrote(FileWriting::Failed, systemReason(errno));
     const bool permitted = ownerOnly ? ::fchmod(fd, 0600) == 0 : !exists || takeOver(fd, state);
@@ -228,15 +227,45 @@ FileWrite WriteRegularFile(const QString &path, const QByteArray &bytes, FileAcc
     FileWrite result = wrote(FileWriting::Written);
     if (!written) {
         result = wrote(FileWriting::Failed, systemReason(error));
-    } else if (::lstat(target.constData(), &state) == 0 && !S_ISREG(state.st_mode)) {
+    } else if (::fstatat(folder, target.constData(), &state, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(state.st_mode)) {
         // Something else took the name while the file was written.
         result = wrote(FileWriting::NotRegular);
-    } else if (::rename(temporary.constData(), target.constData()) != 0) {
+    } else if (::renameat(folder, temporary.constData(), folder, target.constData()) != 0) {
         result = wrote(FileWriting::Failed, systemReason(errno));
     }
     if (result.result != FileWriting::Written)
-        ::unlink(temporary.constData());
+        ::unlinkat(folder, temporary.constData(), 0);
     return result;
+}
+
+} // namespace
+
+FileWrite WriteRegularFile(const QString &path, const QByteArray &bytes, FileAccess access)
+{
+    if (path.isEmpty())
+        return wrote(FileWriting::Failed, systemReason(ENOENT));
+    QByteArray target = QFile::encodeName(path);
+    struct stat state {};
+    bool exists = false;
+    if (!followLinks(&target, &state, &exists))
+        return wrote(FileWriting::Failed, systemReason(errno));
+    return replaceFile(AT_FDCWD, target, state, exists, bytes, access);
+}
+
+FileWrite WriteRegularFileIn(int folder, const QString &name, const QByteArray &bytes, FileAccess access)
+{
+    const QByteArray target = QFile::encodeName(name);
+    if (folder < 0 || target.isEmpty() || target.contains('/') || target == "." || target == "..")
+        return wrote(FileWriting::Failed, systemReason(folder < 0 ? EBADF : EINVAL));
+    struct stat state {};
+    bool exists = true;
+    if (::fstatat(folder, target.constData(), &state, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            return wrote(FileWriting::Failed, systemReason(errno));
+        exists = false;
+    }
+    // Within a held folder a link is not followed: it could lead out of it.
+    return replaceFile(folder, target, state, exists, bytes, access);
 }
 
 QString DecodeFileText(const QByteArray &bytes, bool *latin1)

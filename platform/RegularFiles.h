@@ -58,6 +58,13 @@ enum class FileAccess {
 // write leaves the old file whole, and a link keeps pointing where it did.
 FileWrite WriteRegularFile(const QString &path, const QByteArray &bytes, FileAccess access = FileAccess::Usual);
 
+// The same for the file name (a bare name, no folder part) within the
+// folder open at the descriptor folder, wherever that folder now stands:
+// whatever has since taken the folder's path cannot redirect the write. A
+// link of that name is not followed and is refused as NotRegular.
+FileWrite WriteRegularFileIn(int folder, const QString &name, const QByteArray &bytes,
+                             FileAccess access = FileAccess::Usual);
+
 // The text of a file's bytes: UTF-8 when they are valid UTF-8 (a leading
 // byte-order mark dropped), otherwise ISO-8859-1, one byte one character, so
 // that no byte is lost. latin1, when given, tells which was used.

@@ -2,16 +2,15 @@
 
 #include "corvane/records/MainModule.h"
 #include "corvane/records/ProgramFiles.h"
+#include "platform/PrivateFolder.h"
 #include "platform/RegularFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -125,55 +124,60 @@ QString QRCodePageText(const QString &markerText)
 
 namespace {
 
-std::unique_ptr<QTemporaryDir> &pageFolder()
+std::unique_ptr<platform::PrivateFolder> &pageFolder()
 {
-    static std::unique_ptr<QTemporaryDir> folder;
+    static std::unique_ptr<platform::PrivateFolder> folder;
     return folder;
 }
 
 const QLatin1String PageName("QR.html");
 
-// A folder, not a link, that this user owns.
-bool isOwnFolder(const QString &path)
+// The folder the page goes into: the one of this run while it still stands
+// at its path, otherwise a new one. A cleaner of the temporary folder may
+// have removed the old one while the program ran; whatever now stands at
+// its name is not the program's and is left as it is. Null when no folder
+// can be made, with *failure telling why.
+platform::PrivateFolder *currentFolder(QString *failure = nullptr)
 {
-    struct stat state {};
-    return ::lstat(QFile::encodeName(path).constData(), &state) == 0 && S_ISDIR(state.st_mode)
-           && state.st_uid == ::geteuid();
+    std::unique_ptr<platform::PrivateFolder> &folder = pageFolder();
+    if (folder && !folder->IsAtItsPath()) {
+        // The page it may still hold goes with it, wherever it now is.
+        folder->Remove({PageName});
+        folder.reset();
+    }
+    if (!folder) {
+        folder = std::make_unique<platform::PrivateFolder>(QDir::tempPath(), QStringLiteral("corvane-qr-"));
+        if (!folder->IsValid()) {
+            if (failure)
+                *failure = folder->FailureReason();
+            folder.reset();
+        }
+    }
+    return folder.get();
 }
 
 } // namespace
 
 QString QRCodePagePath()
 {
-    std::unique_ptr<QTemporaryDir> &folder = pageFolder();
-    // A cleaner of the temporary folder may have removed the folder while
-    // the program ran: a new one takes its place. Whatever now stands at its
-    // name is not the program's and is left as it is.
-    if (folder && folder->isValid() && !isOwnFolder(folder->path())) {
-        folder->setAutoRemove(false);
-        folder.reset();
-    }
-    if (!folder || !folder->isValid()) {
-        // QTemporaryDir makes its folder for the owner alone.
-        folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/corvane-qr-XXXXXX"));
-        if (!folder->isValid()) {
-            folder.reset();
-            return QString();
-        }
-    }
-    return folder->filePath(PageName);
+    const platform::PrivateFolder *folder = currentFolder();
+    return folder ? folder->FilePath(PageName) : QString();
 }
 
 bool IsQRCodePagePath(const QString &path)
 {
-    const std::unique_ptr<QTemporaryDir> &folder = pageFolder();
-    return folder && folder->isValid() && !path.isEmpty() && path == folder->filePath(PageName);
+    const std::unique_ptr<platform::PrivateFolder> &folder = pageFolder();
+    return folder && !path.isEmpty() && path == folder->FilePath(PageName);
 }
 
 void RemoveQRCodePage()
 {
-    // The folder and the page in it.
-    pageFolder().reset();
+    // The page, then its folder once empty; never through a link at the
+    // folder's name.
+    if (std::unique_ptr<platform::PrivateFolder> &folder = pageFolder()) {
+        folder->Remove({PageName});
+        folder.reset();
+    }
     if (MainModule::BaseFolderPath.isEmpty())
         return;
     // Only a page an earlier version left there, a regular file: a pipe, a
@@ -184,11 +188,23 @@ void RemoveQRCodePage()
         QFile::remove(earlier);
 }
 
-bool WriteQRCodePage(const QString &path, const QString &page, QString *reason)
+bool WriteQRCodePage(const QString &page, QString *path, QString *reason)
 {
-    // For the owner alone, also when an earlier page is replaced; as every
-    // file the program writes, only onto a regular file or a new name.
-    const platform::FileWrite written = platform::WriteRegularFile(path, page.toUtf8(), platform::FileAccess::OwnerOnly);
+    // Into the folder itself, not through its path: a link put at the
+    // folder's name cannot lead the page elsewhere. A folder that went
+    // while the page was written is replaced once.
+    platform::FileWrite written{platform::FileWriting::Failed, QString()};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        platform::PrivateFolder *folder = currentFolder(&written.reason);
+        if (!folder) {
+            path->clear();
+            break;
+        }
+        *path = folder->FilePath(PageName);
+        written = folder->WriteFile(PageName, page.toUtf8());
+        if (written.result == platform::FileWriting::Written || folder->IsAtItsPath())
+            break;
+    }
     *reason = MainModule::FileRefusalReason(written);
     return written.result == platform::FileWriting::Written;
 }

@@ -30,7 +30,8 @@ QString QRCodePageText(const QString &markerText);
 
 // "QR.html" in a folder of this run's own under the system's temporary
 // folder, readable by the current user alone; the folder is made on first
-// use. The page holds the device password in clear, so it never goes into
+// use, and afresh when the old one no longer stands at its path (a cleaner
+// of the temporary folder removed it). The page holds the device password in clear, so it never goes into
 // the program's folder and lives only while it is shown. Empty when no such
 // folder can be made.
 QString QRCodePagePath();
@@ -38,13 +39,19 @@ QString QRCodePagePath();
 // True when path is the QR page of this run.
 bool IsQRCodePagePath(const QString &path);
 
-// Removes the QR page and its folder: when the browser window that shows it
-// closes, and when the program ends. Also removes a "QR.html" that an
+// Removes the QR page and then its folder, once empty: when the browser
+// window that shows it closes, and when the program ends. Only the page the
+// program wrote goes, from the very folder it made, never through a link and
+// never recursively; when something else has taken the folder's name, it and
+// whatever it leads to stay as they are. Also removes a "QR.html" that an
 // earlier version left in the program's folder.
 void RemoveQRCodePage();
 
-// Replaces the file at path by one holding the page as UTF-8, readable and
-// writable by the current user alone (platform::WriteRegularFile: a name
-// that is, or links to, no regular file is refused). On failure returns
-// false and sets reason to why.
-bool WriteQRCodePage(const QString &path, const QString &page, QString *reason);
+// Writes the page as UTF-8 into "QR.html" of this run's folder, made afresh
+// when the old one no longer stands at its path, readable and writable by
+// the current user alone; *path tells where (empty when no folder can be
+// made). The page goes into the folder itself, never through its path, so a
+// link put at the folder's name cannot lead it elsewhere; a name in it that
+// is no regular file is refused (platform::WriteRegularFileIn). On failure
+// returns false and sets reason to why.
+bool WriteQRCodePage(const QString &page, QString *path, QString *reason);

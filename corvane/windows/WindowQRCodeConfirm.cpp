@@ -381,9 +381,9 @@ void WindowQRCodeConfirm::QRCodeGeneration()
         return;
     const QString number = m_textFieldDeviceNumber->text();
     const QString page = QRCodePageText(QRCodeMarkerText(number, m_textFieldKOpen->text(), recordLine));
-    const QString path = QRCodePagePath();
+    QString path;
     QString reason;
-    if (!WriteQRCodePage(path, page, &reason)) {
+    if (!WriteQRCodePage(page, &path, &reason)) {
         platform::Beep();
         platform::MessageBox::Show(QRCodePageNotWrittenMessage(path, reason), platform::MessageBox::OkOnly,
                                    AppTitle, platform::MessageBox::Critical, this);

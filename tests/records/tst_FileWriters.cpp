@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,8 +31,9 @@ WindowMain *Window() { return WindowMainInstance(); }
 
 } // namespace
 
-// The configuration save and the QR page write only onto a regular file or
-// a new name, after following links; the name of a save gets the model's
+// The configuration save writes only onto a regular file or a new name,
+// after following links, and the QR page only onto a regular file or a new
+// name in its own folder; the name of a save gets the model's
 // extension unless it ends in one.
 class TestFileWriters : public QObject {
     Q_OBJECT
@@ -78,7 +80,18 @@ private slots:
         QFETCH(QString, writer);
         QFETCH(QString, kind);
         QFETCH(bool, behindLink);
-        const testsupport::NotRegularFile thing(kind, Path("thing.dzo"), behindLink ? Path("name.dzo") : QString());
+        // The QR page's refusal is of its own name in its own folder.
+        const bool qrPage = writer == "QR page";
+        const QString page = QRCodePagePath();
+        QVERIFY(!page.isEmpty());
+        const QString qrFolder = QFileInfo(page).absolutePath();
+        const auto removeQRFolder = qScopeGuard([&] {
+            RemoveQRCodePage();
+            QDir(qrFolder).removeRecursively();
+        });
+        const QString nameTaken = qrPage ? page : Path("name.dzo");
+        const testsupport::NotRegularFile thing(kind, qrPage && !behindLink ? nameTaken : Path("thing.dzo"),
+                                                behindLink ? nameTaken : QString());
         QVERIFY(thing.made());
         const QString name = thing.name();
 
@@ -92,13 +105,20 @@ private slots:
             QVERIFY2(reason.contains(name), qPrintable(reason));
             QVERIFY(ConfigurationModified);
         } else {
-            QVERIFY(!WriteQRCodePage(name, "<html></html>", &reason));
+            QString path;
+            QVERIFY(!WriteQRCodePage("<html></html>", &path, &reason));
+            QCOMPARE(path, name);
+            QCOMPARE(EntriesOf(qrFolder), QStringList({"QR.html"}));
         }
         QVERIFY2(reason.contains("It is not a regular file"), qPrintable(reason));
 
         QVERIFY(thing.kept());
-        QCOMPARE(EntriesOf(m_folder.path()), behindLink ? QStringList({"DeviceConfig", "name.dzo", "thing.dzo"})
-                                                        : QStringList({"DeviceConfig", "thing.dzo"}));
+        QStringList entries{"DeviceConfig"};
+        if (behindLink && !qrPage)
+            entries << "name.dzo";
+        if (behindLink || !qrPage)
+            entries << "thing.dzo";
+        QCOMPARE(EntriesOf(m_folder.path()), entries);
     }
 
     // Through a link the file it names is written, and the link stays.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -28,6 +31,32 @@ inline bool IsPipe(const QString &path) { return S_ISFIFO(ModeOf(path)); }
 inline QStringList EntriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Everything under a folder, by path relative to it: a file's bytes, a
+// link's target after "-> ", a folder as "/". Links are not followed, so a
+// removal that went through one shows here.
+inline QMap<QString, QByteArray> TreeOf(const QString &folder)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir base(folder);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        QByteArray what;
+        if (info.isSymLink()) {
+            what = "-> " + QFile::encodeName(info.symLinkTarget());
+        } else if (info.isDir()) {
+            what = "/";
+        } else {
+            QFile file(path);
+            what = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+        }
+        tree.insert(base.relativeFilePath(path), what);
+    }
+    return tree;
 }
 
 // A pipe ("pipe") or a folder holding "inside" ("folder") at thing, and the

@@ -15,6 +15,7 @@
 #include "platform/LocalizedText.h"
 #include "platform/MessageBox.h"
 #include "platform/Network.h"
+#include "tests/support/FileProbes.h"
 #include "tests/support/Headless.h"
 #include "tests/toolbar/ToolbarFixture.h"
 
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -343,12 +345,13 @@ void TestWindowBrowser::pageScriptGivesOrders()
 void TestWindowBrowser::qrPageDrawsTheCode()
 {
     ToolbarFixture f;
-    const QString path = QRCodePagePath();
-    QVERIFY(!path.startsWith(f.path(QString())));
+    QString path;
     QString reason;
     const QString marker = QRCodeMarkerText(QStringLiteral("+3955"), QStringLiteral("5827"),
                                             QStringLiteral("S001,A\\2CB,'x'|<y>"));
-    QVERIFY(WriteQRCodePage(path, QRCodePageText(marker), &reason));
+    QVERIFY(WriteQRCodePage(QRCodePageText(marker), &path, &reason));
+    QCOMPARE(path, QRCodePagePath());
+    QVERIFY(!path.startsWith(f.path(QString())));
     WindowBrowser *browser = WindowBrowserInstance();
     QVERIFY(browser->LoadPage(path));
     QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), versionPrefix() + "QR Code", 20000);
@@ -381,6 +384,45 @@ void TestWindowBrowser::qrPageDrawsTheCode()
     browser->close();
     QVERIFY(!QFile::exists(path));
     QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+}
+
+// The QR page's folder removed while its window shows it, and a link put
+// at the folder's name: closing the window removes nothing through the
+// link, and the folder it leads to keeps every file, its own "QR.html"
+// included.
+void TestWindowBrowser::qrPageCloseLeavesALinkAtItsFolderNameAlone()
+{
+    ToolbarFixture f;
+    QString path;
+    QString reason;
+    QVERIFY(WriteQRCodePage(QRCodePageText(QRCodeMarkerText(QStringLiteral("+3955"), QStringLiteral("5827"),
+                                                             QStringLiteral("S001,A"))),
+                            &path, &reason));
+    WindowBrowser *browser = WindowBrowserInstance();
+    QVERIFY(browser->LoadPage(path));
+    QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), versionPrefix() + "QR Code", 20000);
+
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString users = f.path(QStringLiteral("users"));
+    for (const char *name : {"QR.html", "notes.txt", "sub/deeper.txt"}) {
+        QDir().mkpath(QFileInfo(users + QLatin1Char('/') + name).absolutePath());
+        QFile file(users + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("the user's ") + name);
+    }
+    const QMap<QString, QByteArray> usersFiles = testsupport::TreeOf(users);
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(QFile::link(users, folder));
+    const auto removeLink = qScopeGuard([&] { QFile::remove(folder); });
+
+    browser->close();
+    QCOMPARE(testsupport::TreeOf(users), usersFiles);
+    QVERIFY(QFileInfo(folder).isSymLink());
+    QCOMPARE(QFileInfo(folder).symLinkTarget(), users);
+    // Nothing is left to remove at the program's end.
+    QVERIFY(!IsQRCodePagePath(path));
+    RemoveQRCodePage();
+    QCOMPARE(testsupport::TreeOf(users), usersFiles);
 }
 
 // ---------------------------------------------------------------------------

@@ -32,6 +32,7 @@ private slots:
     void pageScriptGivesOrders_data();
     void pageScriptGivesOrders();
     void qrPageDrawsTheCode();
+    void qrPageCloseLeavesALinkAtItsFolderNameAlone();
     void editMenuOfTheWindowActsOnThePage();
     void contextMenu_data();
     void contextMenu();

@@ -1,6 +1,7 @@
 // A QR code page that cannot be written is told as what it is: the page,
 // where it was to be written and why not; nothing is shown in its place.
 #include "corvane/records/MainModule.h"
+#include "corvane/shell/App.h"
 #include "corvane/shell/WindowMain.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
 #include "corvane/windows/QRCodePage.h"
@@ -38,6 +39,37 @@ public slots:
 
 class TestQRPageRefusal : public QObject {
     Q_OBJECT
+
+    // The Orvel System page with its Y001 record selected: the device's
+    // number +39555, its password 4321.
+    static void loadSystemPage(const WindowsFixture &fixture)
+    {
+        fixture.load(QStringLiteral("Orvel"), QStringLiteral("Y001,DEVICE,,+39555,0,,4321,\r"));
+        fixture.window()->PagePanelGroups()->SetValue(3);
+        fixture.window()->SystemListbox()->SetListIndex(0);
+    }
+
+    // A confirm in the QR code window.
+    static void confirm()
+    {
+        QPointer<WindowQRCodeConfirm> window = WindowQRCodeConfirmInstance();
+        QTest::keyClick(window->TextFieldKOpen(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static QString readPage(const QString &path)
+    {
+        QFile page(path);
+        return page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
+    }
+
+    // The program's page folders in the temporary folder, by name.
+    static QStringList pageFolders()
+    {
+        return QDir(QDir::tempPath())
+            .entryList({QStringLiteral("corvane-qr-*")}, QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name);
+    }
+
 private slots:
     void cleanup() { RemoveQRCodePage(); }
 
@@ -135,6 +167,85 @@ private slots:
             QVERIFY(taken.open(QIODevice::ReadOnly));
             QCOMPARE(taken.readAll(), QByteArray("not the program's"));
         }
+    }
+
+    // A link put at the page folder's name once the folder has gone (in the
+    // shared temporary folder anyone may put one there once the name is
+    // free) leads nothing away: at the program's end, and on another press
+    // and at the end after it, the folder it leads to keeps every file, its
+    // own "QR.html" and a subfolder's files included, and the link stays.
+    void linkAtTheFolderNameLeadsNothingAway_data()
+    {
+        QTest::addColumn<bool>("pressAgain");
+        QTest::newRow("the program ends") << false;
+        QTest::newRow("another press, then the program ends") << true;
+    }
+    void linkAtTheFolderNameLeadsNothingAway()
+    {
+        QFETCH(bool, pressAgain);
+        WindowsFixture fixture;
+        PageOpener opener;
+        loadSystemPage(fixture);
+        const QStringList foldersBefore = pageFolders();
+
+        confirm();
+        const QString first = QRCodePagePath();
+        QVERIFY(QFileInfo::exists(first));
+        const QString oldFolder = QFileInfo(first).absolutePath();
+        const QString users = fixture.folder() + QStringLiteral("/users");
+        for (const char *name : {"QR.html", "notes.txt", "sub/deeper.txt"}) {
+            QDir().mkpath(QFileInfo(users + QLatin1Char('/') + name).absolutePath());
+            QFile file(users + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("the user's ") + name);
+        }
+        const QMap<QString, QByteArray> usersFiles = testsupport::TreeOf(users);
+        QVERIFY(QDir(oldFolder).removeRecursively());
+        QVERIFY(QFile::link(users, oldFolder));
+        const auto removeLink = qScopeGuard([&] { QFile::remove(oldFolder); });
+        MessageBox::clearRecord();
+
+        QString second;
+        if (pressAgain) {
+            confirm();
+            QVERIFY2(MessageBox::shownTexts().isEmpty(), qPrintable(MessageBox::shownTexts().join('|')));
+            second = QRCodePagePath();
+            QVERIFY(QFileInfo(second).absolutePath() != oldFolder);
+            QVERIFY(readPage(second).contains(QStringLiteral("+39555:4321 WRITE=")));
+            QCOMPARE(opener.opened.last(), QUrl::fromLocalFile(second));
+            QCOMPARE(testsupport::TreeOf(users), usersFiles);
+        }
+        // What the program's main does last, however it came to end: a quit,
+        // the last window's close or a termination signal.
+        TheApp()->Event_Close();
+
+        QCOMPARE(testsupport::TreeOf(users), usersFiles);
+        QVERIFY(QFileInfo(oldFolder).isSymLink());
+        QCOMPARE(QFileInfo(oldFolder).symLinkTarget(), users);
+        QVERIFY(MessageBox::shownTexts().isEmpty());
+        // The program's own folders are gone; the link is not the program's.
+        QStringList left = pageFolders();
+        left.removeOne(QFileInfo(oldFolder).fileName());
+        QCOMPARE(left, foldersBefore);
+    }
+
+    // The page holds the device password: once the program has ended,
+    // neither the page nor its folder is left in the temporary folder.
+    void programEndLeavesNoPageFolder()
+    {
+        WindowsFixture fixture;
+        PageOpener opener;
+        loadSystemPage(fixture);
+        const QStringList foldersBefore = pageFolders();
+        confirm();
+        const QString path = QRCodePagePath();
+        QVERIFY(readPage(path).contains(QStringLiteral("+39555:4321 WRITE=")));
+        QCOMPARE(pageFolders().size(), foldersBefore.size() + 1);
+
+        TheApp()->Event_Close();
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+        QCOMPARE(pageFolders(), foldersBefore);
     }
 
     // Without an HTML view and with no application of the system's to hand
