@@ -45,14 +45,7 @@ private:
     QTemporaryDir m_folder;
     QString Path(const QString &name) const { return m_folder.path() + "/" + name; }
 
-    // A folder of the user's, holding files and a subfolder with files.
-    QMap<QString, QByteArray> MakeUsersFolder()
-    {
-        Put(Path("user/page.html"), "the user's page");
-        Put(Path("user/notes.txt"), "notes");
-        Put(Path("user/sub/deeper.txt"), "deeper");
-        return TreeOf(Path("user"));
-    }
+    QMap<QString, QByteArray> MakeUsersFolder() const { return testsupport::MakeUsersFolder(Path("user")); }
 
 private slots:
     void init()
@@ -73,7 +66,7 @@ private slots:
                  qPrintable(folder.Path()));
         QVERIFY(S_ISDIR(ModeOf(folder.Path())));
         QCOMPARE(ModeOf(folder.Path()) & 07777, mode_t(0700));
-        QCOMPARE(folder.FilePath("page.html"), folder.Path() + "/page.html");
+        QCOMPARE(folder.FilePath("QR.html"), folder.Path() + "/QR.html");
 
         PrivateFolder other(Path("shared"), "run-");
         QVERIFY(other.IsValid());
@@ -87,8 +80,8 @@ private slots:
         QVERIFY(!folder.IsValid());
         QVERIFY(!folder.IsAtItsPath());
         QVERIFY(!folder.FailureReason().isEmpty());
-        QCOMPARE(int(folder.WriteFile("page.html", "x").result), int(FileWriting::Failed));
-        folder.Remove({"page.html"});
+        QCOMPARE(int(folder.WriteFile("QR.html", "x").result), int(FileWriting::Failed));
+        folder.Remove({"QR.html"});
         QVERIFY(!QFileInfo::exists(Path("missing")));
     }
 
@@ -98,13 +91,13 @@ private slots:
     {
         PrivateFolder folder(Path("shared"), "run-");
         QVERIFY(folder.IsValid());
-        QCOMPARE(int(folder.WriteFile("page.html", "a longer first text").result), int(FileWriting::Written));
-        QCOMPARE(int(folder.WriteFile("page.html", "second").result), int(FileWriting::Written));
-        QCOMPARE(Contents(folder.FilePath("page.html")), QByteArray("second"));
-        QCOMPARE(ModeOf(folder.FilePath("page.html")) & 07777, mode_t(0600));
-        QCOMPARE(EntriesOf(folder.Path()), QStringList({"page.html"}));
+        QCOMPARE(int(folder.WriteFile("QR.html", "a longer first text").result), int(FileWriting::Written));
+        QCOMPARE(int(folder.WriteFile("QR.html", "second").result), int(FileWriting::Written));
+        QCOMPARE(Contents(folder.FilePath("QR.html")), QByteArray("second"));
+        QCOMPARE(ModeOf(folder.FilePath("QR.html")) & 07777, mode_t(0600));
+        QCOMPARE(EntriesOf(folder.Path()), QStringList({"QR.html"}));
 
-        folder.Remove({"page.html"});
+        folder.Remove({"QR.html"});
         QVERIFY(!QFileInfo::exists(folder.Path()));
         QCOMPARE(EntriesOf(Path("shared")), QStringList());
         QVERIFY(!folder.IsValid());
@@ -129,20 +122,20 @@ private slots:
         QVERIFY(folder.IsValid());
         const bool pageStays = other == "link" || other == "page folder";
         if (!pageStays)
-            QCOMPARE(int(folder.WriteFile("page.html", "page").result), int(FileWriting::Written));
+            QCOMPARE(int(folder.WriteFile("QR.html", "page").result), int(FileWriting::Written));
         if (other == "file")
             QVERIFY(Put(folder.FilePath("other.txt"), "other"));
         else if (other == "folder")
             QVERIFY(Put(folder.FilePath("sub/inner.txt"), "inner"));
         else if (other == "link")
-            QVERIFY(QFile::link(Path("user/page.html"), folder.FilePath("page.html")));
+            QVERIFY(QFile::link(Path("user/QR.html"), folder.FilePath("QR.html")));
         else
-            QVERIFY(Put(folder.FilePath("page.html/inner.txt"), "inner"));
+            QVERIFY(Put(folder.FilePath("QR.html/inner.txt"), "inner"));
         QMap<QString, QByteArray> left = TreeOf(folder.Path());
         if (!pageStays)
-            left.remove("page.html");
+            left.remove("QR.html");
 
-        folder.Remove({"page.html"});
+        folder.Remove({"QR.html"});
         QVERIFY(QFileInfo(folder.Path()).isDir());
         QCOMPARE(TreeOf(folder.Path()), left);
         QCOMPARE(TreeOf(Path("user")), users);
@@ -166,22 +159,22 @@ private slots:
         const QMap<QString, QByteArray> users = MakeUsersFolder();
         PrivateFolder folder(Path("shared"), "run-");
         QVERIFY(folder.IsValid());
-        QCOMPARE(int(folder.WriteFile("page.html", "page").result), int(FileWriting::Written));
+        QCOMPARE(int(folder.WriteFile("QR.html", "page").result), int(FileWriting::Written));
         QVERIFY(QDir(folder.Path()).removeRecursively());
         if (taken == "link")
             QVERIFY(QFile::link(Path("user"), folder.Path()));
         else if (taken == "empty folder")
             QVERIFY(QDir().mkdir(folder.Path()));
         else if (taken == "folder")
-            QVERIFY(Put(folder.FilePath("page.html"), "the user's own"));
+            QVERIFY(Put(folder.FilePath("QR.html"), "the user's own"));
         else if (taken == "file")
             QVERIFY(Put(folder.Path(), "a file"));
         const QMap<QString, QByteArray> shared = TreeOf(Path("shared"));
         QVERIFY(!folder.IsAtItsPath());
 
-        QCOMPARE(int(folder.WriteFile("page.html", "new page").result), int(FileWriting::Failed));
+        QCOMPARE(int(folder.WriteFile("QR.html", "new page").result), int(FileWriting::Failed));
         QCOMPARE(TreeOf(Path("shared")), shared);
-        folder.Remove({"page.html"});
+        folder.Remove({"QR.html"});
         QCOMPARE(TreeOf(Path("shared")), shared);
         QCOMPARE(TreeOf(Path("user")), users);
         if (taken == "link")
@@ -200,11 +193,11 @@ private slots:
         QVERIFY(QFile::rename(folder.Path(), Path("moved")));
         QVERIFY(QFile::link(Path("user"), folder.Path()));
 
-        QCOMPARE(int(folder.WriteFile("page.html", "page").result), int(FileWriting::Written));
-        QCOMPARE(Contents(Path("moved/page.html")), QByteArray("page"));
+        QCOMPARE(int(folder.WriteFile("QR.html", "page").result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("moved/QR.html")), QByteArray("page"));
         QCOMPARE(TreeOf(Path("user")), users);
 
-        folder.Remove({"page.html"});
+        folder.Remove({"QR.html"});
         QCOMPARE(EntriesOf(Path("moved")), QStringList());
         QVERIFY(QFileInfo(folder.Path()).isSymLink());
         QCOMPARE(TreeOf(Path("user")), users);
@@ -214,23 +207,23 @@ private slots:
     // name, also to a regular file, is refused and kept.
     void writeInAFolderNeitherFollowsLinksNorLeavesIt()
     {
-        QVERIFY(Put(Path("user/page.html"), "the user's page"));
+        QVERIFY(Put(Path("user/QR.html"), "the user's page"));
         QDir().mkpath(Path("held"));
-        QVERIFY(QFile::link(Path("user/page.html"), Path("held/link.html")));
+        QVERIFY(QFile::link(Path("user/QR.html"), Path("held/link.html")));
         const int fd = ::open(QFile::encodeName(Path("held")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(fd >= 0);
 
         QCOMPARE(int(platform::WriteRegularFileIn(fd, "link.html", "x").result), int(FileWriting::NotRegular));
-        QCOMPARE(Contents(Path("user/page.html")), QByteArray("the user's page"));
+        QCOMPARE(Contents(Path("user/QR.html")), QByteArray("the user's page"));
         QVERIFY(QFileInfo(Path("held/link.html")).isSymLink());
-        for (const char *name : {"../user/page.html", "sub/page.html", "", ".", ".."}) {
+        for (const char *name : {"../user/QR.html", "sub/QR.html", "", ".", ".."}) {
             QCOMPARE(int(platform::WriteRegularFileIn(fd, name, "x").result), int(FileWriting::Failed));
         }
-        QCOMPARE(int(platform::WriteRegularFileIn(-1, "page.html", "x").result), int(FileWriting::Failed));
-        QCOMPARE(int(platform::WriteRegularFileIn(fd, "page.html", "new").result), int(FileWriting::Written));
-        QCOMPARE(Contents(Path("held/page.html")), QByteArray("new"));
-        QCOMPARE(EntriesOf(Path("held")), QStringList({"link.html", "page.html"}));
-        QCOMPARE(Contents(Path("user/page.html")), QByteArray("the user's page"));
+        QCOMPARE(int(platform::WriteRegularFileIn(-1, "QR.html", "x").result), int(FileWriting::Failed));
+        QCOMPARE(int(platform::WriteRegularFileIn(fd, "QR.html", "new").result), int(FileWriting::Written));
+        QCOMPARE(Contents(Path("held/QR.html")), QByteArray("new"));
+        QCOMPARE(EntriesOf(Path("held")), QStringList({"QR.html", "link.html"}));
+        QCOMPARE(Contents(Path("user/QR.html")), QByteArray("the user's page"));
         ::close(fd);
     }
 };

@@ -59,6 +59,20 @@ inline QMap<QString, QByteArray> TreeOf(const QString &folder)
     return tree;
 }
 
+// A folder of a user's own at path, with a file of the QR page's name, another
+// file and a subfolder holding one; returns what it holds, as TreeOf tells it.
+inline QMap<QString, QByteArray> MakeUsersFolder(const QString &path)
+{
+    for (const char *name : {"QR.html", "notes.txt", "sub/deeper.txt"}) {
+        const QString file = path + QLatin1Char('/') + QLatin1String(name);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(QByteArray("the user's ") + name);
+    }
+    return TreeOf(path);
+}
+
 // A pipe ("pipe") or a folder holding "inside" ("folder") at thing, and the
 // name a writer is given: thing itself, or link when one is named, made a
 // link to it. kept() tells whether both still stand as they were made.

@@ -404,13 +404,7 @@ void TestWindowBrowser::qrPageCloseLeavesALinkAtItsFolderNameAlone()
 
     const QString folder = QFileInfo(path).absolutePath();
     const QString users = f.path(QStringLiteral("users"));
-    for (const char *name : {"QR.html", "notes.txt", "sub/deeper.txt"}) {
-        QDir().mkpath(QFileInfo(users + QLatin1Char('/') + name).absolutePath());
-        QFile file(users + QLatin1Char('/') + name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("the user's ") + name);
-    }
-    const QMap<QString, QByteArray> usersFiles = testsupport::TreeOf(users);
+    const QMap<QString, QByteArray> usersFiles = testsupport::MakeUsersFolder(users);
     QVERIFY(QDir(folder).removeRecursively());
     QVERIFY(QFile::link(users, folder));
     const auto removeLink = qScopeGuard([&] { QFile::remove(folder); });

@@ -193,13 +193,7 @@ private slots:
         QVERIFY(QFileInfo::exists(first));
         const QString oldFolder = QFileInfo(first).absolutePath();
         const QString users = fixture.folder() + QStringLiteral("/users");
-        for (const char *name : {"QR.html", "notes.txt", "sub/deeper.txt"}) {
-            QDir().mkpath(QFileInfo(users + QLatin1Char('/') + name).absolutePath());
-            QFile file(users + QLatin1Char('/') + name);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray("the user's ") + name);
-        }
-        const QMap<QString, QByteArray> usersFiles = testsupport::TreeOf(users);
+        const QMap<QString, QByteArray> usersFiles = testsupport::MakeUsersFolder(users);
         QVERIFY(QDir(oldFolder).removeRecursively());
         QVERIFY(QFile::link(users, oldFolder));
         const auto removeLink = qScopeGuard([&] { QFile::remove(oldFolder); });
