@@ -16,6 +16,7 @@
 #include "tests/support/WhenReady.h"
 #include "tests/support/FormProbes.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LeftOpen.h"
 #include "tools/devsim/ConsoleCommands.h"
 #include "tools/devsim/DeviceSimulator.h"
 
@@ -32,6 +33,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 using namespace ConsoleModule;
 using platform::MessageBox;
@@ -100,6 +102,7 @@ class TestPerrowDialogs : public QObject {
     std::unique_ptr<devsim::DeviceSimulator> device;
     std::unique_ptr<devsim::ConsoleCommands> console;
     WindowTerminal *window = nullptr;
+    std::optional<testsupport::CaseTimeLimit> timeLimit;
 
     // Lists the simulated device's port and chooses it.
     void choosePort()
@@ -150,10 +153,17 @@ private slots:
         console = std::make_unique<devsim::ConsoleCommands>(*device);
         window = WindowTerminalInstance();
         window->TextAreaTerminal()->clear();
+        // Every test here takes a few seconds at most.
+        timeLimit.emplace(20000);
     }
 
     void cleanup()
     {
+        timeLimit.reset();
+        // A dialog a failed test left open is closed while the device still
+        // answers its closing command; one that refuses while a command is
+        // under way closes once it has ended.
+        testsupport::CloseWindowsLeftOpen({window}, [] { return CommandBusy; });
         choosePortNone();
         window->SerialTerminal()->close();
         window->TimerBackground()->stop();
