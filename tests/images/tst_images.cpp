@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -157,12 +158,15 @@ private slots:
     void missingFileGivesNothingAndIsTriedAgain()
     {
         const Getter &g = entryOf(&MISSING_GETTER);
+        const QString source = QDir(QStringLiteral(IMAGES_FOLDER)).filePath(g.file);
+        // The tests after this one read the picture: it is in place however
+        // this one ends.
+        const auto putBack = qScopeGuard([&] { QFile::copy(source, m_folder.filePath(g.file)); });
         QVERIFY(!MISSING_GETTER());
         QVERIFY(!MISSING_GETTER());
         QCOMPARE(platform::PictureCache::LoadAttempts(g.file), 2);
 
         // The same name in another case is not the file.
-        const QString source = QDir(QStringLiteral(IMAGES_FOLDER)).filePath(g.file);
         QVERIFY(QFile::copy(source, m_folder.filePath(g.file.toLower())));
         QVERIFY(!MISSING_GETTER());
 

@@ -7,6 +7,8 @@
 
 #include "corvane/records/RecordLines.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "tests/support/LeftOpen.h"
+#include "tests/support/StateGuards.h"
 
 #include <QElapsedTimer>
 #include <QWindow>
@@ -354,6 +356,9 @@ void TestLocalOpening::versionReport()
 // console it may have left open.
 void TestLocalOpening::consoleBusyForGood()
 {
+    // The local window waits the 51 s through.
+    const testsupport::RestoreOnExit<int> limit(testsupport::ModalWaitLimitMs());
+    testsupport::ModalWaitLimitMs() = 90000;
     f.device->addFault(LocalFixture::fault(Fault::Reply, "at#kopen=", -1, "102: BUSY\r\n"));
     QElapsedTimer clock;
     clock.start();

@@ -6,6 +6,8 @@
 
 #include "corvane/records/RecordLines.h"
 #include "corvane/texts/ModuleDynamicConstant.h"
+#include "tests/support/LeftOpen.h"
+#include "tests/support/StateGuards.h"
 
 using devsim::Fault;
 namespace K = ModuleDynamicConstant;
@@ -53,6 +55,10 @@ void TestLocalSilence::silenceAtEachStep()
     QFETCH(bool, read);
     QFETCH(QStringList, messages);
     QFETCH(int, writes);
+    // The local window waits through each of the device's time-outs, some
+    // 20 s for the phone book.
+    const testsupport::RestoreOnExit<int> limit(testsupport::ModalWaitLimitMs());
+    testsupport::ModalWaitLimitMs() = 60000;
     f.device->addFault(LocalFixture::fault(Fault::Silence, command, -1));
     QCOMPARE(f.runRead(), read);
     QCOMPARE(LocalFixture::messages(), messages);

@@ -132,6 +132,19 @@ private slots:
 
     void init() { FreshPages(); }
 
+    // A failed test may leave a field holding a text that refuses the focus
+    // to go (its refusal beeps and takes the focus back in the next test),
+    // or the SMS text hidden by a record without one: both panes show their
+    // first empty records again, and what that sets off runs here.
+    void cleanup()
+    {
+        FreshPages();
+        ShowRule(0);
+        ModuleInteractiveSms::SelectedRow = 0;
+        ModuleInteractiveSms::ShowInteractiveSmsRecord();
+        testsupport::RunPendingEvents();
+    }
+
     // Key filters, by character code: refused or let through.
     void keyFilters_data()
     {

@@ -48,13 +48,16 @@ class TestSystemRecords : public QObject {
         QVERIFY(testsupport::UseInLocalMode(*device));
     }
 
-    // Remote mode with the relay connection open.
-    void goRemote(const QString &firmware)
+    // Remote mode with the relay connection open; false when the login
+    // failed (a write would then wait in the login window).
+    bool goRemote(const QString &firmware)
     {
         MainModule::ConnectionMode = 3;
         MainModule::FirmwareVersion = firmware;
-        QVERIFY(RelayLogin(RelayId, QStringLiteral("5827")).startsWith(QLatin1String("Orvel")));
+        if (!RelayLogin(RelayId, QStringLiteral("5827")).startsWith(QLatin1String("Orvel")))
+            return false;
         relay->commands.clear();
+        return true;
     }
 
     // Answers Yes, runs the operation, gives what the device received.
@@ -405,7 +408,7 @@ private slots:
     // the records of the older firmware, only the row changes.
     void remoteWrites()
     {
-        goRemote("");
+        QVERIFY(goRemote(""));
         Show("Y005");
         run([] { WriteSystemRecord(); });
         QCOMPARE(relay->commands, QList<QByteArray>{"write=\"Y005,REMOTE TRACE,1\""});
@@ -441,7 +444,7 @@ private slots:
 
     void remoteRefusal()
     {
-        goRemote("5");
+        QVERIFY(goRemote("5"));
         relay->setFault(testsupport::FakeRelay::Fault::CommandCAN);
         Show("Y007");
         Window()->TFSystemIFTTTEditTagV500()->setText("new");
@@ -470,7 +473,7 @@ private slots:
 
         // Remote from firmware 5: the ID alone, the WebID kept.
         List()->SetCell(0, 7, QString(30, QLatin1Char('2')));
-        goRemote("5");
+        QVERIFY(goRemote("5"));
         QVERIFY(WriteDefaultSystemRecord(0));
         QCOMPARE(relay->commands, QList<QByteArray>{"write=\"Y001\""});
         QCOMPARE(List()->Cell(0, 7), QString(30, QLatin1Char('2')));
@@ -563,7 +566,7 @@ private slots:
 
     void resetRemote()
     {
-        goRemote("5");
+        QVERIFY(goRemote("5"));
         List()->SetCellTag(RowOf("Y002"), 0, Red);
         run([] { ResetSystemPage(); });
         QCOMPARE(relay->commands, QList<QByteArray>{"write=\"Y\""});
@@ -589,7 +592,7 @@ private slots:
     // factory records one by one and nothing is sent.
     void resetRemoteBelow5()
     {
-        goRemote("4.99");
+        QVERIFY(goRemote("4.99"));
         run([] { ResetSystemPage(); });
         QVERIFY(relay->commands.isEmpty());
         QCOMPARE(Cells("Y002", 5), QStringList({"Y002", "APN", "", "", ""}));

@@ -161,7 +161,10 @@ private slots:
         window->TimerBackground()->stop();
         console.reset();
         device.reset();
-        // What a test that failed half-way may have left set.
+        // What a test that failed half-way may have left set: the scripts
+        // of PIN/PUK windows that never came among them, which would answer
+        // a later test's window.
+        qDeleteAll(findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly));
         platform::SetProgramEnding(false);
         TransferAbort = false;
         testsupport::ResetScriptedDialogs();

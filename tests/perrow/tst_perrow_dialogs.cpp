@@ -33,7 +33,6 @@
 #include <QWindow>
 
 #include <memory>
-#include <optional>
 
 using namespace ConsoleModule;
 using platform::MessageBox;
@@ -102,7 +101,6 @@ class TestPerrowDialogs : public QObject {
     std::unique_ptr<devsim::DeviceSimulator> device;
     std::unique_ptr<devsim::ConsoleCommands> console;
     WindowTerminal *window = nullptr;
-    std::optional<testsupport::CaseTimeLimit> timeLimit;
 
     // Lists the simulated device's port and chooses it.
     void choosePort()
@@ -153,13 +151,10 @@ private slots:
         console = std::make_unique<devsim::ConsoleCommands>(*device);
         window = WindowTerminalInstance();
         window->TextAreaTerminal()->clear();
-        // Every test here takes a few seconds at most.
-        timeLimit.emplace(20000);
     }
 
     void cleanup()
     {
-        timeLimit.reset();
         // A dialog a failed test left open is closed while the device still
         // answers its closing command; one that refuses while a command is
         // under way closes once it has ended.

@@ -12,6 +12,7 @@
 #include "platform/ProgramFolder.h"
 #include "tests/support/WhenReady.h"
 #include "tests/support/Headless.h"
+#include "tests/support/corvane/MainWindowLeftOpen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,22 +33,12 @@ std::vector<std::unique_ptr<testsupport::WhenReady>> &remoteWindowWaits()
     static std::vector<std::unique_ptr<testsupport::WhenReady>> waits;
     return waits;
 }
-
-void closeMainWindow()
-{
-    if (!HasWindowMain())
-        return;
-    WindowMainInstance()->close();
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 } // namespace
 
 RemoteFixture::RemoteFixture()
 {
     platform::SetProgramEnding(false);
-    closeMainWindow();
+    testsupport::CloseMainWindowLeftOpen();
     MainModule::resetForTests();
     RemoteModule::resetForTests();
     testsupport::ResetScriptedDialogs();
@@ -78,7 +69,7 @@ RemoteFixture::~RemoteFixture()
 {
     remoteWindowWaits().clear();
     RelayClose();
-    closeMainWindow();
+    testsupport::CloseMainWindowLeftOpen();
     platform::SetProgramFolderForTests(QString());
     platform::SetNetworkAnswerForTests(-1);
     // What a test that failed half-way may have left set.

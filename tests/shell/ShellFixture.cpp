@@ -5,6 +5,7 @@
 #include "corvane/shell/WindowMain.h"
 #include "platform/ProgramFolder.h"
 #include "tests/support/Headless.h"
+#include "tests/support/corvane/MainWindowLeftOpen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +14,7 @@
 
 ShellFixture::ShellFixture()
 {
-    closeWindow();
+    testsupport::CloseMainWindowLeftOpen();
     MainModule::resetForTests();
     testsupport::ResetScriptedDialogs();
     platform::SetProgramFolderForTests(m_dir.path());
@@ -21,7 +22,7 @@ ShellFixture::ShellFixture()
 
 ShellFixture::~ShellFixture()
 {
-    closeWindow();
+    testsupport::CloseMainWindowLeftOpen();
     platform::SetProgramFolderForTests(QString());
 }
 

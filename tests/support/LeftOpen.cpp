@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 namespace testsupport {
 
@@ -47,6 +51,18 @@ QStringList ClosePopups()
     return closed;
 }
 
+// Ends the popup menu or the modal window that stands open: closed as the
+// user would, or, when it refuses, a dialog by its done(), so that its
+// exec() returns.
+void EndModalWindow()
+{
+    if (!ClosePopups().isEmpty())
+        return;
+    const QPointer<QWidget> modal = QApplication::activeModalWidget();
+    if (modal && !modal->close() && modal && modal->isVisible())
+        EndByForce(modal);
+}
+
 } // namespace
 
 QStringList CloseWindowsLeftOpen(const QList<const QWidget *> &kept, const std::function<bool()> &busy, int waitMs)
@@ -55,8 +71,8 @@ QStringList CloseWindowsLeftOpen(const QList<const QWidget *> &kept, const std::
     const auto leftOpen = [&kept] {
         QList<QPointer<QWidget>> windows;
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && !kept.contains(top) && !(top->windowType() == Qt::Popup)
-                && !(top->windowType() == Qt::ToolTip))
+            const bool popupOrTip = top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip;
+            if (top->isVisible() && !popupOrTip && !kept.contains(top))
                 windows << top;
         }
         return windows;
@@ -86,37 +102,45 @@ QStringList CloseWindowsLeftOpen(const QList<const QWidget *> &kept, const std::
     return closed;
 }
 
-QString EndModalWindow()
+int &ModalWaitLimitMs()
 {
-    const QStringList popups = ClosePopups();
-    if (!popups.isEmpty())
-        return popups.join(QStringLiteral(", "));
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal)
-        return QString();
-    const QString ended = Described(modal);
-    EndByForce(modal);
-    return ended;
+    static int limit = 30000;
+    return limit;
 }
 
-CaseTimeLimit::CaseTimeLimit(int limitMs) : m_limitMs(limitMs)
+void WatchModalWaits()
 {
-    m_timer.setSingleShot(true);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { overrun(); });
-    m_timer.start(limitMs);
-}
-
-void CaseTimeLimit::overrun()
-{
-    const QString ended = EndModalWindow();
-    if (!m_overrun) {
-        m_overrun = true;
-        const QString message = QStringLiteral("still running after %1 s").arg(m_limitMs / 1000)
-                                + (ended.isEmpty() ? QString() : QStringLiteral(", waiting in %1, which was ended").arg(ended));
-        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
-    }
-    // Ending one modal window may bring up the next.
-    m_timer.start(200);
+    struct Watched {
+        QPointer<QWidget> window;
+        QElapsedTimer since;
+    };
+    auto watched = std::make_shared<Watched>();
+    auto *timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, [watched] {
+        // A program without widgets has no such windows.
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+            return;
+        QWidget *open = QApplication::activePopupWidget();
+        if (!open)
+            open = QApplication::activeModalWidget();
+        if (open != watched->window) {
+            watched->window = open;
+            watched->since.start();
+            return;
+        }
+        if (!open || watched->since.elapsed() < ModalWaitLimitMs())
+            return;
+        const QString message = QStringLiteral("%1 stood open for %2 s without an answer, and was ended")
+                                    .arg(Described(open))
+                                    .arg(watched->since.elapsed() / 1000);
+        watched->window = nullptr;
+        if (QTest::currentTestFunction())
+            QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+        else
+            qWarning("%s", qPrintable(message));
+        EndModalWindow();
+    });
+    timer->start(250);
 }
 
 } // namespace testsupport

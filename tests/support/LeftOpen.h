@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 
@@ -25,26 +24,19 @@ namespace testsupport {
 QStringList CloseWindowsLeftOpen(const QList<const QWidget *> &kept, const std::function<bool()> &busy = {},
                                  int waitMs = 10000);
 
-// Ends the popup menu or the modal window that stands open (a dialog by
-// its done(), so that its exec() returns); what it ended, empty for none.
-QString EndModalWindow();
+// Watches, for the whole test program, the popup menu or modal window that
+// stands open: one that stays up for ModalWaitLimitMs() without a break is
+// waiting for a scripted answer that never came (an exec() whose test failed
+// before it pressed anything). The test that runs then fails, naming the
+// window, and the window is ended so that its exec() returns and the
+// program goes on with the next test. Every test program has the watch from
+// its start (TestProgramFolder.cpp).
+void WatchModalWaits();
 
-// A bound on the time one test may run: once limitMs have passed, the test
-// is failed, naming the window it waits in, and every popup menu and modal
-// window that stands open then or later is ended, so that an exec() whose
-// scripted answer never came returns. Made in init() and gone in cleanup().
-class CaseTimeLimit {
-public:
-    explicit CaseTimeLimit(int limitMs);
-    CaseTimeLimit(const CaseTimeLimit &) = delete;
-    CaseTimeLimit &operator=(const CaseTimeLimit &) = delete;
-
-private:
-    void overrun();
-
-    QTimer m_timer;
-    int m_limitMs;
-    bool m_overrun = false;
-};
+// The watch's limit, 30 s: a scripted answer comes within moments, and the
+// windows that wait on the simulated device stand a few seconds. A test
+// whose window waits longer by design (through the device's time-outs)
+// widens it for itself, with RestoreOnExit (StateGuards.h).
+int &ModalWaitLimitMs();
 
 } // namespace testsupport

@@ -6,8 +6,10 @@
 // too, and so does the toolkit's runtime folder. The folder goes when the
 // program ends.
 #include "platform/ProgramFolder.h"
+#include "tests/support/LeftOpen.h"
 #include "tests/support/TestFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,6 +63,12 @@ struct TestProgramFolder {
 
 const TestProgramFolder programFolder;
 
+// A popup menu or modal window that waits for an answer that never comes
+// is ended (LeftOpen.h).
+void WatchModalWaitsFromTheStart() { testsupport::WatchModalWaits(); }
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(WatchModalWaitsFromTheStart)
 
 QString testsupport::TestFolder() { return programFolder.folder->path(); }

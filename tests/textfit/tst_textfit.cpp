@@ -22,6 +22,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Startup.h"
 #include "tests/support/Headless.h"
+#include "tests/support/corvane/MainWindowLeftOpen.h"
 #include "tests/support/corvane/NewConfigurationWalk.h"
 
 #include <QApplication>
@@ -64,6 +65,14 @@ private slots:
         QDir(m_folder.path()).mkpath(QStringLiteral("DeviceConfig"));
         for (const QString &name : shipped.entryList(QDir::Files))
             QVERIFY(QFile::copy(shipped.filePath(name), m_folder.filePath(QStringLiteral("DeviceConfig/") + name)));
+    }
+
+    // The main window a failed test left open goes, so that the next test
+    // opens a new one in its own language.
+    void cleanup()
+    {
+        testsupport::CloseMainWindowLeftOpen();
+        platform::SetProgramFolderForTests(QString());
     }
 
     // The checker itself: a cut label, button and popup item are found at

@@ -18,6 +18,7 @@
 #include "platform/ProgramFolder.h"
 #include "tests/support/Headless.h"
 #include "tests/support/VirtualScreen.h"
+#include "tests/support/corvane/MainWindowLeftOpen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,11 +42,7 @@ void closeMainWindow()
 {
     if (HasWindowBrowser())
         WindowBrowserInstance()->close();
-    if (HasWindowMain())
-        WindowMainInstance()->close();
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::CloseMainWindowLeftOpen();
 }
 
 void setRow(platform::ListBox *list, const QString &id, int column, const QString &value)
