@@ -24,6 +24,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SerialPorts.h"
 #include "tests/support/Headless.h"
+#include "tests/support/corvane/MainWindowLeftOpen.h"
 #include "tools/devsim/DeviceSimulator.h"
 
 #include <QApplication>
@@ -52,26 +53,11 @@ void ResetModules()
     ModuleSchedule::resetForTests();
 }
 
-void CloseMainWindow()
-{
-    if (!HasWindowMain())
-        return;
-    // Nothing left to ask about or to send: the window closes at once.
-    MainModule::ConnectionMode = 0;
-    MainModule::RowEditPending = false;
-    MainModule::ConfigurationModified = false;
-    WindowMainInstance()->PagePanelGroups()->setEnabled(true);
-    WindowMainInstance()->close();
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 GroupsFixture::GroupsFixture()
 {
-    CloseMainWindow();
+    testsupport::CloseMainWindowLeftOpen();
     ResetModules();
     MainModule::ResetDeviceWindows();
     testsupport::ResetScriptedDialogs();
@@ -91,7 +77,7 @@ GroupsFixture::~GroupsFixture()
 {
     if (HasWindowMain())
         WindowMainInstance()->SerialMain()->close();
-    CloseMainWindow();
+    testsupport::CloseMainWindowLeftOpen();
     m_device.reset();
     qunsetenv("EXTRA_SERIAL_PORTS");
     MainModule::ResetDeviceWindows();
