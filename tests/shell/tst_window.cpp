@@ -14,6 +14,8 @@
 #include "platform/PagePanel.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/FileProbes.h"
+#include "tests/support/LeftOpen.h"
+#include "tests/support/corvane/MainWindowLeftOpen.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -52,6 +54,14 @@ WindowMain *buildWindow()
 }
 
 } // namespace
+
+// A window a failed test left open (the debug window with its text, say)
+// goes after it, so that the next test makes its own anew.
+void TestShellWindow::cleanup()
+{
+    testsupport::CloseMainWindowLeftOpen();
+    testsupport::CloseWindowsLeftOpen({});
+}
 
 void TestShellWindow::frameRightAfterCreation()
 {

@@ -8,6 +8,7 @@
 class TestShellWindow : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup();
     void frameRightAfterCreation();
     void locksFollowTheWindowSize();
     void sizeLimitsBoundTheProgramsSizes();
